@@ -106,6 +106,8 @@ enum : int {
     VK_ERR_TOO_FEW_CONTROLS = -522,
     VK_ERR_UNKNOWN = -528,                // MapSNMPStatus for any status outside its ranges
     VK_ERR_WALK_UNENDING = -529,          // a walk that had not ended after its most steps (own text)
+    VK_ERR_NOTHING_TO_WRITE = -530,       // a write left with no value to send: not sent (own text)
+    VK_ERR_NOT_SENT = -531,               // not sent: the device is known not to answer (own text)
 };
 
 // The text of a code of the whole space above (TFTP codes excepted), from the
