@@ -104,6 +104,18 @@ std::string Lose(const Tokens& args, ControlTargets& t) {
     return Ok();
 }
 
+// sets answer|lose|STATUS [after M]: the plan for every SET request.
+std::string AllSets(const Tokens& args, ControlTargets& t) {
+    int status = 0;
+    long after = 0;
+    const bool withAfter = args.size() == 4 && args[2] == "after" && ParseCount(args[3], after);
+    const bool known = args.size() >= 2 && (args[1] == "answer" || args[1] == "lose" || ParseErrorStatus(args[1], status));
+    if ((args.size() != 2 && !withAfter) || !known) return Fail("usage: sets answer|lose|STATUS [after M]");
+    if (args[1] == "lose") status = SetErrorPlan::kLost;
+    t.errors.AllSets(status, static_cast<int>(after));
+    return Ok();
+}
+
 std::string Set(const Tokens& args, ControlTargets& t) {
     if (args.size() != 3) return Fail("usage: set OID VALUE");
     ObjectStore::Entry* entry = FindObject(args[1], t);
@@ -186,6 +198,7 @@ const Command kCommands[] = {
     {"scandelay", &ScanDelay},
     {"error", &PlanError},
     {"lose", &Lose},
+    {"sets", &AllSets},
     {"down", [](const Tokens&, ControlTargets& t) { t.liveness.GoDown(); return Ok(); }},
     {"up", [](const Tokens&, ControlTargets& t) { t.liveness.ComeUp(); return Ok(); }},
     {"restart", [](const Tokens&, ControlTargets& t) { t.liveness.Restart(); return Ok(); }},

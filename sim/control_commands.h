@@ -15,6 +15,10 @@
 //                            letting M SETs of it through)
 //   lose OID N               the next N SETs writing OID are lost: not
 //                            carried out and not answered (0: none)
+//   sets MODE [after M]      every SET request from now on (after letting M
+//                            requests through): MODE answer (as usual), lose
+//                            (not carried out, not answered) or a STATUS
+//                            answered; a request's retries fare alike
 //   down | up                stop answering / answer again (same boot)
 //   restart                  down for the restart time, then a new boot
 //   quietrestart N           the next N SETs that restart the device (Reboot,

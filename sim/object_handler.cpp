@@ -58,7 +58,8 @@ void AnswerGetNext(const Oid& root, netsnmp_request_info* request) {
 
 void CheckSetRequest(netsnmp_agent_request_info* info, netsnmp_request_info* request) {
     Oid name = RequestOid(request);
-    int status = g_context.errors->Take(name);
+    const long requestId = info->asp != nullptr && info->asp->pdu != nullptr ? info->asp->pdu->reqid : -1;
+    int status = g_context.errors->Take(name, requestId);
     if (status == SetErrorPlan::kLost) status = SNMP_ERR_GENERR;  // nothing is stored; no answer goes out
     else if (status == SNMP_ERR_NOERROR) {
         Value value;

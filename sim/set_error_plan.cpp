@@ -7,7 +7,7 @@ void SetErrorPlan::Lose(const Oid& oid, int count) {
     else lost_.erase(oid);
 }
 
-int SetErrorPlan::Take(const Oid& oid) {
+int SetErrorPlan::Take(const Oid& oid, long requestId) {
     auto lost = lost_.find(oid);
     if (lost != lost_.end()) {
         if (--lost->second == 0) lost_.erase(lost);
@@ -15,14 +15,30 @@ int SetErrorPlan::Take(const Oid& oid) {
         return kLost;
     }
     auto it = planned_.find(oid);
-    if (it == planned_.end()) return 0;
-    if (it->second.after > 0) {
-        --it->second.after;
-        return 0;
+    if (it != planned_.end()) {
+        if (it->second.after > 0) {
+            --it->second.after;
+        } else {
+            int status = it->second.status;
+            planned_.erase(it);
+            return status;
+        }
     }
-    int status = it->second.status;
-    planned_.erase(it);
+    const int status = TakeForRequest(requestId);
+    if (status == kLost) answerLost_ = true;
     return status;
+}
+
+int SetErrorPlan::TakeForRequest(long requestId) {
+    if (requestId == lastRequest_) return lastRequestStatus_;
+    lastRequest_ = requestId;
+    if (all_.after > 0) {
+        --all_.after;
+        lastRequestStatus_ = 0;
+    } else {
+        lastRequestStatus_ = all_.status;
+    }
+    return lastRequestStatus_;
 }
 
 bool SetErrorPlan::TakeQuietRestart() {

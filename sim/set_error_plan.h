@@ -22,9 +22,16 @@ public:
     // The next `count` SETs writing the object are lost (retries included).
     void Lose(const Oid& oid, int count);
 
-    // The status planned for the object, once; 0 when none is planned, kLost
-    // for a SET to be lost (its answer is then marked lost).
-    int Take(const Oid& oid);
+    // Every SET request from now on, after `after` requests passed: answered
+    // with `status` (0: carried out and answered as usual), or lost (kLost).
+    // Retries of a request (the same request id) fare as it did.
+    void AllSets(int status, int after) { all_ = {status, after}; }
+
+    // The status planned for the object in the SET request `requestId`: the
+    // object's own plan first (once), then the plan for every SET; 0 when
+    // none is planned, kLost for a SET to be lost (its answer is then marked
+    // lost).
+    int Take(const Oid& oid, long requestId);
 
     // Whether the answer about to go out belongs to a lost SET; once.
     bool TakeAnswerLost();
@@ -41,7 +48,13 @@ private:
         int after = 0;  // SETs of the object still let through first
     };
 
+    // The status of the request `requestId` under the plan for every SET.
+    int TakeForRequest(long requestId);
+
     std::map<Oid, Planned> planned_;
+    Planned all_;
+    long lastRequest_ = -1;
+    int lastRequestStatus_ = 0;
     std::map<Oid, int> lost_;
     bool answerLost_ = false;
     int quietRestarts_ = 0;

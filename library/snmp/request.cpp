@@ -15,6 +15,8 @@ const char* const kNotDone = "(NOTDONE)";
 std::string WalkUnendingText(int32_t steps) {
     return "The device's table did not end: the walk stopped after " + std::to_string(steps) + " steps.";
 }
+const char* const kNothingToWriteText =
+    "Nothing was written: no value of this write was read from the device and understood.";
 constexpr int kDestructorWaitMs = 6000;
 
 // What a write changes on the list and puts back afterwards.
@@ -227,11 +229,11 @@ void VkSNMPRequest::ApplySelection(const std::string& selection, const std::vect
 
 // ---- reading an answer ------------------------------------------------------
 
-void VkSNMPRequest::Report(int code) {
+void VkSNMPRequest::Report(int code, const std::string& text) {
     ++errorCount;
     VkSNMPError error;
     error.code = code;
-    error.text = MessageText(code);
+    error.text = text.empty() ? MessageText(code) : text;
     error.errorCount = errorCount;
     if (failure_.code == VK_OK) failure_ = error;
     if (onError) onError(error);
@@ -419,6 +421,12 @@ bool VkSNMPRequest::SetSync(bool& ok, bool readBack, const std::string& selectio
     for (int i = 0; i < vars.Count(); ++i) ApplyExpression(i, false);
     VkSnmpTarget target = MakeTarget();
     std::vector<VkSNMPVarBind> sent = BuildPdu(2);
+    if (sent.empty()) {
+        Restore(vars, saved);
+        ok = false;
+        Report(VK_ERR_NOTHING_TO_WRITE, kNothingToWriteText);
+        return false;
+    }
     VkSnmpOutcome outcome =
         snmpengine::Exchange(target, MakePdu(static_cast<int>(VkSnmpOperation::set), sent));
     Restore(vars, saved);
@@ -444,6 +452,7 @@ void VkSNMPRequest::SetAsync(VkSNMPResultCallback callback, void* userData, bool
     VkSnmpTarget target = MakeTarget();
     std::vector<VkSNMPVarBind> sent = BuildPdu(2);
     Restore(vars, saved);
+    if (sent.empty()) return Report(VK_ERR_NOTHING_TO_WRITE, kNothingToWriteText);
     VkSNMPAsyncContext context;
     context.isRead = readBack;
     context.callback = std::move(callback);

@@ -29,6 +29,11 @@
 // The destructor waits (processing messages) up to 6000 ms for outstanding
 // answers; answers arriving later are dropped.
 //
+// A write none of whose items is left to send (every writable item left
+// out) is not sent: it fails with VK_ERR_NOTHING_TO_WRITE, reported at once
+// like a write the session refused, so that an empty write never counts as
+// one the device took.
+//
 // Raised (os::Exception, code in HelpContext): -509 address, -510 walk step on
 // a scalar or instance list, -511 syntax, -512/-513 expressions, -514 short
 // row index, -515 bad list kind in a write, -417 an OID that does not parse.
@@ -151,7 +156,8 @@ private:
     VkSnmpPduContent MakePdu(int operation, std::vector<VkSNMPVarBind> bindings) const;
     // The operation a read of this list uses; -1 for a kind outside 0..3.
     int ReadOperation() const;
-    void Report(int code);
+    // Counts a failure and reports it; text "" stands for the code's text.
+    void Report(int code, const std::string& text = std::string());
     AnswerEnd ReadAnswer(const std::vector<VkSNMPVarBind>& bindings, bool reportNoSuchName);
     AnswerEnd ReadRow(const std::vector<VkSNMPVarBind>& bindings, bool reportNoSuchName);
     void ReportWalkUnending();

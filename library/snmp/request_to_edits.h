@@ -125,6 +125,10 @@ public:
     // The variables the controls show without understanding them (see above),
     // as the last showing left them.
     std::vector<int> NotUnderstood() const;
+    // Whether a write keeps the device's value of variable `item`: it was
+    // not understood and the user has not changed its controls since. A
+    // page's checks of what the user entered pass such a value by.
+    bool KeepsDeviceValue(int item) const;
     // Counts the selection of a bound combo box or radio group as the user's
     // pick: for a page that puts what the user picked in a control of its
     // own into the bound one.

@@ -49,16 +49,19 @@ static bool IsPickedControl(const ui::Control* control) {
            dynamic_cast<const ui::RadioGroup*>(control) != nullptr;
 }
 
-bool VkSNMPRequest2Edits::LeftOutOfWrite(int item) {
-    bool leftOut = listView != nullptr && listView->Selected() != nullptr && Holds(shownMarks_.missing, item);
+bool VkSNMPRequest2Edits::KeepsDeviceValue(int item) const {
     auto noted = notUnderstood_.find(item);
-    if (!leftOut && noted != notUnderstood_.end()) {
-        const std::vector<ShownState>& shown = noted->second;
-        const bool picked = Holds(picked_, item);
-        leftOut = std::all_of(shown.begin(), shown.end(), [picked](const ShownState& state) {
-            return IsPickedControl(state.control) ? !picked : ControlState(state.control) == state.state;
-        });
-    }
+    if (noted == notUnderstood_.end()) return false;
+    const std::vector<ShownState>& shown = noted->second;
+    const bool picked = Holds(picked_, item);
+    return std::all_of(shown.begin(), shown.end(), [picked](const ShownState& state) {
+        return IsPickedControl(state.control) ? !picked : ControlState(state.control) == state.state;
+    });
+}
+
+bool VkSNMPRequest2Edits::LeftOutOfWrite(int item) {
+    const bool cellMissing = listView != nullptr && listView->Selected() != nullptr && Holds(shownMarks_.missing, item);
+    const bool leftOut = cellMissing || KeepsDeviceValue(item);
     if (leftOut) request.LeaveOutOfNextWrite(item);
     return leftOut;
 }

@@ -47,6 +47,19 @@ void SetTextOf(ui::Control* control, const std::string& text) {
         RaiseError(VK_ERR_BAD_CONTROL_TYPE);
 }
 
+// Whether the edit shows the text as it is, so that what the user sees is
+// what a write would send: no character an edit line cannot show (a zero
+// byte, a control character), nothing beyond what the edit takes, and the
+// edit holding every byte it was given.
+bool ShowsExactly(const ui::Edit& edit, const std::string& text) {
+    const bool showable = std::none_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F;
+    });
+    const bool fits = edit.MaxLength() == 0 || text.size() <= static_cast<size_t>(edit.MaxLength());
+    return showable && fits && edit.Text() == text;
+}
+
 std::vector<ui::Edit*> EditsOf(const VkControlBinding& binding) {
     std::vector<ui::Edit*> edits;
     for (ui::Control* control : binding.controls) {
@@ -163,6 +176,7 @@ bool VkSNMPRequest2Edits::ShowBinding(VkControlBinding& binding) {
             edits[k]->SetText(texts[k]);
             // A rejected entry brings back what the device gave.
             constraints.RememberText(edits[k]);
+            understood = understood && ShowsExactly(*edits[k], texts[k]);
         }
     } else {
         RaiseError(VK_ERR_BAD_CONTROL_TYPE);

@@ -75,10 +75,10 @@ std::string DayCountOctetsText(const VkSNMPVarBind& binding) {
     return OctetsToDouble(OctetsOf(binding), value) ? DayCountToText(value) : std::string();
 }
 
-std::string DisplayText(const VkSNMPVarBind& binding) {
-    std::string octets = OctetsOf(binding);
-    return octets.substr(0, octets.find('\0'));
-}
+// Every octet the device sent, a zero byte too: a page that cannot show the
+// text exactly must know it, not receive a shortened one that a write would
+// send back as the device's value.
+std::string DisplayText(const VkSNMPVarBind& binding) { return OctetsOf(binding); }
 
 bool IsOctetSyntax(int syntax) {
     return syntax == VkSNMPSyntax::bitstr || syntax == VkSNMPSyntax::octetstr ||

@@ -96,6 +96,37 @@ TEST_F(simControl, LoseLeavesTheNextSetsOfThatObjectUndoneAndUnanswered) {
     Command(std::string("set ") + E(".3.1.1.0") + " 0");
 }
 
+// "sets" plans every SET request, whatever it writes: refused with a status,
+// lost (neither carried out nor answered), after letting some requests
+// through; "sets answer" ends the plan.
+TEST_F(simControl, SetsPlansEverySetRequest) {
+    Command("sets genErr after 1");
+    ToolResult passed = Run("snmpset", kV2Write, {E(".3.1.1.0"), "i", "1"});
+    EXPECT_EQ(0, passed.exitCode) << passed.output;
+    for (const std::string& object : {std::string(simtest::kSysName), std::string(".3.1.1.0")}) {
+        const std::string oid = object[0] == '.' ? E(object) : object;
+        ToolResult refused = Run("snmpset", kV2Write, {oid, object[0] == '.' ? "i" : "s", "0"});
+        EXPECT_NE(std::string::npos, refused.output.find("genError")) << object << ": " << refused.output;
+    }
+    EXPECT_EQ("1", Held(E(".3.1.1.0")));
+    EXPECT_TRUE(Answers()) << "reads are answered as usual";
+
+    Command("sets notWritable");
+    ToolResult notWritable = Run("snmpset", kV2Write, {E(".3.1.1.0"), "i", "0"});
+    EXPECT_NE(std::string::npos, notWritable.output.find("notWritable")) << notWritable.output;
+
+    Command("sets lose");
+    ToolResult lost = Run("snmpset", kV2Write, {E(".3.1.1.0"), "i", "0"}, 1, "0.5");
+    EXPECT_NE(std::string::npos, lost.output.find("Timeout")) << lost.output;
+    EXPECT_EQ("1", Held(E(".3.1.1.0")));
+    EXPECT_TRUE(Answers());
+
+    Command("sets answer");
+    ToolResult answered = Run("snmpset", kV2Write, {E(".3.1.1.0"), "i", "0"});
+    EXPECT_EQ(0, answered.exitCode) << answered.output;
+    EXPECT_EQ("0", Held(E(".3.1.1.0")));
+}
+
 TEST_F(simControl, DownSilencesTheAgentAndUpBringsItBackWithTheSameBoot) {
     std::string boots = Value(kV3Sha, kEngineBoots);
     Command("down");
@@ -129,6 +160,9 @@ TEST_F(simControl, BadCommandsAreRefusedWithAReason) {
         "quietrestart -2",
         "drop -1",
         "lose E.3.1.1.0",
+        "sets",
+        "sets sometimes",
+        "sets genErr after",
         "leds 1 1",
         "frobnicate",
         "set E.3.1.1.0 \"unterminated",

@@ -43,6 +43,11 @@ rValue   E.97.2.1.3.[1-2] integer rw - 10
 remove   E.97.2.1.3.[1-1]
 tGate    E.97.3.1.2.[1-3] integer ro - 4
 retype   E.97.3.1.2.2 string "4"
+tZero    E.97.4.1.0 string rw - "x\x00\xE9\xFF"
+tControl E.97.4.2.0 string rw - "a\x01b"
+tLong    E.97.4.3.0 string rw - "abcdefghij"
+tLatin   E.97.4.4.0 string rw - "caf\xE9"
+tPlain   E.97.4.5.0 string rw - "plain"
 )";
 
 const VkOptionEntry kModeRows[] = {{1, "Off"}, {2, "On"}, {}};
@@ -63,6 +68,15 @@ const VkSNMPVarEntry kRows[] = {
     {ROOT ".2.1.1", "rIndex", integer, VkSNMPAccess::notaccess},
     {ROOT ".2.1.2", "rName", displaystr, VkSNMPAccess::readwrite},
     {ROOT ".2.1.3", "rValue", integer, VkSNMPAccess::readwrite},
+    {}};
+
+enum TextItem { kZeroItem, kControlItem, kLongItem, kLatinItem, kPlainTextItem };
+const VkSNMPVarEntry kTexts[] = {
+    {ROOT ".4.1", "tZero", displaystr, VkSNMPAccess::readwrite},
+    {ROOT ".4.2", "tControl", displaystr, VkSNMPAccess::readwrite},
+    {ROOT ".4.3", "tLong", displaystr, VkSNMPAccess::readwrite},
+    {ROOT ".4.4", "tLatin", displaystr, VkSNMPAccess::readwrite},
+    {ROOT ".4.5", "tPlain", displaystr, VkSNMPAccess::readwrite},
     {}};
 
 // As the user picks: the selection, then the change event.
@@ -188,6 +202,34 @@ TEST_F(UnknownValues, AreLeftOutOfAWriteUntilTheUserChangesThem) {
     // A new read that finds values it understands writes them again.
     EXPECT_TRUE(group->Get());
     EXPECT_EQ(group->NotUnderstood(), (std::vector<int>{kSwitchItem, kNumberItem, kBandItem}));
+}
+
+// A text an edit cannot show as the device holds it (a zero byte, a control
+// character, more than the edit takes) would be cut or changed by a write of
+// what the edit shows: it is kept until the user types a new one. Bytes
+// above 127 show as their Latin-1 characters and go back unchanged.
+TEST_F(UnknownValues, TextsAnEditCannotShowExactlyAreKeptUntilTyped) {
+    auto group = NewGroup(kTexts, SVT_SV, 0);
+    std::vector<ui::Edit*> edits;
+    for (int item = kZeroItem; item <= kPlainTextItem; ++item) {
+        edits.push_back(new ui::Edit(&form_));
+        group->BindEdits(item, "%s", edits.back());
+    }
+    edits[kLongItem]->SetMaxLength(4);
+    EXPECT_TRUE(group->Get());
+    EXPECT_EQ(group->NotUnderstood(), (std::vector<int>{kZeroItem, kControlItem, kLongItem}));
+
+    sim_.Control("clearlog");
+    EXPECT_TRUE(group->Set(false, true));
+    EXPECT_EQ(Written(), (Texts{"4.4.0", "4.5.0"}));
+    EXPECT_EQ(sim_.Control("get " ROOT ".4.1.0").lines, (Texts{"\"x\\x00\xE9\xFF\""}))
+        << "the device's text with its zero byte, as the simulator quotes it";
+    EXPECT_EQ(sim_.Control("get " ROOT ".4.4.0").lines, (Texts{"caf\xE9"}));
+
+    edits[kZeroItem]->SetText("typed");
+    EXPECT_TRUE(group->Set(false, true));
+    EXPECT_EQ(Written(), (Texts{"4.1.0", "4.4.0", "4.5.0"}));
+    EXPECT_EQ(sim_.Control("get " ROOT ".4.1.0").lines, (Texts{"typed"}));
 }
 
 TEST_F(UnknownValues, ACellTheWalkDidNotReturnIsNeverWrittenFromItsRow) {

@@ -96,7 +96,7 @@ int RaisedCode(const std::function<void()>& action) {
 struct ReadCase {
     int syntax;
     VkSNMPVarBind binding;
-    const char* text;
+    std::string text;
 };
 
 const ReadCase kReadCases[] = {
@@ -147,8 +147,9 @@ const ReadCase kReadCases[] = {
     {datetime, Octets(""), "(NULL)"},
     {bcdatetime, Octets(DoubleToOctets(kNoonIn2004)), "2004/05/26 01:30:15 pm"},
     {bcdatetime, Octets("1234"), "(NULL)"},
-    {displaystr, Octets(std::string("abc\0def", 7)), "abc"},
-    {displaystr, Octets(std::string("\0abc", 4)), ""},
+    // Every octet, a zero byte too: a page must see a text it cannot show.
+    {displaystr, Octets(std::string("abc\0def", 7)), std::string("abc\0def", 7)},
+    {displaystr, Octets(std::string("\0abc", 4)), std::string("\0abc", 4)},
     {displaystr, Exception(VkAsnType::noSuchObject), ""},
     {displaystr, Integer(5), ""},
 };
