@@ -91,10 +91,17 @@ void TFM_Information::Btn_SaClick(ui::Component*) {
     if (ValidInput()) StartWrite(*SystemRequest, true);
 }
 
+// A text the page keeps as the device has it (one the edit cannot show) is
+// not the user's entry and is not checked: Save leaves it out. It stands
+// here as a text every check below passes.
 bool TFM_Information::ValidInput() {
-    const std::string contact = Ed_SC->Text();
-    const std::string name = Ed_SN->Text();
-    const std::string location = Ed_SL->Text();
+    const auto entered = [this](int row, ui::Edit* edit) {
+        const char* const keptText = "kept";
+        return SystemRequest->KeepsDeviceValue(row) ? std::string(keptText) : edit->Text();
+    };
+    const std::string contact = entered(Mib2SystemRow::Contact, Ed_SC);
+    const std::string name = entered(Mib2SystemRow::Name, Ed_SN);
+    const std::string location = entered(Mib2SystemRow::Location, Ed_SL);
     if (name.empty()) return Refuse("The System Name field can not be blank!", "Warning", Ed_SN);
     if (contact.size() > kContactLength) return Refuse("The Max Lengh of the SystemContact is 255.", "Error", nullptr);
     if (name.size() > kNameLength) return Refuse("The Max Lengh of the SystemName is 32.", "Error", nullptr);

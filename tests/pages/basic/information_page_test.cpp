@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "library/snmp/request_to_edits.h"
+#include "pages/common/page_groups.h"
 #include "pages/basic/basic_pages.h"
 #include "pages/basic/information_page.h"
 #include "platform/ui/button.h"
@@ -134,6 +135,33 @@ TEST_F(InformationPageTest, SaveIsRefusedUntilTheDeviceHasBeenRead) {
     EXPECT_EQ(page->Ed_SN->Text(), "VAP-7720");
 }
 
+// A text the edits cannot show exactly (a zero byte, bytes that are not
+// text, more than the edit takes) is kept as the device has it: named in the
+// status line, passed by the page's checks and left out of an untouched Save.
+TEST_F(InformationPageTest, ATextTheEditCannotShowIsKeptUntilTyped) {
+    ASSERT_TRUE(Started());
+    const std::string zeroByte = "\"x\\x00\xE9\xFF\"";
+    const struct {
+        const char* oid;
+        std::string held;
+    } cases[] = {{kContact, zeroByte}, {kName, zeroByte}, {kLocation, zeroByte}, {kName, std::string(255, 'n')}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.oid) + " " + c.held);
+        SetValue(c.oid, c.held);
+        OpenedPage<TFM_Information> page(FM_Information);
+        ASSERT_TRUE(WaitIdle(*page));
+        EXPECT_EQ(Status(*page).find(NotUnderstoodPrefix), 0u) << Status(*page);
+        Control("clearlog");
+        Save(*page);
+        ASSERT_TRUE(WaitForStatus(*page, "Save OK!"));
+        ASSERT_EQ(Logged("SET").size(), 1u);
+        EXPECT_EQ(Logged("SET").front().find(std::string(c.oid) + "="), std::string::npos) << Logged("SET").front();
+        EXPECT_EQ(Value(c.oid), c.held);
+        SetValue(c.oid, "restored");
+        Control("clearlog");
+    }
+}
+
 TEST_F(InformationPageTest, WithTheDeviceDownTheReadFailsAndNothingCanBeWritten) {
     ASSERT_TRUE(Started());
     ShortenTimeouts();
@@ -147,19 +175,6 @@ TEST_F(InformationPageTest, WithTheDeviceDownTheReadFailsAndNothingCanBeWritten)
     Save(*page);
     EXPECT_EQ(Status(*page), InformationNotReadText);
     RunFor(200);
-    EXPECT_TRUE(Logged("SET").empty());
-}
-
-TEST_F(InformationPageTest, ALongNameFromTheDeviceIsKeptWholeAndRefusedBySave) {
-    ASSERT_TRUE(Started());
-    const std::string longName(255, 'n');
-    SetValue(kName, longName);
-    OpenedPage<TFM_Information> page(FM_Information);
-    ASSERT_TRUE(WaitForStatus(*page, "Get OK!"));
-    EXPECT_EQ(page->Ed_SN->Text(), longName);
-    Dialogs().ExpectBox("Error", "The Max Lengh of the SystemName is 32.", ui::Answer::Ok);
-    Save(*page);
-    RunFor(100);
     EXPECT_TRUE(Logged("SET").empty());
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,59 @@ TEST_F(SharedWritesTest, AGroupNotReadIsNotWrittenAndIsNamed) {
     EXPECT_TRUE(Logged("SET").empty());
     EXPECT_EQ(writes.Unread(), std::vector<std::string>{"LAN settings"});
     EXPECT_NE(writes.FailureText("Set Error!").find("LAN settings"), std::string::npos);
+}
+
+TEST_F(SharedWritesTest, ASaveWithAGroupNotReadWritesNothingAtAll) {
+    ReadAndType();
+    VkSNMPRequest2Edits* never = nullptr;  // made, never read
+    groups.Make(never, {"LAN settings again", VarsLanAddress, MVT_SV, 0, Seconds(2)});
+    ui::Edit* neverEdit = new ui::Edit(form);
+    never->BindEdits(LanAddressRow::Address, "%s", neverEdit);
+
+    GroupWrites writes(groups, {lan, never});
+    EXPECT_TRUE(writes.Refused());
+    EXPECT_FALSE(writes.Write(*lan, {LanAddressRow::Address})) << "the group read first is not written either";
+    EXPECT_FALSE(writes.Write(*never, {LanAddressRow::Address}));
+    EXPECT_TRUE(Logged("SET").empty());
+    EXPECT_EQ(writes.Unread(), std::vector<std::string>{"LAN settings again"});
+    EXPECT_EQ(writes.EndText("Set OK!", "Set Error!"), "Set Error! " + std::string(NotReadPrefix) + "LAN settings again");
+
+    GroupWrites undeclared(groups, {never});
+    EXPECT_THROW(undeclared.Write(*lan, {LanAddressRow::Address}), std::logic_error)
+        << "a group the Save did not name first is a fault of the page";
+}
+
+TEST_F(SharedWritesTest, AWriteWithNothingLeftToSendIsNotSentAndNeverASuccess) {
+    ReadAndType();
+    const VkWriteResult direct = WriteRowsNow(*lan, {});
+    EXPECT_FALSE(direct.ok);
+    EXPECT_EQ(direct.code, VK_ERR_NOTHING_TO_WRITE);
+    EXPECT_FALSE(direct.text.empty());
+
+    lan->async = true;
+    int completions = 0;
+    int code = 0;
+    lan->OnSetDone = [&](VkSNMPRequest2Controls*, VkSNMPError* result) {
+        ++completions;
+        code = result->code;
+    };
+    StartWriteRows(*lan, {}, false);
+    EXPECT_EQ(completions, 1) << "an asynchronous write with nothing to send ends at once";
+    EXPECT_EQ(code, VK_ERR_NOTHING_TO_WRITE);
+    lan->async = false;
+    lan->OnSetDone = nullptr;
+
+    // In a Save, a group with nothing to send is no failure, but a Save that
+    // sent nothing at all says so.
+    GroupWrites nothing(groups, {lan});
+    EXPECT_TRUE(nothing.Write(*lan, {}));
+    EXPECT_TRUE(nothing.NothingSent());
+    EXPECT_EQ(nothing.EndText("Set OK!", "Set Error!"), NothingWrittenText);
+    GroupWrites some(groups, {lan});
+    EXPECT_TRUE(some.Write(*lan, {}));
+    EXPECT_TRUE(some.Write(*lan, {LanAddressRow::Mask}));
+    EXPECT_EQ(some.EndText("Set OK!", "Set Error!"), "Set OK!");
+    EXPECT_EQ(Logged("SET"), std::vector<std::string>{Set(kMask, "255.0.0.0")}) << "only the write with a value was sent";
 }
 
 TEST_F(SharedWritesTest, AnAsynchronousRowWriteEndsInItsCompletionOnEveryOutcome) {

@@ -102,7 +102,7 @@ TEST_F(TimePageTest, SaveByNtpWritesServerZoneAndDaylightSaving) {
                              Int(3, 1) + " " + Int(5, 1) + " " + Int(8, 4) + " " + Int(9, 5) + " " +
                              Int(10, 0) + " " + Int(11, 2) + " " + Int(12, 10) + " " + Int(13, 5) + " " +
                              Int(14, 0) + " " + Int(15, 3);
-    EXPECT_EQ(Logged("SET"), (std::vector<std::string>{sntp, ""})) << "the manual time goes out empty";
+    EXPECT_EQ(Logged("SET"), (std::vector<std::string>{sntp})) << "the manual time has nothing to send";
     EXPECT_EQ(Value(Sntp(8)), "4");
     EXPECT_EQ(page->CB_ServerName->ItemIndex(), 0);
     EXPECT_TRUE(page->Enabled()) << "the notice is gone";
