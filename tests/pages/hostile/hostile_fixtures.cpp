@@ -1,57 +1,14 @@
 #include "tests/pages/hostile/hostile_fixtures.h"
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
 
-#include "sim/line_tokens.h"
+#include "tests/pages/object_definitions.h"
 
 namespace hostile {
 
 namespace {
 
-// One object definition of the object data: a scalar or a column's rows.
-struct Definition {
-    std::string oid;     // without the rows
-    std::string syntax;  // integer, string, mac, ...
-    long first = 0;      // the rows of a column; none for a scalar
-    long last = -1;
-    bool IsColumn() const { return last >= first; }
-    std::string Row(long row) const { return oid + "." + std::to_string(row); }
-    std::string Rows(long from, long to) const {
-        return oid + ".[" + std::to_string(from) + "-" + std::to_string(to) + "]";
-    }
-    long ColumnArc() const { return std::stol(oid.substr(oid.rfind('.') + 1)); }
-};
-
-std::vector<Definition> ReadDefinitions(const std::string& folder) {
-    std::vector<std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.path().extension() == ".txt") files.push_back(entry.path().string());
-    std::sort(files.begin(), files.end());
-    std::vector<Definition> definitions;
-    for (const std::string& file : files) {
-        std::ifstream in(file);
-        std::vector<std::string> tokens;
-        for (std::string line; std::getline(in, line);) {
-            if (!sim::SplitTokens(line, tokens) || tokens.size() != 6) continue;
-            Definition definition;
-            definition.syntax = tokens[2];
-            const std::string& oid = tokens[1];
-            const size_t open = oid.rfind(".[");
-            if (open == std::string::npos) {
-                definition.oid = oid;
-            } else {
-                definition.oid = oid.substr(0, open);
-                const size_t dash = oid.find('-', open);
-                definition.first = std::stol(oid.substr(open + 2, dash - open - 2));
-                definition.last = std::stol(oid.substr(dash + 1));
-            }
-            definitions.push_back(definition);
-        }
-    }
-    return definitions;
-}
+using Definition = pagetest::ObjectDefinition;
 
 // A value line for every object (every row of a column) of the syntax.
 std::string ValueLines(const std::vector<Definition>& definitions, const std::string& syntax,
@@ -91,7 +48,7 @@ std::string RemovalLines(const std::vector<Definition>& definitions,
 }  // namespace
 
 std::vector<Fixture> MakeFixtures(const std::string& objectFolder) {
-    const std::vector<Definition> all = ReadDefinitions(objectFolder);
+    const std::vector<Definition> all = pagetest::ReadObjectDefinitions(objectFolder);
     const auto firstRow = [](const Definition& d) { return std::make_pair(d.first, d.first); };
     // Columns of one table hold different rows: one lacks its first row,
     // the next its last, the third none.

@@ -1,0 +1,236 @@
+#include "tests/pages/page_visit.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTimer>
+
+#include <chrono>
+#include <memory>
+
+#include "platform/ui/dialog_service.h"
+#include "shell/page_openers.h"
+#include "tests/pages/menu_visit.h"
+#include "tests/pages/page_test_support.h"
+#include "tests/support/sim_process.h"
+
+namespace pagetest {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The commands pages send at opening to have the device act ("E" stands for
+// the device root).
+const char* const kActingCommands[] = {
+    "E.2.1.3.3.4.1.1.1.1",  // dot11ClientInformationRefresh
+    "E.2.1.3.3.5.1.1.1.1",  // dot11WdsRefresh
+    "E.3.1.4.1.0",          // refreshCurrentDynamicList
+    "E.3.1.4.3.0",          // refreshCurrentStaticList
+    "E.3.6.3.1.0",          // dot11PortListRefresh
+};
+
+// Answers every box as its first button would (OK, Yes) and records it;
+// file dialogs are cancelled.
+class AnsweringDialogs : public ui::DialogService {
+public:
+    explicit AnsweringDialogs(std::vector<std::string>& boxes)
+        : boxes_(boxes), previous_(ui::SetDialogService(this)) {}
+    ~AnsweringDialogs() override { ui::SetDialogService(previous_); }
+    AnsweringDialogs(const AnsweringDialogs&) = delete;
+    AnsweringDialogs& operator=(const AnsweringDialogs&) = delete;
+
+    ui::Answer ShowMessageBox(const std::string& caption, const std::string& text, ui::Buttons buttons,
+                              ui::Icon) override {
+        boxes_.push_back(caption + ": " + text);
+        return buttons == ui::Buttons::YesNo ? ui::Answer::Yes : ui::Answer::Ok;
+    }
+    bool ChooseOpenFile(const ui::FileDialogRequest&, std::string&) override { return false; }
+    bool ChooseSaveFile(const ui::FileDialogRequest&, std::string&) override { return false; }
+    void Beep() override {}
+
+private:
+    std::vector<std::string>& boxes_;
+    ui::DialogService* previous_;
+};
+
+std::map<std::string, std::string> DeviceValues(support::SimProcess& sim) {
+    std::map<std::string, std::string> values;
+    for (const std::string& line : sim.Control("values").lines) values[line.substr(0, line.find('='))] = line;
+    return values;
+}
+
+// One visit under way: its steps run from the page's own loop, through
+// timers, and stop once the visit is over (its page closed).
+class Visitor : public std::enable_shared_from_this<Visitor> {
+public:
+    Visitor(support::SimProcess& sim, const PageStop& stop, const VisitHooks& hooks)
+        : sim_(sim), stop_(stop), hooks_(hooks) {}
+
+    Visit Run() {
+        AnsweringDialogs dialogs(visit_.boxes);
+        auto self = shared_from_this();
+        When([] { return QApplication::activeModalWidget() != nullptr; },
+             [self] {
+                 self->page_ = QApplication::activeModalWidget();
+                 self->WhenQuiet([self] { self->Loaded(); }, "the page kept reading");
+             },
+             "the page did not open");
+        if (!OpenRegisteredPage(stop_.entry)) visit_.problems.push_back("no page registered");
+        over_ = true;
+        return visit_;
+    }
+
+private:
+    // Runs `then` once `ready` has held, checked every 20 ms; after 60 s
+    // (a loaded machine) without it, notes `what` and runs `then`.
+    void When(std::function<bool()> ready, std::function<void()> then, std::string what,
+              Clock::time_point started = Clock::now()) {
+        auto self = shared_from_this();
+        QTimer::singleShot(20, [=] {
+            if (self->over_) return;
+            if (ready()) return then();
+            if (Clock::now() - started > std::chrono::seconds(60)) {
+                self->visit_.problems.push_back(what);
+                return then();
+            }
+            self->When(ready, then, what, started);
+        });
+    }
+
+    // Runs `then` once nothing has been exchanged for a while: the page's
+    // reads (or writes) are over. The while is long: a synchronous walk lets
+    // timers run between its steps, and a press there would run inside the
+    // page's load.
+    void WhenQuiet(std::function<void()> then, std::string what) {
+        auto self = shared_from_this();
+        WhenSnmpQuiet(1500, [self, then, what](bool quiet) {
+            if (self->over_) return;
+            if (!quiet) self->visit_.problems.push_back(what);
+            then();
+        });
+    }
+
+    void Loaded() {
+        if (page_ != nullptr) visit_.loadStatus = JoinedStatus(*page_);
+        visit_.before = DeviceValues(sim_);
+        sim_.Control("clearlog");
+        PressNext(0);
+    }
+
+    void PressNext(size_t next) {
+        if (page_ == nullptr || next == stop_.presses.size()) return Finish();
+        const Press& press = stop_.presses[next];
+        if (press.before) press.before(*page_);
+        if (hooks_.beforePress) hooks_.beforePress(next, *page_);
+        auto* button = page_->findChild<QAbstractButton*>(QString::fromStdString(press.button));
+        if (button == nullptr) visit_.problems.push_back("no button " + press.button);
+        if (button != nullptr && button->isEnabled()) button->click();
+        auto self = shared_from_this();
+        WhenQuiet(
+            [self, next] {
+                if (self->page_ != nullptr) {
+                    self->visit_.statusAfterPress.push_back(JoinedStatus(*self->page_));
+                    if (self->hooks_.afterPress) self->hooks_.afterPress(next, *self->page_);
+                }
+                self->PressNext(next + 1);
+            },
+            "a press kept the page busy");
+    }
+
+    void Finish() {
+        for (const std::string& line : sim_.Control("log").lines)
+            if (line.rfind("SET ", 0) == 0) visit_.sets.push_back(line);
+        Close(100);
+    }
+
+    // Asks the page to close as its close box does, again while it refuses.
+    void Close(int triesLeft) {
+        if (over_ || page_ == nullptr || !page_->isVisible()) return;
+        if (triesLeft == 0) {
+            visit_.closeRefused = true;
+            return page_->hide();
+        }
+        page_->close();
+        auto self = shared_from_this();
+        QTimer::singleShot(20, [self, triesLeft] { self->Close(triesLeft - 1); });
+    }
+
+    support::SimProcess& sim_;
+    const PageStop& stop_;
+    VisitHooks hooks_;
+    Visit visit_;
+    QPointer<QWidget> page_;
+    bool over_ = false;
+};
+
+}  // namespace
+
+const std::vector<PageStop>& SavingPages() {
+    static const std::vector<PageStop> pages = {
+        {"Information1", {{"Btn_Sa"}}, {}, false},
+        {"hWirelessBand1", {{"Bt_Apply"}}},
+        {"hLan1", {{"BT_LanCfgOk"}}, {}, false},  // its own rule: an unknown address mode stops Save
+        {"adPerformance1", {{"Bt_Apply_a"}}},
+        {"Mac1", {{"Bt_Apply"}}},
+        {"WLANPartition1", {{"Btn_Apply"}}},
+        {"Ad_MultiSSID", {{"ApplyBtn"}}},
+        {"DHCPServer1", {{"Bt_Apply"}}},
+        {"Intrusion1", {{"Btn_Apply"}}, {}, false},
+        {"Scheduling1", {{"Btn_Apply"}}},
+        {"QosSetting1", {{"Btn_Apply"}}},
+        {"VlanSetting1", {{"Btn_Save"}, {"Btn_PvidApply"}}},
+        {"mniAPArray1", {{"Bt_ArraySave"}}},
+        {"WebRedirection1", {{"Btn_Save"}}},
+        {"ARPSpoofingPreventionSettings1", {{"Btn_Save"}}},
+        {"mniTrafficControl1", {{"Bt_LinkApply"}, {"Bt_QosApply"}, {"Bt_TrafficApply"}}},
+        {"tAdmin2", {{"OK"}}},
+        {"Time", {{"Btn_Apply"}}, {"E.4.8.7.0"}},  // sntpTimeofDay: the manual time shows the PC's clock
+        {"LogSettings1", {{"Bt_Apply"}}},
+    };
+    return pages;
+}
+
+Visit VisitPage(support::SimProcess& sim, const PageStop& stop, const VisitHooks& hooks) {
+    return std::make_shared<Visitor>(sim, stop, hooks)->Run();
+}
+
+std::vector<std::string> Bindings(const std::string& line) {
+    std::vector<std::string> bindings;
+    const std::string start = " 1.3.6.1.";
+    for (size_t at = line.find(start); at != std::string::npos;) {
+        const size_t next = line.find(start, at + 1);
+        bindings.push_back(line.substr(at + 1, next == std::string::npos ? std::string::npos : next - at - 1));
+        at = next;
+    }
+    return bindings;
+}
+
+bool ActingCommand(const std::string& oid) {
+    for (const char* command : kActingCommands)
+        if (oid == DeviceOid(command)) return true;
+    return false;
+}
+
+std::vector<std::string> ChangedBindings(const Visit& visit, const PageStop& stop) {
+    std::vector<std::string> changed;
+    for (const std::string& set : visit.sets) {
+        for (const std::string& binding : Bindings(set)) {
+            const std::string oid = binding.substr(0, binding.find('='));
+            bool fromThePc = false;
+            for (const std::string& object : stop.fromThePc) fromThePc = fromThePc || oid == DeviceOid(object);
+            if (ActingCommand(oid) || fromThePc) continue;
+            auto held = visit.before.find(oid);
+            const std::string before = held == visit.before.end() ? "<no such object>" : held->second;
+            if (binding != before) changed.push_back("written " + binding + ", held " + before + ", in: " + set);
+        }
+    }
+    return changed;
+}
+
+std::string JoinedStatus(const QWidget& page) {
+    std::string joined;
+    for (const std::string& text : StatusTexts(page)) joined += (joined.empty() ? "" : " | ") + text;
+    return joined;
+}
+
+}  // namespace pagetest

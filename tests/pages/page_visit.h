@@ -1,0 +1,84 @@
+#pragma once
+// One visit of a page as the menu opens it: the page runs its own modal
+// loop, loads, and its write buttons are pressed one after another (each
+// after what the user does first: pick a listed row, type a value), every
+// box answered as its first button would (OK, Yes) and file dialogs
+// cancelled; then the page is closed as its close box closes it. What the
+// device held before the first press, the SETs it received afterwards, the
+// boxes and the status lines are kept for the test to judge.
+//
+//   const pagetest::Visit visit = pagetest::VisitPage(Sim(), stop);
+//   for (const std::string& changed : pagetest::ChangedBindings(visit, stop)) ADD_FAILURE() << changed;
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace support {
+class SimProcess;
+}
+
+namespace pagetest {
+
+// One press of a page's button, after what the user does before it.
+struct Press {
+    std::string button;
+    std::function<void(QWidget& page)> before = nullptr;
+};
+
+// A page with write buttons: the menu entry that opens it, its presses in
+// order, the objects it writes from what it shows of the PC rather than of
+// the device ("E" stands for the device root), and whether it shows settings
+// from option lists or switches (then a number none of them has is named in
+// its status line).
+struct PageStop {
+    std::string entry;
+    std::vector<Press> presses;
+    std::vector<std::string> fromThePc = {};
+    bool showsListedNumbers = true;
+};
+
+// Every page with a write button: its Save (Apply, OK) buttons on each tab.
+const std::vector<PageStop>& SavingPages();
+
+// What one visit saw.
+struct Visit {
+    std::vector<std::string> problems;            // what went wrong with the visit itself
+    std::string loadStatus;                       // the status lines once the load was over
+    std::map<std::string, std::string> before;    // every object before the first press, by OID
+    std::vector<std::string> sets;                // the SET lines the device logged after it
+    std::vector<std::string> boxes;               // every box, "caption: text"
+    std::vector<std::string> statusAfterPress;    // the status lines after each press, joined
+    bool closeRefused = false;                    // the page would not close in the end
+};
+
+// What a test does around each press.
+struct VisitHooks {
+    std::function<void(size_t press, QWidget& page)> beforePress = nullptr;
+    std::function<void(size_t press, QWidget& page)> afterPress = nullptr;
+};
+
+// Visits the page of the stop against the simulator `sim`.
+Visit VisitPage(support::SimProcess& sim, const PageStop& stop, const VisitHooks& hooks = {});
+
+// The bindings of a logged PDU line ("SET v2c 12 <oid>=<syntax>:<value> ..."),
+// each as "<oid>=<syntax>:<value>".
+std::vector<std::string> Bindings(const std::string& line);
+
+// The commands pages send at opening to have the device act; none changes a
+// setting.
+bool ActingCommand(const std::string& oid);
+
+// Every binding of the visit's SETs that carries a value the device did not
+// hold before the first press (acting commands and the page's objects from
+// the PC left aside), each with the value held and the SET it came in.
+std::vector<std::string> ChangedBindings(const Visit& visit, const PageStop& stop);
+
+// The status line texts of a page, joined by " | ".
+std::string JoinedStatus(const QWidget& page);
+
+}  // namespace pagetest

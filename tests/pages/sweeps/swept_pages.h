@@ -1,0 +1,23 @@
+#pragma once
+// The pages the sweeps visit: every page with a write button, with its Save
+// buttons, and the Add and Edit buttons that rewrite a listed row the user
+// chose, each after the choice.
+
+#include <ostream>
+#include <vector>
+
+#include "tests/pages/page_visit.h"
+
+namespace sweep {
+
+struct SweptPage {
+    pagetest::PageStop stop;
+    unsigned number = 0;  // its place in the list: where its seeds begin
+};
+
+// How test output names a page.
+inline void PrintTo(const SweptPage& page, std::ostream* out) { *out << page.stop.entry; }
+
+std::vector<SweptPage> SweptPages();
+
+}  // namespace sweep
