@@ -130,6 +130,7 @@ private:
             [self, next] {
                 if (self->page_ != nullptr) {
                     self->visit_.statusAfterPress.push_back(JoinedStatus(*self->page_));
+                    self->visit_.boxCountAfterPress.push_back(self->visit_.boxes.size());
                     if (self->hooks_.afterPress) self->hooks_.afterPress(next, *self->page_);
                 }
                 self->PressNext(next + 1);

@@ -53,6 +53,7 @@ struct Visit {
     std::vector<std::string> sets;                // the SET lines the device logged after it
     std::vector<std::string> boxes;               // every box, "caption: text"
     std::vector<std::string> statusAfterPress;    // the status lines after each press, joined
+    std::vector<size_t> boxCountAfterPress;       // how many boxes there were by the end of each press
     bool closeRefused = false;                    // the page would not close in the end
 };
 

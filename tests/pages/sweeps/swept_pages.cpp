@@ -1,12 +1,54 @@
 #include "tests/pages/sweeps/swept_pages.h"
 
+#include <QTableWidget>
+
+#include <map>
+#include <string>
+
 namespace sweep {
+
+namespace {
+
+// What the user does before rewriting a listed row: selects the list's
+// first row and clicks it (pages act on either).
+std::function<void(QWidget&)> ChooseFirstRow(const std::string& list) {
+    return [list](QWidget& page) {
+        auto* table = page.findChild<QTableWidget*>(QString::fromStdString(list));
+        if (table == nullptr || table->rowCount() == 0) return;
+        table->selectRow(0);
+        emit table->cellClicked(0, 0);
+    };
+}
+
+// The presses that rewrite a row the user chose without changing it, after
+// a page's Save presses: the list the user chooses from, then the buttons.
+const std::map<std::string, std::vector<pagetest::Press>>& RowPresses() {
+    static const std::map<std::string, std::vector<pagetest::Press>> presses = {
+        {"Ad_MultiSSID", {{"AddButton", ChooseFirstRow("LV_MultiSSID_User")}}},
+        {"QosSetting1", {{"Btn_Add", ChooseFirstRow("LV_QosRulesUser")}}},
+        {"VlanSetting1", {{"Btn_VlanEdit", ChooseFirstRow("LV_VlanListUser")}, {"AddButton"}}},
+        {"DHCPServer1", {{"Btn_Add", ChooseFirstRow("User_ListView")}}},
+        {"WebRedirection1", {{"Btn_Edit", ChooseFirstRow("LV_AccountToUser")}, {"Btn_Add"}, {"Btn_Save"}}},
+        {"Scheduling1", {{"Btn_Add", ChooseFirstRow("User_ListView")}, {"Btn_Apply"}}},
+        {"tAdmin2", {{"Btn_Add", ChooseFirstRow("ListView_User")}, {"OK"}}},
+    };
+    return presses;
+}
+
+}  // namespace
 
 std::vector<SweptPage> SweptPages() {
     std::vector<SweptPage> pages;
-    for (const pagetest::PageStop& stop : pagetest::SavingPages())
+    for (pagetest::PageStop stop : pagetest::SavingPages()) {
+        auto rows = RowPresses().find(stop.entry);
+        if (rows != RowPresses().end()) stop.presses.insert(stop.presses.end(), rows->second.begin(), rows->second.end());
         pages.push_back({stop, static_cast<unsigned>(pages.size())});
+    }
     return pages;
+}
+
+std::vector<SweptPage> CommandPages() {
+    return {{{"tSystem2", {{"Bt_LanguageClear"}, {"Button2"}, {"Button1"}}, {}, false}, 0, true}};
 }
 
 }  // namespace sweep

@@ -13,11 +13,15 @@ namespace sweep {
 struct SweptPage {
     pagetest::PageStop stop;
     unsigned number = 0;  // its place in the list: where its seeds begin
+    bool commands = false;  // its buttons have the device act (restart, restore)
 };
 
 // How test output names a page.
 inline void PrintTo(const SweptPage& page, std::ostream* out) { *out << page.stop.entry; }
 
 std::vector<SweptPage> SweptPages();
+// The pages whose buttons give the device commands, each button pressed
+// once (every box answered Yes).
+std::vector<SweptPage> CommandPages();
 
 }  // namespace sweep
