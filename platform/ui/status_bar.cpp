@@ -1,6 +1,8 @@
 #include "platform/ui/status_bar.h"
 
 #include <QLabel>
+#include <QMouseEvent>
+#include <QToolTip>
 #include <QStatusBar>
 
 #include "platform/ui/list_index_error.h"
@@ -10,7 +12,7 @@ namespace ui {
 
 // A panel of the bar. A text too long for the panel is cut at the panel's
 // edge and shown whole as the panel's tool tip, also after the panel grows
-// or shrinks.
+// or shrinks; a click on the panel shows that tip at once.
 class StatusPanel : public QLabel {
 public:
     StatusPanel() {
@@ -29,6 +31,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override {
         QLabel::resizeEvent(event);
         UpdateTip();
+    }
+
+    void mousePressEvent(QMouseEvent* event) override {
+        QLabel::mousePressEvent(event);
+        if (!toolTip().isEmpty()) QToolTip::showText(event->globalPosition().toPoint(), toolTip(), this);
     }
 
 private:

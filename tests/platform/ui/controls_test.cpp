@@ -12,6 +12,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolTip>
 #include <cstdio>
 #include <functional>
 #include <fstream>
@@ -280,6 +281,19 @@ TEST_F(uiControls, AStatusTextTooLongForItsPanelIsItsToolTip) {
     EXPECT_TRUE(RunUntil([&] { return shownTip() == longText; }));
     form_.SetClientSize(600, 100);
     EXPECT_TRUE(RunUntil([&] { return shownTip().isEmpty(); }));
+
+    // A click on a cut text shows it whole at once, without waiting for the
+    // pointer to rest.
+    form_.SetClientSize(150, 100);
+    EXPECT_TRUE(RunUntil([&] { return shownTip() == longText; }));
+    QLabel* panel = nullptr;
+    for (QLabel* label : bar->Widget()->findChildren<QLabel*>())
+        if (label->isVisible()) panel = label;
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(QToolTip::text().isEmpty());
+    QTest::mouseClick(panel, Qt::LeftButton);
+    EXPECT_EQ(QToolTip::text(), longText);
+    QToolTip::hideText();
 }
 
 TEST_F(uiControls, ShapeKeepsItsBrushColourAndImageItsPicture) {
