@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <memory>
+#include <utility>
 
 #include "platform/ui/dialog_service.h"
 #include "shell/page_openers.h"
@@ -30,11 +31,11 @@ const char* const kActingCommands[] = {
 };
 
 // Answers every box as its first button would (OK, Yes) and records it;
-// file dialogs are cancelled.
+// file dialogs choose the given file, or are cancelled when it is "".
 class AnsweringDialogs : public ui::DialogService {
 public:
-    explicit AnsweringDialogs(std::vector<std::string>& boxes)
-        : boxes_(boxes), previous_(ui::SetDialogService(this)) {}
+    AnsweringDialogs(std::vector<std::string>& boxes, std::string file)
+        : boxes_(boxes), file_(std::move(file)), previous_(ui::SetDialogService(this)) {}
     ~AnsweringDialogs() override { ui::SetDialogService(previous_); }
     AnsweringDialogs(const AnsweringDialogs&) = delete;
     AnsweringDialogs& operator=(const AnsweringDialogs&) = delete;
@@ -44,12 +45,19 @@ public:
         boxes_.push_back(caption + ": " + text);
         return buttons == ui::Buttons::YesNo ? ui::Answer::Yes : ui::Answer::Ok;
     }
-    bool ChooseOpenFile(const ui::FileDialogRequest&, std::string&) override { return false; }
-    bool ChooseSaveFile(const ui::FileDialogRequest&, std::string&) override { return false; }
+    bool ChooseOpenFile(const ui::FileDialogRequest&, std::string& path) override { return Choose(path); }
+    bool ChooseSaveFile(const ui::FileDialogRequest&, std::string& path) override { return Choose(path); }
     void Beep() override {}
 
 private:
+    bool Choose(std::string& path) const {
+        if (file_.empty()) return false;
+        path = file_;
+        return true;
+    }
+
     std::vector<std::string>& boxes_;
+    std::string file_;
     ui::DialogService* previous_;
 };
 
@@ -67,7 +75,7 @@ public:
         : sim_(sim), stop_(stop), hooks_(hooks) {}
 
     Visit Run() {
-        AnsweringDialogs dialogs(visit_.boxes);
+        AnsweringDialogs dialogs(visit_.boxes, stop_.chosenFile);
         auto self = shared_from_this();
         When([] { return QApplication::activeModalWidget() != nullptr; },
              [self] {

@@ -3,7 +3,7 @@
 // loop, loads, and its write buttons are pressed one after another (each
 // after what the user does first: pick a listed row, type a value), every
 // box answered as its first button would (OK, Yes) and file dialogs
-// cancelled; then the page is closed as its close box closes it. What the
+// cancelled or answered with the stop's file; then the page is closed as its close box closes it. What the
 // device held before the first press, the SETs it received afterwards, the
 // boxes and the status lines are kept for the test to judge.
 //
@@ -40,6 +40,7 @@ struct PageStop {
     std::vector<Press> presses;
     std::vector<std::string> fromThePc = {};
     bool showsListedNumbers = true;
+    std::string chosenFile = "";  // what a file dialog answers ("": cancelled)
 };
 
 // Every page with a write button: its Save (Apply, OK) buttons on each tab.
