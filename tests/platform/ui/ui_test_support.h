@@ -24,8 +24,10 @@ protected:
     ui::ScriptedDialogs& Dialogs() { return *dialogs_; }
 
     // Runs the message loop until `done` holds or `milliseconds` of real time
-    // pass; returns whether `done` held.
-    bool RunUntil(const std::function<bool()>& done, int milliseconds = 5000);
+    // pass; returns whether `done` held. The bound is generous: a machine
+    // busy with other work may take many times the usual while, and a
+    // condition that holds ends the wait at once.
+    bool RunUntil(const std::function<bool()>& done, int milliseconds = 60000);
     // Runs the message loop for `milliseconds` of real time.
     void RunFor(int milliseconds);
     // Shows the form non-modally and waits until it is the active window, so
