@@ -16,12 +16,13 @@
 #include <vector>
 
 #include "library/snmp/request_to_edits.h"
+#include "pages/common/group_writes.h"
 #include "pages/common/page_groups.h"
 #include "pages/common/walked_rows.h"
+#include "pages/network/qos_page_rules.h"
 #include "platform/ui/form.h"
 
 class WaitNotice;
-struct QosRulePlan;
 
 namespace ui {
 class Button;
@@ -126,12 +127,18 @@ private:
     bool StartRuleRead();
     ui::ListItem* TargetRow() const;
     void EmptyZeroEdits();
+    void ShowRangeEdits(const QosRuleInput& edits);
     bool ApplyRulePlan(const QosRulePlan& plan);
+    void RuleWriteFailed(const std::string& text);
     void WriteRule(const std::vector<int>& rows);
     bool SaveRuleStates(std::string& failure);
+    std::vector<GroupNeed> SaveNeeds() const;
 
     // The notice over the page while a rule write is on its way.
     std::unique_ptr<WaitNotice> notice_;
+    // What the editor held when Add was last pressed: a write that fails
+    // puts it back.
+    QosRuleInput typedRule_;
     // Shown by the next rule read in place of "Get OK!".
     std::string afterRead_;
 };
