@@ -145,6 +145,7 @@ private:
     void ReadStaticTab();
     void StartLeaseWalk(New_req2Edit*& walk);
     bool SaveStaticPoolEntry();
+    bool SwitchesLocked() const;
     bool CheckStaticPoolDuplicates(const ui::ListItem* target);
     ui::ListItem* TargetRow();
     void ChooseFreeRow();
