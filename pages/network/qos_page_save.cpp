@@ -15,6 +15,7 @@
 #include "pages/network/qos_page_vars.h"
 #include "platform/ui/button.h"
 #include "platform/ui/check_box.h"
+#include "platform/ui/combo_box.h"
 #include "platform/ui/dialog_service.h"
 #include "platform/ui/label.h"
 #include "platform/ui/list_view.h"
@@ -67,7 +68,9 @@ void TFM_QosSetting::Btn_ApplyClick(ui::Component*) {
         if (!CheckBox_Automatic->Checked() && !CheckBox_Http->Checked() && NoRuleEnabled())
             ui::MessageBox(kNothingClassifiedText, "Warning", ui::Buttons::Ok);
         if (!QosEnabled()) {
-            writes.Write(*QosStatusRequest, {SingleRow::Value});
+            // Locked off in Wireless Client mode, the switch shows the page's
+            // own Disable: the device keeps its value.
+            if (CB_ApMode->ItemIndex() != kWirelessClientItem) writes.Write(*QosStatusRequest, {SingleRow::Value});
             StatusBar->ShowMessage(writes.EndText(kSetOk, kSetError));
             return;
         }

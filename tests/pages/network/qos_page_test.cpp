@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "pages/common/group_writes.h"
 #include "pages/network/network_pages.h"
 #include "pages/network/qos_page.h"
 #include "platform/ui/button.h"
@@ -151,6 +152,11 @@ TEST_F(QosPageTest, WirelessClientModeLocksQosOffAndEveryRuleControl) {
              page->Btn_Add, page->Btn_Del, page->Btn_Clear})
         EXPECT_FALSE(control->Enabled()) << control->Name();
     EXPECT_TRUE(page->Btn_Apply->Enabled());
+    // The Disable shown is the page's own: Save leaves the device's switch.
+    Act(*page, page->Btn_Apply);
+    EXPECT_TRUE(Logged("SET").empty());
+    EXPECT_EQ(Status(*page), NothingWrittenText);
+    EXPECT_EQ(Value(kStatus), "1");
 }
 
 TEST_F(QosPageTest, AddWritesTheFreeRowBetweenRulesWithTheMarkedRowsOnly) {
