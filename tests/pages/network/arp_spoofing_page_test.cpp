@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "library/common/messages.h"
+#include "pages/common/group_writes.h"
 #include "pages/common/walked_rows.h"
 #include "pages/network/arp_spoofing_page.h"
 #include "pages/network/network_pages.h"
@@ -129,7 +130,7 @@ TEST_F(ArpPageTest, DisableLocksTheEditingGroupsButNotSave) {
     EXPECT_FALSE(page->Btn_Del->Enabled()) << "no row is selected";
 }
 
-TEST_F(ArpPageTest, SaveWritesTheStatusAndWirelessClientModeLocksItToDisable) {
+TEST_F(ArpPageTest, SaveWritesTheStatusAndWirelessClientModeLocksItWithoutWritingIt) {
     ASSERT_TRUE(Started());
     {
         OpenedPage<TFM_ARPSpoofing> page(FM_ARPSpoofing);
@@ -148,9 +149,12 @@ TEST_F(ArpPageTest, SaveWritesTheStatusAndWirelessClientModeLocksItToDisable) {
     EXPECT_EQ(page->CB_APPstatus->Text(), "Disable");
     EXPECT_FALSE(page->CB_APPstatus->Enabled());
     EXPECT_FALSE(page->GroupBox1->Enabled());
+    // The Disable shown is the page's own: Save leaves the device's value.
+    ASSERT_EQ(Value(kStatus), "1");
     Act(*page, page->Btn_Save);
-    EXPECT_EQ(Logged("SET"), Texts{DeviceOid(kStatus) + "=integer:0"});
-    EXPECT_EQ(Value(kStatus), "0");
+    EXPECT_TRUE(Logged("SET").empty());
+    EXPECT_EQ(Value(kStatus), "1");
+    EXPECT_EQ(Status(*page), NothingWrittenText);
 }
 
 TEST_F(ArpPageTest, AnUnreadStatusIsNotWrittenBack) {

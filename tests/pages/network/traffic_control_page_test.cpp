@@ -289,6 +289,34 @@ TEST_F(TrafficPageTest, AFailedLinkSaveSaysSoAndTheOtherTabsKeepTheDevicesBandwi
     EXPECT_EQ(page->StatusBar2->SimpleText(), "Save OK!");
 }
 
+// A Save checks every group it writes before the first write: one of them
+// not read, nothing is written (not the groups before it) and it is named.
+TEST_F(TrafficPageTest, ASaveWithAGroupNotReadWritesNothing) {
+    struct Case {
+        const char* missing;  // the object the device lacks
+        ui::Button* TFM_TrafficCtrl::*save;
+        ui::StatusBar* TFM_TrafficCtrl::*bar;
+        const char* group;
+    };
+    const Case cases[] = {
+        {"dot11UpLinkBandWidth", &TFM_TrafficCtrl::Bt_LinkApply, &TFM_TrafficCtrl::StatusBar1, "bandwidths"},
+        {"dot11QosAdvancedPriority", &TFM_TrafficCtrl::Bt_QosApply, &TFM_TrafficCtrl::StatusBar2,
+         "QoS priorities"},
+    };
+    ASSERT_TRUE(Started());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.missing);
+        RestartSimWithout(c.missing);
+        OpenedPage<TFM_TrafficCtrl> page(FM_TrafficCtrl);
+        Open(page);
+        Act(*page, (*page).*c.save);
+        EXPECT_EQ(Logged("SET"), Texts{});
+        const std::string status = ((*page).*c.bar)->SimpleText();
+        EXPECT_EQ(status.rfind("Save Fail!", 0), 0u) << status;
+        EXPECT_NE(status.find(c.group), std::string::npos) << status;
+    }
+}
+
 TEST_F(TrafficPageTest, QosSaveChecksEveryRangeThenMakesItsFiveWrites) {
     ASSERT_TRUE(Started());
     UseFixture();

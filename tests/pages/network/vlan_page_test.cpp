@@ -353,6 +353,22 @@ TEST_F(VlanPageTest, PvidSaveChecksInItsOrderThenWritesWhatTheCombosSay) {
     EXPECT_EQ(Status(*page), "Set OK!");
 }
 
+// The PVIDs not read: a PVID Save by hand writes nothing, not the status or
+// the auto-assignment before them, and names them.
+TEST_F(VlanPageTest, APvidSaveWithThePvidsNotReadWritesNothing) {
+    ASSERT_TRUE(Started());
+    RestartSimWithout("dot11PvidSettingMgmt");
+    SetValue(kStatus, "1");
+    OpenedPage<TFM_VlanSetting> page(FM_VlanSetting);
+    Open(page);
+    ChooseTab(*page, page->TabSheet_PvidSetting);
+    for (ui::Edit* edit : page->Ed_Pvid) edit->SetText("1");
+    Act(*page, page->Btn_PvidApply);
+    EXPECT_EQ(Logged("SET"), Texts{});
+    EXPECT_EQ(Status(*page).rfind("Set Error!", 0), 0u) << Status(*page);
+    EXPECT_NE(Status(*page).find("PVIDs"), std::string::npos) << Status(*page);
+}
+
 TEST_F(VlanPageTest, TheFirstChangeWarnsOnceAndTheTopSaveShowsTheArpEntryForAClient) {
     ASSERT_TRUE(Started());
     MainForm = new TMainForm(nullptr);
