@@ -467,6 +467,16 @@ TEST_F(TrafficPageTest, AnEditDeletesTheOldRuleByItsNameThenAddsTheNewValues) {
     Act(*page, page->Bt_TrafficAdd);
     EXPECT_TRUE(Logged("SET").empty());
     EXPECT_EQ(Rules(*page).size(), 2u);
+
+    // The rule after the free row: its own name is deleted, not the first one's.
+    ChooseRule(*page, 1);
+    ASSERT_EQ(page->Ed_Name->Text(), "beta");
+    page->Ed_DLinkSp->SetText("30");
+    page->Ed_ULinkSp->SetText("10");
+    Act(*page, page->Bt_TrafficAdd);
+    ASSERT_EQ(Logged("SET").size(), 2u);
+    EXPECT_EQ(Logged("SET").front(), RuleSet("beta", "", "", "", 0));
+    EXPECT_EQ(Rules(*page).back(), "beta 0.0.0.0 00907A0000B0 30 10");
 }
 
 TEST_F(TrafficPageTest, AFailedDeleteHalfEndsTheEditAndTheNextAddReplaysNothing) {
