@@ -9,7 +9,9 @@
 // name wherever it stands, an edited rule into its own row, a deletion and
 // the rule states of Save to the rules' own indexes. Row marks choose what a
 // write sends; every read fetches every column. Results come from the
-// answers; the page cannot close before the first rule walk has ended.
+// answers; the page cannot close before the first rule walk has ended. In
+// Wireless Client mode QoS shows Disable, locked, and Save leaves the
+// device's switch as it is.
 
 #include <memory>
 #include <string>
