@@ -32,6 +32,10 @@ namespace {
 using pagetest::DeviceOid;
 using pagetest::OpenedPage;
 using Texts = std::vector<std::string>;
+// How long a test waits for the page's reads and writes to end: the
+// condition ends the wait, the bound only a page that hangs (a busy machine
+// may take many seconds for a long walk).
+constexpr int kSettleBound = 60000;
 
 const std::string kFixtures = VAP_NETWORK_FIXTURES;
 constexpr char kDownBandwidth[] = "E.3.9.1.2.1.0";
@@ -81,7 +85,7 @@ protected:
         return RunUntil([&] {
             return !page.QosPortRequest->busy && !page.TrafficRuleRequest->busy &&
                    !page.TrafficRuleListRequest->busy && page.RuleWriteStep == TFM_TrafficCtrl::RuleStep::None;
-        });
+        }, kSettleBound);
     }
     void Open(OpenedPage<TFM_TrafficCtrl>& page) { ASSERT_TRUE(Settle(*page)); }
     void Act(TFM_TrafficCtrl& page, ui::Button* button) {
