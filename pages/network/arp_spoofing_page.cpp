@@ -250,10 +250,12 @@ void TFM_ARPSpoofing::Btn_DelallClick(ui::Component*) {
     Groups.StartRead(*ArpListRequest);
 }
 
+// Locked off in Wireless Client mode, the switch shows the page's own
+// Disable: Save leaves the device's value.
 void TFM_ARPSpoofing::Btn_SaveClick(ui::Component*) {
-    GroupWrites writes(Groups);
-    writes.Write(*ArpStatusRequest, {SingleRow::Value});
-    StatusBar1->ShowMessage(writes.AllWritten() ? kSaveOk : writes.FailureText(kSaveError));
+    GroupWrites writes(Groups, {ArpStatusRequest});
+    if (CB_ApMode->ItemIndex() != kWirelessClientItem) writes.Write(*ArpStatusRequest, {SingleRow::Value});
+    StatusBar1->ShowMessage(writes.EndText(kSaveOk, kSaveError));
 }
 
 void TFM_ARPSpoofing::ArpEntrySetDone(VkSNMPError* result) {

@@ -8,7 +8,8 @@
 // only, so the limit of eight counts gateways, not rows. Add stays disabled
 // until the list has been read, so an entry is never checked against a list
 // the page does not know. Every write reports its result from its answer.
-// In Wireless Client mode the feature is locked to Disable (Save writes it).
+// In Wireless Client mode the feature shows Disable, locked; Save leaves the
+// device's switch as it is.
 
 #include <string>
 #include <vector>

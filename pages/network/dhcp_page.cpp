@@ -187,11 +187,20 @@ void TFM_DHCP::ApplyDhcpEnableRules() {
     Enable({ED_StaticDoname}, s.staticDomainName);
 }
 
+// In Wireless Client mode the page shows both switches off and locked: what
+// it shows there is its own, not the device's, and is not written.
+bool TFM_DHCP::SwitchesLocked() const { return CB_APMode->ItemIndex() == kWirelessClientItem; }
+
+// Every group the Save writes is checked read before anything is sent: the
+// switch alone when it is off, the switch and the pool when it is on.
 void TFM_DHCP::Bt_ApplyClick(ui::Component*) {
-    GroupWrites writes(Groups);
-    if (CB_Fuction1->ItemIndex() != kEnableItem) {
-        writes.Write(*ServerControlRequest, {SingleRow::Value});
-        StatusBar1->ShowMessage(writes.AllWritten() ? kSetSuccess : writes.FailureText(kSetError));
+    const bool serverOn = CB_Fuction1->ItemIndex() == kEnableItem;
+    GroupWrites writes(Groups, serverOn ? std::vector<GroupNeed>{ServerControlRequest, DynamicPoolRequest}
+                                        : std::vector<GroupNeed>{ServerControlRequest});
+    if (writes.Refused()) return StatusBar1->ShowMessage(writes.FailureText(kSetError));
+    if (!serverOn) {
+        if (!SwitchesLocked()) writes.Write(*ServerControlRequest, {SingleRow::Value});
+        StatusBar1->ShowMessage(writes.EndText(kSetSuccess, kSetError));
         return;
     }
     const PoolInput input{Ed_IPAF->Text(), Ed_PoolRan->Text(), Ed_SubMask->Text(), Ed_Gateway->Text(),
@@ -211,13 +220,12 @@ void TFM_DHCP::Bt_ApplyClick(ui::Component*) {
                              DhcpPoolRow::Wins,    DhcpPoolRow::Dns, DhcpPoolRow::LeaseTime};
     if (CB_DNStatus->ItemIndex() != kStaticNameItem) rows.push_back(DhcpPoolRow::DomainName);
     writes.Write(*DynamicPoolRequest, rows);
+    StatusBar1->ShowMessage(writes.EndText(kSetSuccess, kSetError));
     if (!writes.AllWritten()) {
         Ed_PoolRan->SetText(range);
         EmptyNoAddress({Ed_Gateway, Ed_Wins, Ed_DNS});
-        StatusBar1->ShowMessage(writes.FailureText(kSetError));
         return;
     }
-    StatusBar1->ShowMessage(kSetSuccess);
     Groups.BeginLoad();
     if (Groups.Read(*DynamicPoolRequest)) {
         ShowPoolRange();

@@ -8,7 +8,9 @@
 //   a row it did not choose; Del empties a row by its index;
 // - the current leases, which the device builds on a refresh write: each
 //   table is walked once its refresh is acknowledged.
-// Every result comes from its answer; the page can always be closed.
+// Every result comes from its answer; the page can always be closed. In
+// Wireless Client mode both switches show Disable, locked, and the Saves
+// leave the device's switches as they are.
 
 #include <cstdint>
 #include <string>
@@ -145,6 +147,7 @@ private:
     void ReadStaticTab();
     void StartLeaseWalk(New_req2Edit*& walk);
     bool SaveStaticPoolEntry();
+    bool SwitchesLocked() const;
     bool CheckStaticPoolDuplicates(const ui::ListItem* target);
     ui::ListItem* TargetRow();
     void ChooseFreeRow();

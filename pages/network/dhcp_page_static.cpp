@@ -132,9 +132,9 @@ ui::ListItem* TFM_DHCP::TargetRow() { return StaticRows.SelectedIf(Lb_Index->Tex
 
 void TFM_DHCP::Btn_AddClick(ui::Component*) {
     if (CB_Fuction2->ItemIndex() != kEnableItem) {
-        GroupWrites writes(Groups);
-        writes.Write(*StaticControlRequest, {SingleRow::Value});
-        StatusBar2->SetSimpleText(writes.AllWritten() ? kSetSuccess : writes.FailureText("Setting Error!"));
+        GroupWrites writes(Groups, {StaticControlRequest});
+        if (!SwitchesLocked()) writes.Write(*StaticControlRequest, {SingleRow::Value});
+        StatusBar2->SetSimpleText(writes.EndText(kSetSuccess, "Setting Error!"));
         CB_Fuction1Change(this);
         return;
     }
@@ -143,6 +143,11 @@ void TFM_DHCP::Btn_AddClick(ui::Component*) {
 
 bool TFM_DHCP::SaveStaticPoolEntry() {
     if (!StaticListRead || StaticPoolRequest->busy) return false;
+    GroupWrites writes(Groups, {StaticControlRequest, StaticPoolRequest});
+    if (writes.Refused()) {
+        StatusBar2->SetSimpleText(writes.FailureText(kSetError));
+        return false;
+    }
     ui::ListItem* target = TargetRow();
     if (target == nullptr) return Refuse("The static pool is full.", "Warning", nullptr);
     const StaticInput input{ED_StaticHostName->Text(), ED_StaticAssignIP->Text(), ED_StaticAssignMAC->Text(),
@@ -158,7 +163,6 @@ bool TFM_DHCP::SaveStaticPoolEntry() {
                              : Refuse(refusal.message, "Warning", edit);
     }
     if (!CheckStaticPoolDuplicates(target)) return false;
-    GroupWrites writes(Groups);
     if (!writes.Write(*StaticControlRequest, {SingleRow::Value})) {
         StatusBar2->SetSimpleText(writes.FailureText(kSetError));
         return false;

@@ -9,19 +9,22 @@
 // name wherever it stands, an edited rule into its own row, a deletion and
 // the rule states of Save to the rules' own indexes. Row marks choose what a
 // write sends; every read fetches every column. Results come from the
-// answers; the page cannot close before the first rule walk has ended.
+// answers; the page cannot close before the first rule walk has ended. In
+// Wireless Client mode QoS shows Disable, locked, and Save leaves the
+// device's switch as it is.
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "library/snmp/request_to_edits.h"
+#include "pages/common/group_writes.h"
 #include "pages/common/page_groups.h"
 #include "pages/common/walked_rows.h"
+#include "pages/network/qos_page_rules.h"
 #include "platform/ui/form.h"
 
 class WaitNotice;
-struct QosRulePlan;
 
 namespace ui {
 class Button;
@@ -126,12 +129,18 @@ private:
     bool StartRuleRead();
     ui::ListItem* TargetRow() const;
     void EmptyZeroEdits();
+    void ShowRangeEdits(const QosRuleInput& edits);
     bool ApplyRulePlan(const QosRulePlan& plan);
+    void RuleWriteFailed(const std::string& text);
     void WriteRule(const std::vector<int>& rows);
     bool SaveRuleStates(std::string& failure);
+    std::vector<GroupNeed> SaveNeeds() const;
 
     // The notice over the page while a rule write is on its way.
     std::unique_ptr<WaitNotice> notice_;
+    // What the editor held when Add was last pressed: a write that fails
+    // puts it back.
+    QosRuleInput typedRule_;
     // Shown by the next rule read in place of "Get OK!".
     std::string afterRead_;
 };

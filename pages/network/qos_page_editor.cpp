@@ -77,28 +77,40 @@ void TFM_QosSetting::Btn_ClearClick(ui::Component*) {
     CB_EnableQosChange(this);  // the mode's buttons with QoS on, all off without
 }
 
-// Puts the edits back as the checks left them; on a refusal shows it and
-// focuses (and maybe empties) the edit to correct.
-bool TFM_QosSetting::ApplyRulePlan(const QosRulePlan& plan) {
-    const QosRuleInput& e = plan.edits;
-    const std::pair<ui::Edit*, std::string> texts[] = {{Ed_IpTo1, e.ipTo1},
-                                                       {Ed_PortFrom1, e.portFrom1},
-                                                       {Ed_PortTo1, e.portTo1},
-                                                       {Ed_IpFrom2, e.ipFrom2},
-                                                       {Ed_IpTo2, e.ipTo2},
-                                                       {Ed_PortFrom2, e.portFrom2},
-                                                       {Ed_PortTo2, e.portTo2},
-                                                       {Ed_HostOneIpRange, plan.hostOneIpRange},
-                                                       {Ed_HostOnePortRange, plan.hostOnePortRange},
-                                                       {Ed_HostTowIpRange, plan.hostTwoIpRange},
-                                                       {Ed_HostTowPortRange, plan.hostTwoPortRange}};
+// The address and port edits the checks may fill in (an empty end, an
+// existing rule's emptied range), shown as `e` holds them.
+void TFM_QosSetting::ShowRangeEdits(const QosRuleInput& e) {
+    const std::pair<ui::Edit*, const std::string&> texts[] = {
+        {Ed_IpTo1, e.ipTo1},     {Ed_PortFrom1, e.portFrom1}, {Ed_PortTo1, e.portTo1}, {Ed_IpFrom2, e.ipFrom2},
+        {Ed_IpTo2, e.ipTo2},     {Ed_PortFrom2, e.portFrom2}, {Ed_PortTo2, e.portTo2}};
     for (const auto& [edit, text] : texts) edit->SetText(text);
-    if (!plan.refusal) return true;
+}
+
+// An accepted plan puts the edits as the checks left them, with the range
+// sizes, for the write to send; a refusal leaves the edits as the user typed
+// them, shows itself and focuses (and maybe empties) the edit to correct.
+bool TFM_QosSetting::ApplyRulePlan(const QosRulePlan& plan) {
+    if (!plan.refusal) {
+        ShowRangeEdits(plan.edits);
+        const std::pair<ui::Edit*, const std::string&> sizes[] = {{Ed_HostOneIpRange, plan.hostOneIpRange},
+                                                                  {Ed_HostOnePortRange, plan.hostOnePortRange},
+                                                                  {Ed_HostTowIpRange, plan.hostTwoIpRange},
+                                                                  {Ed_HostTowPortRange, plan.hostTwoPortRange}};
+        for (const auto& [edit, text] : sizes) edit->SetText(text);
+        return true;
+    }
     ui::Edit* const fields[] = {nullptr,    Ed_QosName, Ed_ProtocolName, Ed_IpFrom1,   Ed_IpTo1,  Ed_PortFrom1,
                                 Ed_PortTo1, Ed_IpFrom2, Ed_IpTo2,        Ed_PortFrom2, Ed_PortTo2};
     ui::Edit* edit = fields[static_cast<int>(plan.refusal->field)];
     const QosRefusal& r = *plan.refusal;
     return r.clear ? RefuseAndClear(r.message, r.caption, edit) : Refuse(r.message, r.caption, edit);
+}
+
+// A write that did not go through leaves the edits as the user typed them.
+void TFM_QosSetting::RuleWriteFailed(const std::string& text) {
+    notice_.reset();
+    ShowRangeEdits(typedRule_);
+    StatusBar->ShowMessage(text);
 }
 
 void TFM_QosSetting::Btn_AddClick(ui::Component*) {
@@ -108,21 +120,24 @@ void TFM_QosSetting::Btn_AddClick(ui::Component*) {
         StatusBar->ShowMessage(kNoTarget);
         return;
     }
-    const QosRuleInput input{Ed_QosName->Text(), CB_Protocol->ItemIndex(), Ed_ProtocolName->Text(),
-                             Ed_IpFrom1->Text(), Ed_IpTo1->Text(),         Ed_PortFrom1->Text(),
-                             Ed_PortTo1->Text(), Ed_IpFrom2->Text(),       Ed_IpTo2->Text(),
-                             Ed_PortFrom2->Text(), Ed_PortTo2->Text(),     !RuleRows.IsFreeRow(*target)};
-    const QosRulePlan plan = PlanQosRule(input);
+    GroupWrites writes(Groups, {QosStatusRequest, QosRulesRequest});
+    if (writes.Refused()) {
+        StatusBar->ShowMessage(writes.FailureText(kSetError));
+        return;
+    }
+    typedRule_ = {Ed_QosName->Text(),   CB_Protocol->ItemIndex(), Ed_ProtocolName->Text(),
+                  Ed_IpFrom1->Text(),   Ed_IpTo1->Text(),         Ed_PortFrom1->Text(),
+                  Ed_PortTo1->Text(),   Ed_IpFrom2->Text(),       Ed_IpTo2->Text(),
+                  Ed_PortFrom2->Text(), Ed_PortTo2->Text(),       !RuleRows.IsFreeRow(*target)};
+    const QosRulePlan plan = PlanQosRule(typedRule_);
     if (!ApplyRulePlan(plan)) return;
     std::vector<int> rows = plan.rows;
     if (std::exchange(KeptStateIndex, {}) == target->Caption())
         rows.erase(std::remove(rows.begin(), rows.end(), QosRuleRow::State), rows.end());
     CB_QosRulesState->SetItemIndex(kEnableItem);
     notice_ = std::make_unique<WaitNotice>(this, kNoticeTitle, kNoticeText);
-    GroupWrites writes(Groups);
     if (!writes.Write(*QosStatusRequest, {SingleRow::Value})) {
-        notice_.reset();
-        StatusBar->ShowMessage(writes.FailureText(kSetError));
+        RuleWriteFailed(writes.FailureText(kSetError));
         return;
     }
     StatusBar->ShowMessage("Adding QOS!");
@@ -136,11 +151,8 @@ void TFM_QosSetting::WriteRule(const std::vector<int>& rows) {
 }
 
 void TFM_QosSetting::QosRuleSetDone(VkSNMPError* result) {
+    if (result->code != VK_OK) return RuleWriteFailed(result->text);
     notice_.reset();
-    if (result->code != VK_OK) {
-        StatusBar->ShowMessage(result->text);
-        return;
-    }
     StartRuleRead();
 }
 
@@ -149,15 +161,13 @@ void TFM_QosSetting::Btn_DelClick(ui::Component*) {
     const std::string index = RuleRows.ChosenIndex(*LV_QosRulesUser);
     if (chosen == nullptr || index.empty()) return;
     if (QosRulesRequest == nullptr || RuleDeleteRequest == nullptr || QosRulesRequest->busy || notice_) return;
+    GroupWrites writes(Groups, {{RuleDeleteRequest, QosRulesRequest}});
+    if (writes.Refused()) return StatusBar->ShowMessage(writes.FailureText("Delete Fail!"));
     if (ui::MessageBox("Are you sure you want to delete " + chosen->Caption() + "?", "Warning",
                        ui::Buttons::OkCancel) != ui::Answer::Ok)
         return;
     Ed_QosRuleDel->SetText(index);
-    GroupWrites writes(Groups);
-    if (!writes.Write(*RuleDeleteRequest, {SingleRow::Value}, QosRulesRequest)) {
-        StatusBar->ShowMessage(writes.FailureText("Delete Fail!"));
-        return;
-    }
-    StatusBar->ShowMessage("Delete OK!");
-    StartRuleRead();
+    writes.Write(*RuleDeleteRequest, {SingleRow::Value});
+    StatusBar->ShowMessage(writes.EndText("Delete OK!", "Delete Fail!"));
+    if (writes.AllWritten()) StartRuleRead();
 }

@@ -66,6 +66,17 @@ bool PlanClearedRange(bool existing, std::string& from, std::string& to, std::st
     return true;
 }
 
+// An existing rule's range whose start the user emptied while its end holds
+// a value: the start goes from the device as unset, and the size with it (0),
+// as when both ends are emptied; the end is checked and written as typed.
+void PlanUnsetStart(std::string& from, std::string& size, const char* unset, const int (&rows)[3],
+                    std::vector<int>& written) {
+    from = unset;
+    size = kAnyPort;
+    written.push_back(rows[0]);
+    written.push_back(rows[2]);
+}
+
 std::optional<QosRefusal> PlanPorts(std::string& from, std::string& to, std::string& size, QosField fromField,
                                     QosField toField, const int (&rows)[3], std::vector<int>& written,
                                     bool existing) {
@@ -78,7 +89,10 @@ std::optional<QosRefusal> PlanPorts(std::string& from, std::string& to, std::str
     if (to.empty()) return std::nullopt;
     written.push_back(rows[1]);
     if (!IsPort(to)) return Refusal("Invalid port!", toField);
-    if (from.empty()) return std::nullopt;
+    if (from.empty()) {
+        if (existing) PlanUnsetStart(from, size, kAnyPort, rows, written);
+        return std::nullopt;
+    }
     if (DecimalOrDefault(to, 0) < DecimalOrDefault(from, 0)) return Refusal("Invalid Port Range!", toField);
     written.push_back(rows[2]);
     size = std::to_string(PortRangeSize(from, to));
@@ -99,7 +113,10 @@ std::optional<QosRefusal> PlanHostTwo(QosRulePlan& plan) {
     if (to.empty()) return std::nullopt;
     plan.rows.push_back(QosRuleRow::HostTwoIpEnd);
     if (!IsValidHostAddress(to)) return Refusal(kInvalidAddress, QosField::IpTo2, true);
-    if (from.empty()) return std::nullopt;
+    if (from.empty()) {
+        if (plan.edits.existing) PlanUnsetStart(from, plan.hostTwoIpRange, kNoAddress, kRows, plan.rows);
+        return std::nullopt;
+    }
     if (auto refusal = CheckAddressRange(from, to, QosField::IpTo2)) return refusal;
     plan.rows.push_back(QosRuleRow::HostTwoIpRange);
     plan.hostTwoIpRange = std::to_string(IpRangeSize(from, to));

@@ -75,8 +75,9 @@ struct QosRuleInput {
     std::string ipFrom1, ipTo1, portFrom1, portTo1;
     std::string ipFrom2, ipTo2, portFrom2, portTo2;
     // The rule exists on the device (it was loaded), so a range the user
-    // emptied is written as unset; for a new rule empty means "none" and is
-    // not written.
+    // emptied is written as unset, and so is a start emptied while its end
+    // holds a value (the size with it: 0); for a new rule empty means "none"
+    // and is not written.
     bool existing = false;
 };
 
@@ -88,8 +89,9 @@ struct QosRefusal {
 };
 
 // The outcome of Add's checks: the edits as the checks leave them (an empty
-// "to" takes its "from"; a range an existing rule's user emptied holds the
-// device's unset values, 0.0.0.0 or 0, with size 0), the range sizes, and
+// "to" takes its "from"; a range or a start an existing rule's user emptied
+// holds the device's unset value, 0.0.0.0 or 0, with size 0), the range
+// sizes, and
 // either the refusal or the rows
 // of the rule table to write (QosRuleRow, in table order; the state row
 // always among them, the page leaves it out when it keeps the state).

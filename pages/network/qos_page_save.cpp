@@ -15,6 +15,7 @@
 #include "pages/network/qos_page_vars.h"
 #include "platform/ui/button.h"
 #include "platform/ui/check_box.h"
+#include "platform/ui/combo_box.h"
 #include "platform/ui/dialog_service.h"
 #include "platform/ui/label.h"
 #include "platform/ui/list_view.h"
@@ -37,19 +38,23 @@ bool TFM_QosSetting::NoRuleEnabled() const {
     return true;
 }
 
-// Writes the listed rules' states; false with the reason when they were not
-// written. No rule listed: nothing to write.
+// Writes the listed rules' states (the rule list was read: the Save needs
+// it); false with the reason when they were not written. No rule listed:
+// nothing to write.
 bool TFM_QosSetting::SaveRuleStates(std::string& failure) {
     const std::vector<std::string>& indexes = RuleRows.Indexes();
     if (indexes.empty()) return true;
-    if (!Groups.WasRead(*QosRulesRequest)) {
-        failure = std::string(NotReadPrefix) + kRulesGroupName;
-        return false;
-    }
     std::vector<QosRuleState> states;
     for (size_t i = 0; i < indexes.size(); ++i)
         states.push_back({indexes[i], LV_QosRulesUser->Item(static_cast<int>(i))->Checked()});
     return WriteQosRuleStates(states, kTimeout, failure);
+}
+
+// The groups a Save writes: the status alone with QoS off; with QoS on the
+// classifiers too, and the rule states, which need the rule list read.
+std::vector<GroupNeed> TFM_QosSetting::SaveNeeds() const {
+    if (!QosEnabled()) return {QosStatusRequest};
+    return {QosStatusRequest, ClassifierRequest, QosRulesRequest};
 }
 
 void TFM_QosSetting::Btn_ApplyClick(ui::Component*) {
@@ -58,12 +63,15 @@ void TFM_QosSetting::Btn_ApplyClick(ui::Component*) {
     {
         DisabledWhile page(this);
         DisabledWhile apply(Btn_Apply);
+        GroupWrites writes(Groups, SaveNeeds());
+        if (writes.Refused()) return StatusBar->ShowMessage(writes.FailureText(kSetError));
         if (!CheckBox_Automatic->Checked() && !CheckBox_Http->Checked() && NoRuleEnabled())
             ui::MessageBox(kNothingClassifiedText, "Warning", ui::Buttons::Ok);
-        GroupWrites writes(Groups);
         if (!QosEnabled()) {
-            writes.Write(*QosStatusRequest, {SingleRow::Value});
-            StatusBar->ShowMessage(writes.AllWritten() ? kSetOk : writes.FailureText(kSetError));
+            // Locked off in Wireless Client mode, the switch shows the page's
+            // own Disable: the device keeps its value.
+            if (CB_ApMode->ItemIndex() != kWirelessClientItem) writes.Write(*QosStatusRequest, {SingleRow::Value});
+            StatusBar->ShowMessage(writes.EndText(kSetOk, kSetError));
             return;
         }
         std::vector<QosRuleState> probe;
@@ -79,8 +87,11 @@ void TFM_QosSetting::Btn_ApplyClick(ui::Component*) {
             writes.Write(*QosStatusRequest, {SingleRow::Value});
             writes.Write(*ClassifierRequest, {QosClassifierRow::Http, QosClassifierRow::Automatic});
         }
-        const std::string text =
-            writes.AllWritten() ? kSetOk : writes.FailureText(kSetError) + (failure.empty() ? "" : " " + failure);
+        std::string text = writes.EndText(kSetOk, kSetError);
+        if (!failure.empty())
+            text += " " + failure;
+        else if (!probe.empty() && writes.NothingSent())
+            text = kSetOk;  // the states were written
         StatusBar->ShowMessage(text);
         if (EditMode == QosEditMode::RuleSelected) {
             KeptStateIndex = LB_Index->Caption();  // its next Add leaves the state Save wrote

@@ -94,15 +94,16 @@ bool TFM_TrafficCtrl::RefuseField(const Refusal& refusal, ui::Edit* edit) {
 }
 
 void TFM_TrafficCtrl::Bt_LinkApplyClick(ui::Component*) {
+    GroupWrites writes(Groups, {InterfaceModeRequest, LinkBandwidthRequest});
+    if (writes.Refused()) return StatusBar1->SetSimpleText(writes.FailureText(kSaveFail));
     if (auto refusal = CheckBandwidths(Ed_DownLink->Text(), Ed_UpLink->Text())) {
         RefuseField(*refusal, refusal->field == 0 ? Ed_DownLink : Ed_UpLink);
         return;
     }
     CollectInterfaceModes();
-    GroupWrites writes(Groups);
     writes.Write(*InterfaceModeRequest, InterfaceModeRows(Cbox_Multissid->ItemIndex() == kEnableItem));
     writes.Write(*LinkBandwidthRequest, {TrafficBandwidthRow::Downlink, TrafficBandwidthRow::Uplink});
-    StatusBar1->SetSimpleText(writes.AllWritten() ? kSaveOk : writes.FailureText(kSaveFail));
+    StatusBar1->SetSimpleText(writes.EndText(kSaveOk, kSaveFail));
     // The other tabs show (and their Saves write) what the device now holds.
     ReadMirrors();
 }

@@ -53,9 +53,9 @@ void TFM_TrafficCtrl::Cbox_TrafficManChange(ui::Component*) {
 // The Save writes the manager's own settings only: the rules change through
 // Add and Delete, the bandwidths on the first tab.
 void TFM_TrafficCtrl::Bt_TrafficApplyClick(ui::Component*) {
-    GroupWrites writes(Groups);
+    GroupWrites writes(Groups, {ManagerStateRequest});
     writes.Write(*ManagerStateRequest, {TrafficManagerRow::Status, TrafficManagerRow::UnlistedClients});
-    StatusBar3->SetSimpleText(writes.AllWritten() ? kSaveOk : writes.FailureText(kSaveFail));
+    StatusBar3->SetSimpleText(writes.EndText(kSaveOk, kSaveFail));
 }
 
 void TFM_TrafficCtrl::ReadRuleList() {

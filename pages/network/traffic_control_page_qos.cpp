@@ -64,6 +64,9 @@ void TFM_TrafficCtrl::QosPortGetDone(VkSNMPError* result) {
 }
 
 void TFM_TrafficCtrl::Bt_QosApplyClick(ui::Component*) {
+    GroupWrites writes(Groups,
+                       {QosStateRequest, QosBandwidthRequest, QosPriorityRequest, QosLimitRequest, QosPortRequest});
+    if (writes.Refused()) return StatusBar2->SetSimpleText(writes.FailureText(kSaveFail));
     for (ui::Edit* limit : LimitEdits)
         if (auto refusal = CheckLimit(limit->Text())) {
             RefuseField(*refusal, limit);
@@ -77,11 +80,10 @@ void TFM_TrafficCtrl::Bt_QosApplyClick(ui::Component*) {
         }
     for (size_t user = 0; user < ranges.size(); ++user) PortEdits[kFixedPortClasses + user]->SetText(ranges[user]);
 
-    GroupWrites writes(Groups);
     writes.Write(*QosStateRequest, {SingleRow::Value});
     writes.Write(*QosBandwidthRequest, {TrafficBandwidthRow::Downlink, TrafficBandwidthRow::Uplink});
     writes.Write(*QosPriorityRequest, AllRows(kTrafficClasses));
     writes.Write(*QosLimitRequest, AllRows(kTrafficClasses));
     writes.Write(*QosPortRequest, AllRows(kPortClasses));
-    StatusBar2->SetSimpleText(writes.AllWritten() ? kSaveOk : writes.FailureText(kSaveFail));
+    StatusBar2->SetSimpleText(writes.EndText(kSaveOk, kSaveFail));
 }

@@ -230,17 +230,17 @@ void TFM_VlanSetting::ShowFirstChangeWarning() {
 }
 
 void TFM_VlanSetting::Btn_SaveClick(ui::Component*) {
-    WriteStatus();
+    GroupWrites writes(Groups, {StatusRequest});
+    WriteStatus(writes);
     ReturnToVlanList();
 }
 
-// Writes the VLAN status alone and says how it went; a status the device
-// took as Enable in Wireless Client mode made it an access point, so the
-// main menu's ARP Spoofing Prevention entry becomes usable.
-bool TFM_VlanSetting::WriteStatus() {
-    GroupWrites writes(Groups);
+// Writes the VLAN status and says how it went; a status the device took as
+// Enable in Wireless Client mode made it an access point, so the main menu's
+// ARP Spoofing Prevention entry becomes usable.
+bool TFM_VlanSetting::WriteStatus(GroupWrites& writes) {
     if (writes.Write(*StatusRequest, {VlanStatusRow::Status})) ShowArpEntryForClient();
-    StatusBar->ShowMessage(writes.AllWritten() ? kSetOk : writes.FailureText(kSetError));
+    StatusBar->ShowMessage(writes.EndText(kSetOk, kSetError));
     return writes.AllWritten();
 }
 

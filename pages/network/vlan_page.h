@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "library/snmp/request_to_edits.h"
+#include "pages/common/group_writes.h"
 #include "pages/common/page_groups.h"
 #include "pages/common/walked_rows.h"
 #include "pages/network/vlan_page_rules.h"
@@ -147,7 +148,8 @@ private:
     void ClearAddForm();
     void LoadMemberships(const ui::ListItem& row);
     void StoreMemberships();
-    bool WriteStatus();
+    bool WriteStatus(GroupWrites& writes);
+    std::vector<GroupNeed> PvidSaveNeeds(bool byHand) const;
     void ShowArpEntryForClient();
     void ReturnToVlanList();
     bool VlanOn() const;

@@ -5,6 +5,7 @@
 
 #include "library/common/messages.h"
 #include "pages/common/control_helpers.h"
+#include "pages/common/group_writes.h"
 #include "pages/common/input_refusal.h"
 #include "pages/common/async_write.h"
 #include "pages/network/vlan_page.h"
@@ -109,6 +110,8 @@ void TFM_VlanSetting::ClearAddForm() {
 
 void TFM_VlanSetting::AddButtonClick(ui::Component*) {
     if (!VlanListRead || VlanListRequest->busy) return;
+    GroupWrites writes(Groups, {StatusRequest, VlanListRequest});
+    if (writes.Refused()) return StatusBar->ShowMessage(writes.FailureText(kSetError));
     ui::ListItem* target = TargetRow();
     const VlanRefusal refusal = CheckVlanEntry({Editing, LV_VlanListUser->ItemCount(), target != nullptr,
                                                 Ed_VlanID->Text(), Ed_VlanName->Text(), OtherVids(target)});
@@ -121,7 +124,7 @@ void TFM_VlanSetting::AddButtonClick(ui::Component*) {
     }
     if (target == nullptr) return;  // an edited row the last walk no longer holds
     StoreMemberships();
-    if (!WriteStatus()) return;  // the form stays as it is for another try
+    if (!WriteStatus(writes)) return;  // the form stays as it is for another try
     Ed_VlanID->SetEnabled(true);
     Editing = false;
     std::vector<int> rows = {VlanGroupRow::Vid, VlanGroupRow::Name};

@@ -17,15 +17,24 @@ void TFM_VlanSetting::CB_PvidAutoStatusChange(ui::Component*) {
     for (ui::Edit* edit : Ed_Pvid) edit->SetEnabled(byHand);
 }
 
+// The groups the PVID Save writes: the status alone with VLANs off; with
+// VLANs on the automatic assignment too, and the PVIDs when typed by hand.
+std::vector<GroupNeed> TFM_VlanSetting::PvidSaveNeeds(bool byHand) const {
+    if (!VlanOn()) return {StatusRequest};
+    if (!byHand) return {StatusRequest, PvidAutoAssignRequest};
+    return {StatusRequest, PvidAutoAssignRequest, PvidRequest};
+}
+
 void TFM_VlanSetting::Btn_PvidApplyClick(ui::Component*) {
-    GroupWrites writes(Groups);
+    const bool byHand = CB_PvidAutoStatus->ItemIndex() != kEnableItem;
+    GroupWrites writes(Groups, PvidSaveNeeds(byHand));
+    if (writes.Refused()) return StatusBar->ShowMessage(writes.FailureText(kSetError));
     if (!VlanOn()) {
         writes.Write(*StatusRequest, {VlanStatusRow::Status});
-        StatusBar->ShowMessage(writes.AllWritten() ? kSetOk : writes.FailureText(kSetError));
+        StatusBar->ShowMessage(writes.EndText(kSetOk, kSetError));
         if (writes.AllWritten()) ReturnToVlanList();
         return;
     }
-    const bool byHand = CB_PvidAutoStatus->ItemIndex() != kEnableItem;
     if (byHand) {
         std::vector<std::string> pvids;
         for (const ui::Edit* edit : Ed_Pvid) pvids.push_back(edit->Text());
@@ -43,15 +52,11 @@ void TFM_VlanSetting::Btn_PvidApplyClick(ui::Component*) {
         for (int port = 0; port < kPortCount; ++port) rows.push_back(port);
         writes.Write(*PvidRequest, rows);
     }
-    if (writes.AllWritten()) {
-        if (byHand) {
-            Groups.BeginLoad();
-            Groups.Read(*PvidRequest);
-            FillPortListPvids();
-        }
-        StatusBar->ShowMessage(kSetOk);
-    } else {
-        StatusBar->ShowMessage(writes.FailureText(kSetError));
+    if (writes.AllWritten() && byHand) {
+        Groups.BeginLoad();
+        Groups.Read(*PvidRequest);
+        FillPortListPvids();
     }
+    StatusBar->ShowMessage(writes.EndText(kSetOk, kSetError));
     ReturnToVlanList();
 }

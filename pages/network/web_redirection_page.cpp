@@ -233,20 +233,21 @@ void TFM_WebRedirection::RewriteAccount() {
     }
     if (Refused(CheckRenamedAccount(Ed_Username->Text(), AccountNames(loaded)))) return;
     Ed_Index->SetText(loaded->Caption());
-    const bool written = SecretUnchanged(*WebListRequest, WebListRow::Password, Ed_Password)
-                             ? WriteSelectedRow({WebListRow::Name, WebListRow::Status})
-                             : WriteSelectedRow({WebListRow::Name, WebListRow::Password, WebListRow::Status});
-    if (!written) {
-        StatusBar1->ShowMessage("Error!");
-        return;
-    }
+    const RowWrite written = SecretUnchanged(*WebListRequest, WebListRow::Password, Ed_Password)
+                                 ? WriteSelectedRow({WebListRow::Name, WebListRow::Status})
+                                 : WriteSelectedRow({WebListRow::Name, WebListRow::Password, WebListRow::Status});
+    if (written == RowWrite::Failed) return StatusBar1->ShowMessage("Error!");
+    if (written == RowWrite::NothingToSend) return StatusBar1->ShowMessage(NothingWrittenText);
     ReadList();
 }
 
 // Writes the rows of the list's selected row synchronously; every row keeps
-// its access for reads.
-bool TFM_WebRedirection::WriteSelectedRow(std::initializer_list<int> rows) {
-    return WriteRowsNow(*WebListRequest, rows, false).ok;
+// its access for reads. A row none of whose values is left to send (each
+// holds a value the page did not understand) is not sent and is no failure.
+TFM_WebRedirection::RowWrite TFM_WebRedirection::WriteSelectedRow(std::initializer_list<int> rows) {
+    const VkWriteResult result = WriteRowsNow(*WebListRequest, rows, false);
+    if (result.ok) return RowWrite::Sent;
+    return result.code == VK_ERR_NOTHING_TO_WRITE ? RowWrite::NothingToSend : RowWrite::Failed;
 }
 
 // Writes the rows of the account scalars with the action; the answer comes
@@ -267,25 +268,39 @@ void TFM_WebRedirection::Btn_DelClick(ui::Component*) {
     SendAccountAction(kDeleteItem, {WebAccountRow::Name, WebAccountRow::Status, WebAccountRow::Action});
 }
 
-// Writes the feature's switch, then each listed account's enabled state
-// into its own row; refused while the walk is still filling the list (the
-// visible rows and their indexes are not all there yet).
+// In WDS and Wireless Client mode the feature shows the page's own Disable,
+// locked: what it shows there is not the device's value.
+bool TFM_WebRedirection::StatusLocked() const {
+    const int mode = CB_ApMode->ItemIndex();
+    return mode == kWdsItem || mode == kWirelessClientItem;
+}
+
+// Writes the feature's switch (unless the mode locks it), then each listed
+// account's enabled state into its own row; refused while the walk is still
+// filling the list (the visible rows and their indexes are not all there
+// yet), and before anything is sent when a group it writes was not read. A
+// Save that sent nothing says so.
 void TFM_WebRedirection::Btn_SaveClick(ui::Component*) {
     if (WebListRequest->busy) return StatusBar1->ShowMessage(WalkRunningText);
+    GroupWrites writes(Groups, {WebStatusRequest, WebListRequest});
+    if (writes.Refused()) return StatusBar1->ShowMessage(writes.FailureText("Save Error!"));
     std::vector<bool> enabled;
     for (int i = 0; i < LV_AccountToUser->ItemCount(); ++i) enabled.push_back(LV_AccountToUser->Item(i)->Checked());
     if (Refused(CheckSave(Ckb_Status->Checked(), enabled))) return;
-    GroupWrites writes(Groups);
-    bool saved = writes.Write(*WebStatusRequest, {SingleRow::Value});
-    if (saved) SavedStatus = Ckb_Status->Checked();
+    if (!StatusLocked() && writes.Write(*WebStatusRequest, {SingleRow::Value})) SavedStatus = Ckb_Status->Checked();
     // Each account's enabled state into its own row; the first failure ends it.
-    for (int visible = 0; saved && visible < AccountCount(); ++visible) {
-        saved = SelectAccountRow(visible);
-        if (!saved) break;
+    bool rowSent = false;
+    for (int visible = 0; writes.AllWritten() && visible < AccountCount(); ++visible) {
+        if (!SelectAccountRow(visible)) {
+            writes.Fail();
+            break;
+        }
         CB_AccountStatus->SetItemIndex(LV_AccountToUser->Item(visible)->Checked() ? kEnableItem : 0);
-        saved = WriteSelectedRow({WebListRow::Status});
+        const RowWrite written = WriteSelectedRow({WebListRow::Status});
+        if (written == RowWrite::Failed) writes.Fail();
+        rowSent = rowSent || written == RowWrite::Sent;
     }
-    const std::string text = saved && writes.AllWritten() ? "Save Ok!" : writes.FailureText("Save Error!");
+    const std::string text = rowSent && writes.AllWritten() ? "Save Ok!" : writes.EndText("Save Ok!", "Save Error!");
     StatusBar1->ShowMessage(text);
     if (text != "Save Ok!") afterRead_ = text;
     ReadList();

@@ -10,7 +10,7 @@
 // named ones, and each visible row keeps the index of the row it came from,
 // so a free row between accounts never shifts which account is changed.
 // Passwords are written only when typed. In WDS and Wireless Client mode the
-// feature is locked to Disable (Save writes it).
+// feature shows Disable, locked; Save leaves the device's switch as it is.
 
 #include <string>
 #include <vector>
@@ -101,7 +101,9 @@ private:
     // Selects the hidden row of a visible one (by its walked index), which
     // loads the account into the edits; false when there is none.
     bool SelectAccountRow(int visible);
-    bool WriteSelectedRow(std::initializer_list<int> rows);
+    enum class RowWrite { Sent, NothingToSend, Failed };
+    RowWrite WriteSelectedRow(std::initializer_list<int> rows);
+    bool StatusLocked() const;
     void SendAccountAction(int action, std::initializer_list<int> rows);
     void ReadList();
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "library/common/messages.h"
+#include "pages/common/group_writes.h"
 #include "pages/common/walked_rows.h"
 #include "pages/network/arp_spoofing_page.h"
 #include "pages/network/network_pages.h"
@@ -27,6 +28,10 @@ namespace {
 using pagetest::DeviceOid;
 using pagetest::OpenedPage;
 using Texts = std::vector<std::string>;
+// How long a test waits for the page's reads and writes to end: the
+// condition ends the wait, the bound only a page that hangs (a busy machine
+// may take many seconds for a long walk).
+constexpr int kSettleBound = 60000;
 
 constexpr char kApMode[] = "E.2.1.3.3.1.1.1.28.1";
 constexpr char kStatus[] = "E.3.15.1.1.0";
@@ -56,7 +61,8 @@ class ArpPageTest : public pagetest::PageTest {
 protected:
     // Waits until no write or read of the page is outstanding.
     bool Settle(TFM_ARPSpoofing& page) {
-        return RunUntil([&] { return !page.ArpEntryRequest->busy && !page.ArpListRequest->busy; });
+        return RunUntil([&] { return !page.ArpEntryRequest->busy && !page.ArpListRequest->busy; },
+                        kSettleBound);
     }
     // The page opened and its list read.
     void Open(OpenedPage<TFM_ARPSpoofing>& page) { ASSERT_TRUE(Settle(*page)); }
@@ -129,7 +135,7 @@ TEST_F(ArpPageTest, DisableLocksTheEditingGroupsButNotSave) {
     EXPECT_FALSE(page->Btn_Del->Enabled()) << "no row is selected";
 }
 
-TEST_F(ArpPageTest, SaveWritesTheStatusAndWirelessClientModeLocksItToDisable) {
+TEST_F(ArpPageTest, SaveWritesTheStatusAndWirelessClientModeLocksItWithoutWritingIt) {
     ASSERT_TRUE(Started());
     {
         OpenedPage<TFM_ARPSpoofing> page(FM_ARPSpoofing);
@@ -148,9 +154,12 @@ TEST_F(ArpPageTest, SaveWritesTheStatusAndWirelessClientModeLocksItToDisable) {
     EXPECT_EQ(page->CB_APPstatus->Text(), "Disable");
     EXPECT_FALSE(page->CB_APPstatus->Enabled());
     EXPECT_FALSE(page->GroupBox1->Enabled());
+    // The Disable shown is the page's own: Save leaves the device's value.
+    ASSERT_EQ(Value(kStatus), "1");
     Act(*page, page->Btn_Save);
-    EXPECT_EQ(Logged("SET"), Texts{DeviceOid(kStatus) + "=integer:0"});
-    EXPECT_EQ(Value(kStatus), "0");
+    EXPECT_TRUE(Logged("SET").empty());
+    EXPECT_EQ(Value(kStatus), "1");
+    EXPECT_EQ(Status(*page), NothingWrittenText);
 }
 
 TEST_F(ArpPageTest, AnUnreadStatusIsNotWrittenBack) {

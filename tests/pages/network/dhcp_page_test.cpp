@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "library/snmp/global_session.h"
+#include "pages/common/group_writes.h"
 #include "pages/network/dhcp_page.h"
 #include "pages/network/dhcp_page_texts.h"
 #include "pages/network/network_pages.h"
@@ -30,6 +31,10 @@ namespace {
 using pagetest::DeviceOid;
 using pagetest::OpenedPage;
 using Texts = std::vector<std::string>;
+// How long a test waits for the page's reads and writes to end: the
+// condition ends the wait, the bound only a page that hangs (a busy machine
+// may take many seconds for a long walk).
+constexpr int kSettleBound = 60000;
 
 constexpr char kApMode[] = "E.2.1.3.3.1.1.1.28.1";
 constexpr char kServer[] = "E.3.1.1.0";
@@ -57,7 +62,7 @@ protected:
                                                                 page.CurrentDynamicRequest, page.CurrentStaticRequest})
                 if (r->busy) return false;
             return page.LeaseWalksPending == 0;
-        });
+        }, kSettleBound);
     }
     void Open(OpenedPage<TFM_DHCP>& page) { ASSERT_TRUE(Settle(*page)); }
     void ChooseTab(TFM_DHCP& page, int tab) {
@@ -261,6 +266,36 @@ TEST_F(DhcpPageTest, WirelessClientModeLocksBothSwitchesAndTheRefresh) {
     EXPECT_FALSE(page->CB_Fuction2->Enabled());
     EXPECT_FALSE(page->Bt_RefreshStaticPool->Enabled());
     EXPECT_FALSE(page->Ed_Wins->Enabled()) << "read as Enable, WINS and DNS stay off in client mode";
+    // The switches show the page's own Disable, not the device's value: a
+    // Save of either tab leaves them as the device has them.
+    Act(*page, page->Bt_Apply);
+    EXPECT_TRUE(Logged("SET").empty());
+    EXPECT_EQ(Status(*page), NothingWrittenText);
+    ChooseTab(*page, 1);
+    Act(*page, page->Btn_Add);
+    EXPECT_TRUE(Logged("SET").empty());
+    EXPECT_EQ(StaticStatus(*page), NothingWrittenText);
+    EXPECT_EQ(Value(kServer), "1");
+}
+
+// The pool was not read: a Save that switches the server on writes nothing,
+// not even the switch, and names the pool.
+TEST_F(DhcpPageTest, ASaveWithThePoolNotReadWritesNothing) {
+    ASSERT_TRUE(Started());
+    RestartSimWithout("dynamicMask");
+    OpenedPage<TFM_DHCP> page(FM_DHCP);
+    Open(page);
+    pagetest::Pick(page->CB_Fuction1, "Enable");
+    ASSERT_TRUE(page->Bt_Apply->Enabled());
+    const std::pair<ui::Edit*, const char*> typed[] = {
+        {page->Ed_IPAF, "192.168.0.100"}, {page->Ed_PoolRan, "50"}, {page->Ed_SubMask, "255.255.255.0"},
+        {page->Ed_Gateway, ""},           {page->Ed_Wins, ""},      {page->Ed_DNS, ""},
+        {page->Ed_DomNa, "lan"},          {page->Ed_Lease, "86400"}};
+    for (const auto& [edit, text] : typed) edit->SetText(text);
+    Act(*page, page->Bt_Apply);
+    EXPECT_TRUE(Logged("SET").empty());
+    EXPECT_EQ(Value(kServer), "0");
+    EXPECT_NE(Status(*page).find("dynamic pool"), std::string::npos) << Status(*page);
 }
 
 TEST_F(DhcpPageTest, TheStaticListShowsUsedRowsAndANewEntryGoesToTheFreeRowBetweenThem) {

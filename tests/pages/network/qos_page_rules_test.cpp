@@ -289,3 +289,59 @@ TEST(QosAdd, AnEmptiedRangeOfAnExistingRuleIsWrittenUnsetOfANewRuleNot) {
 }
 
 }  // namespace
+
+// A start emptied alone while its end holds a value: an existing rule's
+// start goes from the device as unset with its size (it would otherwise
+// keep its old start); a new rule writes the end alone, as before.
+TEST(QosAdd, AStartEmptiedAloneOfAnExistingRuleIsWrittenUnsetWithItsSize) {
+    struct Case {
+        const char* what;
+        bool existing;
+        void (*change)(QosRuleInput&);
+        Rows more;
+        std::string QosRuleInput::*start;
+        const char* startWritten;  // the start's edit as the plan leaves it
+        std::string QosRulePlan::*size;
+        const char* sizeWritten;
+    };
+    const auto hostTwoEnd = [](QosRuleInput& in) { in.ipTo2 = "10.0.0.9"; };
+    const auto portOneEnd = [](QosRuleInput& in) { in.protocolItem = QosProtocolItem::Tcp, in.portTo1 = "443"; };
+    const auto portTwoEnd = [](QosRuleInput& in) { in.protocolItem = QosProtocolItem::Udp, in.portTo2 = "53"; };
+    const Rows ports1 = {QosRuleRow::HostOnePortStart, QosRuleRow::HostOnePortEnd, QosRuleRow::HostOnePortRange};
+    const Rows ports2 = {QosRuleRow::HostTwoPortStart, QosRuleRow::HostTwoPortEnd, QosRuleRow::HostTwoPortRange};
+    const Rows hostTwo = {QosRuleRow::HostTwoIpStart, QosRuleRow::HostTwoIpEnd, QosRuleRow::HostTwoIpRange};
+    const Case cases[] = {
+        {"existing, host 2 end only", true, hostTwoEnd, hostTwo, &QosRuleInput::ipFrom2, "0.0.0.0",
+         &QosRulePlan::hostTwoIpRange, "0"},
+        {"new, host 2 end only", false, hostTwoEnd, {QosRuleRow::HostTwoIpEnd}, &QosRuleInput::ipFrom2, "",
+         &QosRulePlan::hostTwoIpRange, ""},
+        {"existing, host 1 end port only", true, portOneEnd, ports1, &QosRuleInput::portFrom1, "0",
+         &QosRulePlan::hostOnePortRange, "0"},
+        {"existing, host 2 end port only", true, portTwoEnd, ports2, &QosRuleInput::portFrom2, "0",
+         &QosRulePlan::hostTwoPortRange, "0"},
+        {"new, host 2 end port only", false, portTwoEnd, {QosRuleRow::HostTwoPortEnd}, &QosRuleInput::portFrom2, "",
+         &QosRulePlan::hostTwoPortRange, ""},
+    };
+    for (const Case& c : cases) {
+        QosRuleInput in = ValidRule();
+        in.existing = c.existing;
+        c.change(in);
+        const QosRulePlan plan = PlanQosRule(in);
+        ASSERT_FALSE(plan.refusal) << c.what << ": " << plan.refusal->message;
+        Rows expected = With(kAlwaysWritten, c.more);
+        if (c.existing && in.protocolItem != QosProtocolItem::Any) {
+            // The other port range, emptied at both ends, is written unset too.
+            expected = With(expected, c.start == &QosRuleInput::portFrom1 ? ports2 : ports1);
+        }
+        if (c.existing && c.start != &QosRuleInput::ipFrom2) expected = With(expected, hostTwo);
+        EXPECT_EQ(plan.rows, expected) << c.what;
+        EXPECT_EQ(plan.edits.*c.start, c.startWritten) << c.what;
+        EXPECT_EQ(plan.*c.size, c.sizeWritten) << c.what;
+    }
+    // The end is still checked.
+    QosRuleInput in = ValidRule();
+    in.existing = true;
+    in.ipTo2 = "10.0.0.255";
+    ASSERT_TRUE(PlanQosRule(in).refusal);
+    EXPECT_EQ(PlanQosRule(in).refusal->field, QosField::IpTo2);
+}

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "pages/common/group_writes.h"
 #include "pages/network/network_pages.h"
 #include "pages/network/qos_page.h"
 #include "platform/ui/button.h"
@@ -29,6 +30,10 @@ namespace {
 using pagetest::DeviceOid;
 using pagetest::OpenedPage;
 using Texts = std::vector<std::string>;
+// How long a test waits for the page's reads and writes to end: the
+// condition ends the wait, the bound only a page that hangs (a busy machine
+// may take many seconds for a long walk).
+constexpr int kSettleBound = 60000;
 
 constexpr char kApMode[] = "E.2.1.3.3.1.1.1.28.1";
 constexpr char kStatus[] = "E.3.7.1.0";
@@ -49,9 +54,10 @@ std::string Set(const std::string& oid, const std::string& value) { return Devic
 
 class QosPageTest : public pagetest::PageTest {
 protected:
-    // Waits until the rule table's read or write has ended.
+    // Waits until the rule table's read or write has ended; a 64-row walk on
+    // a busy machine may take long.
     bool Settle(TFM_QosSetting& page) {
-        return RunUntil([&] { return !page.QosRulesRequest->busy; });
+        return RunUntil([&] { return !page.QosRulesRequest->busy; }, kSettleBound);
     }
     void Open(OpenedPage<TFM_QosSetting>& page) { ASSERT_TRUE(Settle(*page)); }
     void Act(TFM_QosSetting& page, ui::Button* button) {
@@ -150,6 +156,11 @@ TEST_F(QosPageTest, WirelessClientModeLocksQosOffAndEveryRuleControl) {
              page->Btn_Add, page->Btn_Del, page->Btn_Clear})
         EXPECT_FALSE(control->Enabled()) << control->Name();
     EXPECT_TRUE(page->Btn_Apply->Enabled());
+    // The Disable shown is the page's own: Save leaves the device's switch.
+    Act(*page, page->Btn_Apply);
+    EXPECT_TRUE(Logged("SET").empty());
+    EXPECT_EQ(Status(*page), NothingWrittenText);
+    EXPECT_EQ(Value(kStatus), "1");
 }
 
 TEST_F(QosPageTest, AddWritesTheFreeRowBetweenRulesWithTheMarkedRowsOnly) {
@@ -358,6 +369,113 @@ TEST_F(QosPageTest, HostTwoEmptiedInALoadedRuleIsWrittenAsUnset) {
     EXPECT_EQ(Value(RuleCell(13, 3)), "0.0.0.0");
     EXPECT_NE(Rows(*page->LV_QosRulesUser).back().find("192.168.0.61 | any |"), std::string::npos)
         << Rows(*page->LV_QosRulesUser).back();
+}
+
+// A start emptied alone in a loaded rule, its end kept: the start goes from
+// the device as unset with its size, the end stays as written.
+TEST_F(QosPageTest, AStartEmptiedAloneInALoadedRuleIsWrittenAsUnset) {
+    struct Case {
+        const char* what;
+        ui::Edit* TFM_QosSetting::*start;
+        int startColumn;  // then the end's and the size's columns
+        const char* unset;
+        const char* kept;
+        const char* syntax;
+    };
+    const Case cases[] = {
+        {"host 2 start", &TFM_QosSetting::Ed_IpFrom2, 13, "0.0.0.0", "10.0.0.9", "ipaddress:"},
+        {"host 2 port start", &TFM_QosSetting::Ed_PortFrom2, 16, "0", "2000", "integer:"},
+    };
+    ASSERT_TRUE(Started());
+    UseGapFixture();
+    SetValue(RuleCell(16, 3), "1000");
+    SetValue(RuleCell(17, 3), "2000");
+    SetValue(RuleCell(18, 3), "1001");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenedPage<TFM_QosSetting> page(FM_QosSetting);
+        Open(page);
+        Choose(*page, 1);
+        ASSERT_FALSE(((*page).*c.start)->Text().empty());
+        ((*page).*c.start)->SetText("");
+        Act(*page, page->Btn_Add);
+        const Texts sets = Logged("SET");
+        ASSERT_EQ(sets.size(), 2u);
+        const std::string syntax = c.syntax;
+        EXPECT_TRUE(Writes(sets[1], c.startColumn, 3, syntax + c.unset)) << sets[1];
+        EXPECT_TRUE(Writes(sets[1], c.startColumn + 1, 3, syntax + c.kept)) << sets[1];
+        EXPECT_TRUE(Writes(sets[1], c.startColumn + 2, 3, "integer:0")) << "the size with it: " << sets[1];
+        EXPECT_EQ(Value(RuleCell(c.startColumn, 3)), c.unset);
+        EXPECT_EQ(Value(RuleCell(c.startColumn + 1, 3)), c.kept);
+        EXPECT_EQ(Status(*page), "Get OK!");
+    }
+}
+
+// Add's checks fill in what the user left empty (an end, an emptied range's
+// 0 or 0.0.0.0) for the write; a refused Add, and a write the device
+// refused, leave the edits as typed, so the next Add is refused for nothing
+// the user did not type.
+TEST_F(QosPageTest, ARefusedOrFailedAddLeavesTheEditsAsTyped) {
+    ASSERT_TRUE(Started());
+    UseGapFixture();
+    OpenedPage<TFM_QosSetting> page(FM_QosSetting);
+    Open(page);
+    Choose(*page, 1);  // video: UDP, no ports
+    ASSERT_EQ(page->Ed_PortFrom1->Text(), "");
+    page->Ed_IpFrom2->SetText("10.0.0.9");
+    page->Ed_IpTo2->SetText("10.0.0.1");
+    Dialogs().ExpectBox("Warning", "Invalid IP address Range!", ui::Answer::Ok);
+    Act(*page, page->Btn_Add);
+    EXPECT_TRUE(Logged("SET").empty());
+    for (ui::Edit* port : {page->Ed_PortFrom1, page->Ed_PortTo1, page->Ed_PortFrom2, page->Ed_PortTo2})
+        EXPECT_EQ(port->Text(), "") << port->Name();
+    EXPECT_EQ(page->Ed_IpFrom2->Text(), "10.0.0.9");
+    EXPECT_EQ(page->Ed_IpTo2->Text(), "10.0.0.1");
+
+    // A new rule with its ends left empty, refused by the device.
+    page->Btn_Clear->Click();
+    TypeRule(*page, "ftp", "192.168.0.70");
+    pagetest::Pick(page->CB_Protocol, "TCP");
+    page->Ed_PortFrom1->SetText("21");
+    page->Ed_IpFrom2->SetText("10.0.0.5");
+    Control("error " + DeviceOid(RuleCell(kNameColumn, 2)) + " genErr");
+    Act(*page, page->Btn_Add);
+    ASSERT_EQ(Logged("SET").size(), 2u) << "the status, then the refused rule";
+    EXPECT_NE(Status(*page), "Get OK!");
+    EXPECT_EQ(page->Ed_IpTo1->Text(), "");
+    EXPECT_EQ(page->Ed_PortTo1->Text(), "");
+    EXPECT_EQ(page->Ed_IpTo2->Text(), "");
+    EXPECT_TRUE(page->Enabled());
+
+    // The loaded rule again, unchanged, refused by the device: its emptied
+    // ranges are written as 0 and 0.0.0.0 but shown empty again afterwards.
+    Choose(*page, 1);
+    Control("error " + DeviceOid(RuleCell(kNameColumn, 3)) + " genErr");
+    Act(*page, page->Btn_Add);
+    ASSERT_EQ(Logged("SET").size(), 2u);
+    EXPECT_TRUE(Writes(Logged("SET")[1], 10, 3, "integer:0")) << Logged("SET")[1];
+    for (ui::Edit* port : {page->Ed_PortFrom1, page->Ed_PortTo1, page->Ed_PortFrom2, page->Ed_PortTo2})
+        EXPECT_EQ(port->Text(), "") << port->Name();
+    // The next Add goes through.
+    Act(*page, page->Btn_Add);
+    EXPECT_EQ(Status(*page), "Get OK!");
+    EXPECT_EQ(Value(RuleCell(kNameColumn, 3)), "video");
+}
+
+// A Save needs every group it writes read: with the classifiers not read,
+// nothing is written (not the rule states, not the status) and the group
+// is named.
+TEST_F(QosPageTest, ASaveWithAGroupNotReadWritesNothing) {
+    ASSERT_TRUE(Started());
+    RestartSimWithout("dot11QosAutomatic");
+    SetValue(kStatus, "1");
+    OpenedPage<TFM_QosSetting> page(FM_QosSetting);
+    Open(page);
+    ASSERT_GT(page->LV_QosRulesUser->ItemCount(), 0);
+    Act(*page, page->Btn_Apply);
+    EXPECT_TRUE(Logged("SET").empty());
+    EXPECT_NE(Status(*page).find("priority classifiers"), std::string::npos) << Status(*page);
+    EXPECT_TRUE(page->Enabled());
 }
 
 TEST_F(QosPageTest, AFullTableRefusesAddAndSavesAll64StatesInOnePdu) {

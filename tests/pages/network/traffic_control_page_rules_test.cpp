@@ -92,8 +92,11 @@ TEST(TrafficInterfaces, CollectedModesKeepTheDevicesModeOfAnUnavailablePair) {
     pairs[4] = {false, false, false, false};
     pairs[5] = {true, false, false, false};  // unavailable, shown as downlink: 1
     device[5] = 0;
+    pairs[kInterfaces - 1] = {false, true, true, true};  // the last interface, WDS 8: uplink 2
     const auto modes = CollectInterfaceModes(pairs, device);
-    const std::array<int, 6> expected = {0, 1, 2, 1, 2, 1};
+    // Rows 6 to 15 are available with nothing checked: 0.
+    const std::array<int, kInterfaces> expected = {0, 1, 2, 1, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2};
+    static_assert(kInterfaces - 1 == kWds1 + 7, "the last row is WDS 8");
     for (size_t row = 0; row < expected.size(); ++row) EXPECT_EQ(modes[row], expected[row]) << row;
     EXPECT_EQ(InterfaceModeRows(false), (std::vector<int>{0, 1}));
     EXPECT_EQ(InterfaceModeRows(true).size(), static_cast<size_t>(kInterfaces));

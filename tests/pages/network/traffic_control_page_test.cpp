@@ -32,6 +32,10 @@ namespace {
 using pagetest::DeviceOid;
 using pagetest::OpenedPage;
 using Texts = std::vector<std::string>;
+// How long a test waits for the page's reads and writes to end: the
+// condition ends the wait, the bound only a page that hangs (a busy machine
+// may take many seconds for a long walk).
+constexpr int kSettleBound = 60000;
 
 const std::string kFixtures = VAP_NETWORK_FIXTURES;
 constexpr char kDownBandwidth[] = "E.3.9.1.2.1.0";
@@ -81,7 +85,7 @@ protected:
         return RunUntil([&] {
             return !page.QosPortRequest->busy && !page.TrafficRuleRequest->busy &&
                    !page.TrafficRuleListRequest->busy && page.RuleWriteStep == TFM_TrafficCtrl::RuleStep::None;
-        });
+        }, kSettleBound);
     }
     void Open(OpenedPage<TFM_TrafficCtrl>& page) { ASSERT_TRUE(Settle(*page)); }
     void Act(TFM_TrafficCtrl& page, ui::Button* button) {
@@ -289,6 +293,34 @@ TEST_F(TrafficPageTest, AFailedLinkSaveSaysSoAndTheOtherTabsKeepTheDevicesBandwi
     EXPECT_EQ(page->StatusBar2->SimpleText(), "Save OK!");
 }
 
+// A Save checks every group it writes before the first write: one of them
+// not read, nothing is written (not the groups before it) and it is named.
+TEST_F(TrafficPageTest, ASaveWithAGroupNotReadWritesNothing) {
+    struct Case {
+        const char* missing;  // the object the device lacks
+        ui::Button* TFM_TrafficCtrl::*save;
+        ui::StatusBar* TFM_TrafficCtrl::*bar;
+        const char* group;
+    };
+    const Case cases[] = {
+        {"dot11UpLinkBandWidth", &TFM_TrafficCtrl::Bt_LinkApply, &TFM_TrafficCtrl::StatusBar1, "bandwidths"},
+        {"dot11QosAdvancedPriority", &TFM_TrafficCtrl::Bt_QosApply, &TFM_TrafficCtrl::StatusBar2,
+         "QoS priorities"},
+    };
+    ASSERT_TRUE(Started());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.missing);
+        RestartSimWithout(c.missing);
+        OpenedPage<TFM_TrafficCtrl> page(FM_TrafficCtrl);
+        Open(page);
+        Act(*page, (*page).*c.save);
+        EXPECT_EQ(Logged("SET"), Texts{});
+        const std::string status = ((*page).*c.bar)->SimpleText();
+        EXPECT_EQ(status.rfind("Save Fail!", 0), 0u) << status;
+        EXPECT_NE(status.find(c.group), std::string::npos) << status;
+    }
+}
+
 TEST_F(TrafficPageTest, QosSaveChecksEveryRangeThenMakesItsFiveWrites) {
     ASSERT_TRUE(Started());
     UseFixture();
@@ -439,6 +471,16 @@ TEST_F(TrafficPageTest, AnEditDeletesTheOldRuleByItsNameThenAddsTheNewValues) {
     Act(*page, page->Bt_TrafficAdd);
     EXPECT_TRUE(Logged("SET").empty());
     EXPECT_EQ(Rules(*page).size(), 2u);
+
+    // The rule after the free row: its own name is deleted, not the first one's.
+    ChooseRule(*page, 1);
+    ASSERT_EQ(page->Ed_Name->Text(), "beta");
+    page->Ed_DLinkSp->SetText("30");
+    page->Ed_ULinkSp->SetText("10");
+    Act(*page, page->Bt_TrafficAdd);
+    ASSERT_EQ(Logged("SET").size(), 2u);
+    EXPECT_EQ(Logged("SET").front(), RuleSet("beta", "", "", "", 0));
+    EXPECT_EQ(Rules(*page).back(), "beta 0.0.0.0 00907A0000B0 30 10");
 }
 
 TEST_F(TrafficPageTest, AFailedDeleteHalfEndsTheEditAndTheNextAddReplaysNothing) {

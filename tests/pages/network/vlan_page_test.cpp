@@ -31,6 +31,10 @@ namespace {
 using pagetest::DeviceOid;
 using pagetest::OpenedPage;
 using Texts = std::vector<std::string>;
+// How long a test waits for the page's reads and writes to end: the
+// condition ends the wait, the bound only a page that hangs (a busy machine
+// may take many seconds for a long walk).
+constexpr int kSettleBound = 60000;
 
 constexpr char kApMode[] = "E.2.1.3.3.1.1.1.28.1";
 constexpr char kStatus[] = "E.3.6.1.1.0";
@@ -56,7 +60,7 @@ protected:
     bool Settle(TFM_VlanSetting& page) {
         return RunUntil([&] {
             return !page.ApModeRequest->busy && !page.PortListRequest->busy && !page.VlanListRequest->busy;
-        });
+        }, kSettleBound);
     }
     void Open(OpenedPage<TFM_VlanSetting>& page) { ASSERT_TRUE(Settle(*page)); }
     void UseFixture(const char* name, bool vlanOn) {
@@ -351,6 +355,22 @@ TEST_F(VlanPageTest, PvidSaveChecksInItsOrderThenWritesWhatTheCombosSay) {
     Act(*page, page->Btn_PvidApply);
     EXPECT_EQ(Logged("SET"), Texts{DeviceOid(kStatus) + "=integer:0"});
     EXPECT_EQ(Status(*page), "Set OK!");
+}
+
+// The PVIDs not read: a PVID Save by hand writes nothing, not the status or
+// the auto-assignment before them, and names them.
+TEST_F(VlanPageTest, APvidSaveWithThePvidsNotReadWritesNothing) {
+    ASSERT_TRUE(Started());
+    RestartSimWithout("dot11PvidSettingMgmt");
+    SetValue(kStatus, "1");
+    OpenedPage<TFM_VlanSetting> page(FM_VlanSetting);
+    Open(page);
+    ChooseTab(*page, page->TabSheet_PvidSetting);
+    for (ui::Edit* edit : page->Ed_Pvid) edit->SetText("1");
+    Act(*page, page->Btn_PvidApply);
+    EXPECT_EQ(Logged("SET"), Texts{});
+    EXPECT_EQ(Status(*page).rfind("Set Error!", 0), 0u) << Status(*page);
+    EXPECT_NE(Status(*page).find("PVIDs"), std::string::npos) << Status(*page);
 }
 
 TEST_F(VlanPageTest, TheFirstChangeWarnsOnceAndTheTopSaveShowsTheArpEntryForAClient) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "library/common/messages.h"
+#include "pages/common/group_writes.h"
 #include "pages/network/network_pages.h"
 #include "pages/common/walked_rows.h"
 #include "pages/network/web_redirection_page.h"
@@ -30,6 +31,10 @@ namespace {
 using pagetest::DeviceOid;
 using pagetest::OpenedPage;
 using Texts = std::vector<std::string>;
+// How long a test waits for the page's reads and writes to end: the
+// condition ends the wait, the bound only a page that hangs (a busy machine
+// may take many seconds for a long walk).
+constexpr int kSettleBound = 60000;
 
 constexpr char kApMode[] = "E.2.1.3.3.1.1.1.28.1";
 constexpr char kStatus[] = "E.3.14.1.1.0";
@@ -46,7 +51,8 @@ std::string RowStatusSet(int row, int value) { return Field(ListStatus(row), "in
 class WebPageTest : public pagetest::PageTest {
 protected:
     bool Settle(TFM_WebRedirection& page) {
-        return RunUntil([&] { return !page.WebAccountRequest->busy && !page.WebListRequest->busy; });
+        return RunUntil([&] { return !page.WebAccountRequest->busy && !page.WebListRequest->busy; },
+                        kSettleBound);
     }
     void Open(OpenedPage<TFM_WebRedirection>& page) { ASSERT_TRUE(Settle(*page)); }
 
@@ -120,6 +126,8 @@ TEST_F(WebPageTest, OpensWithTheFeatureAndTheNamedAccounts) {
     SavePicture(*page, "web-redirection-page");
 }
 
+// The Disable shown in WDS and Wireless Client mode is the page's own, not
+// the device's: Save writes the accounts' states and leaves the switch.
 TEST_F(WebPageTest, WdsAndWirelessClientModesLockTheFeatureToDisable) {
     ASSERT_TRUE(Started());
     SetValue(kStatus, "1");
@@ -131,10 +139,24 @@ TEST_F(WebPageTest, WdsAndWirelessClientModesLockTheFeatureToDisable) {
         EXPECT_FALSE(page->Ckb_Status->Checked());
         EXPECT_FALSE(page->Ckb_Status->Enabled());
         Act(*page, page->Btn_Save);
-        EXPECT_EQ(Logged("SET").front(), StatusSet(0));
-        EXPECT_EQ(Value(kStatus), "0");
-        SetValue(kStatus, "1");
+        EXPECT_EQ(Logged("SET"), (Texts{RowStatusSet(1, 1), RowStatusSet(2, 0)}));
+        EXPECT_EQ(Value(kStatus), "1");
+        EXPECT_EQ(Status(*page), "Get OK!");
     }
+}
+
+// Values the page did not understand are left out of its writes; a Save
+// with nothing left to send sends nothing and says so (no "Save Ok!").
+TEST_F(WebPageTest, ASaveWithNothingUnderstoodSendsNothingAndSaysSo) {
+    ASSERT_TRUE(Started());
+    for (const std::string& oid : {std::string(kStatus), ListStatus(1), ListStatus(2)}) SetValue(oid, "7");
+    OpenedPage<TFM_WebRedirection> page(FM_WebRedirection);
+    Open(page);
+    ASSERT_EQ(page->LV_AccountToUser->ItemCount(), 2);
+    Act(*page, page->Btn_Save);
+    EXPECT_TRUE(Logged("SET").empty());
+    EXPECT_EQ(Status(*page), NothingWrittenText);
+    EXPECT_EQ(Value(kStatus), "7");
 }
 
 TEST_F(WebPageTest, AddWritesTheAccountWithActionAddAndAnEmptyPasswordNot) {
