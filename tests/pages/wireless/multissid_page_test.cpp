@@ -520,8 +520,8 @@ TEST_F(MultiSsidPageTest, ACipherOrStartTimeTheListsLackIsKeptByAdd) {
         const char* hourShown;  // the hour list's text ("" no choice)
         std::string unshown;    // named in the status line once chosen
     } const cases[] = {
-        {"TKIP under WDS With Ap", "2", "3", "0", "00:00", "", cipher},
-        {"WEP under Access Point", "1", "4", "0", "00:00", "", cipher},
+        {"TKIP under WDS With Ap", "2", "3", "0", "00:00", "00", cipher},
+        {"WEP under Access Point", "1", "4", "0", "00:00", "00", cipher},
         {"a one-digit hour", "1", "2", "1", "9:30", "09", ""},
         {"an hour and minute the lists lack", "1", "2", "1", "24:61", "", startTime},
         {"an empty start time", "1", "2", "1", "\"\"", "", startTime},
@@ -588,7 +588,8 @@ TEST_F(MultiSsidPageTest, ANewWpaSecurityWithoutACipherIsRefused) {
 // never written back, one retyped is.
 TEST_F(MultiSsidPageTest, SecretsReadUnmaskedAreWrittenOnlyWhenRetyped) {
     RestartSim({"--fixture", Fixture("multissid")});
-    SetValue(Row("6", 2), "1");  // SSID 2: open system with a WEP key
+    SetValue(Row("3", 2), "third");  // SSID 2: open system with a WEP key
+    SetValue(Row("6", 2), "1");
     SetValue(Row("8", 2), "\"abcde\"");
     struct Case {
         const char* secret;

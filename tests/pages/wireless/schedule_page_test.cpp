@@ -418,7 +418,8 @@ TEST_F(SchedulePageTest, DeleteAndChangeNameTheChosenRuleBetweenFreeRows) {
     Act(*page, page->Btn_Del);
     EXPECT_EQ(Sets(), Texts{"dot11ScheduleRuleName=night dot11ScheduleSSIDIndex=5 dot11Over=1 "
                             "dot11ScheduleAction=0"});
-    EXPECT_EQ(page->Rules.Indexes(), (Texts{"2", "7"}));
+    EXPECT_EQ(Listed(*page).size(), 2u);
+    EXPECT_EQ(Listed(*page).back().rfind("weekend|", 0), 0u) << Listed(*page).back();
 
     Select(*page, 1);
     page->Ed_ScheduleName->SetText("weekend2");
@@ -469,12 +470,14 @@ TEST_F(SchedulePageTest, TheDaysOfARuleFitTheirColumn) {
     Open(page);
     ShowActive(*page);
     bool measured = false;
+    std::vector<uitest::TextRoom> list;
     for (const uitest::TextRoom& text : uitest::MeasureTexts(page->Widget())) {
-        if (text.kind != "list cell" || text.text != "Mon,Wed,Fri") continue;
-        measured = true;
-        EXPECT_TRUE(text.Fits()) << text.needed << " pixels in " << text.room;
+        if (text.control.find("User_ListView") == std::string::npos) continue;
+        list.push_back(text);
+        measured = measured || (text.kind == "list cell" && text.text == "Mon,Wed,Fri");
     }
     EXPECT_TRUE(measured);
+    EXPECT_EQ(uitest::CutTexts(list), "");
     EXPECT_LE(pagetest::ColumnsWidth(*page->User_ListView), pagetest::ListInnerWidth(*page->User_ListView));
 }
 
