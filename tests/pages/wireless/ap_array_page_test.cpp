@@ -278,7 +278,7 @@ TEST_F(ApArrayPageTest, ARefusedWriteSaysSoAndKeepsTheSwitches) {
         for (ui::CheckBox* box : page->SyncCheckBoxes) EXPECT_FALSE(box->Checked()) << box->Name();
         EXPECT_EQ(Rows(*page->LV_CurrentMem), members);
         EXPECT_EQ(Rows(*page->LV_ApArrayListUser), arrays);
-        EXPECT_EQ(Value(Switch(1)), "1") << "the device keeps its switches";
+        EXPECT_EQ(Value(Switch(9)), "1") << "the device keeps its switches";
     }
 }
 
