@@ -180,6 +180,10 @@ void TFM_APArray::MakeGroups() {
     settings.BindComboBox(ApArraySettingsRow::ModeSelect, Cbox_ArrayMode);
     settings.BindEdits(ApArraySettingsRow::Name, "%s", Ed_APArrayName);
     settings.BindEdits(ApArraySettingsRow::Password, "%s", Ed_APArrayPW);
+    // Binding gives the edits the object's own length: they take what a
+    // name may hold, so a longer stored one is kept as the device has it.
+    Ed_APArrayName->SetMaxLength(kNameLength);
+    Ed_APArrayPW->SetMaxLength(kNameLength);
     Groups.Make(ScanStatusRequest, {"scan status", VarsApArrayScanStatus, MVT_SV, 0, Seconds(100)})
         .BindComboBox(SingleRow::Value, CB_ScanStatus);
     VkSNMPRequest2Edits& scan = Groups.Make(ScanRequest, {"scan", VarsApArrayScan, MVT_SV, 0, Seconds(100), true});

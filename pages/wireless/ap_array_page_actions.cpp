@@ -102,10 +102,14 @@ void TFM_APArray::Btn_ClearallClick(ui::Component*) {
 // The name is checked first (also while the array is being turned off); then
 // the settings and the switches are written, or nothing at all while either
 // holds no values read from the device. The settings are read again after.
+// A name the edit cannot show exactly is kept as the device has it: it is
+// not the user's entry, so its checks pass it by and the write leaves it out.
 void TFM_APArray::Bt_ArraySaveClick(ui::Component*) {
     if (SettingsRequest == nullptr || SwitchesRequest == nullptr) return;
     RadioToRole();
-    const ArrayNameRefusal refusal = CheckArrayName(Ed_APArrayName->Text());
+    const char* const keptName = "kept";
+    const bool nameKept = SettingsRequest->KeepsDeviceValue(ApArraySettingsRow::Name);
+    const ArrayNameRefusal refusal = CheckArrayName(nameKept ? std::string(keptName) : Ed_APArrayName->Text());
     if (!refusal.message.empty()) {
         Refuse(refusal.message, refusal.caption, Ed_APArrayName);
         return;
@@ -115,12 +119,10 @@ void TFM_APArray::Bt_ArraySaveClick(ui::Component*) {
     if (Cbox_ArrayMode->ItemIndex() >= 0) settings.push_back(ApArraySettingsRow::ModeSelect);
     if (!SecretUnchanged(*SettingsRequest, ApArraySettingsRow::Password, Ed_APArrayPW))
         settings.push_back(ApArraySettingsRow::Password);
-    GroupWrites writes(Groups);
-    const bool bothRead = Groups.WasRead(*SettingsRequest) && Groups.WasRead(*SwitchesRequest);
-    // A group not read is refused by its write, which names it.
-    if (bothRead || !Groups.WasRead(*SettingsRequest)) writes.Write(*SettingsRequest, settings);
-    if (bothRead || !Groups.WasRead(*SwitchesRequest)) writes.Write(*SwitchesRequest, AllSwitches());
-    StatusBar1->ShowMessage(writes.AllWritten() ? ApArraySaveOkText : writes.FailureText(ApArraySaveFailText));
+    GroupWrites writes(Groups, {SettingsRequest, SwitchesRequest});
+    writes.Write(*SettingsRequest, settings);
+    writes.Write(*SwitchesRequest, AllSwitches());
+    StatusBar1->ShowMessage(writes.EndText(ApArraySaveOkText, ApArraySaveFailText));
     Groups.BeginLoad();
     if (Groups.Read(*SettingsRequest) && Groups.WasRead(*ApModeRequest)) ApplyApModeRule();
     RoleToRadio();

@@ -117,16 +117,16 @@ void TFM_Group::Bt_ApplyClick(ui::Component*) {
         return;
     }
     SelectText(CB_DeviceApplySetting, "apply");
-    GroupWrites writes(Groups);
-    const std::vector<int> rows = {GroupUserLimitRow::Status, GroupUserLimitRow::UserLimit};
     if (UserLimitRequest == nullptr) {
-        writes.Fail();
-    } else if (!Groups.WasRead(*UserLimitRequest)) {
-        writes.Write(*UserLimitRequest, rows);  // refused: names the settings not read
-    } else {
-        WaitNotice notice(this, "Please wait...", "The settings are saving now.");
-        writes.Write(*UserLimitRequest, rows);
+        StatusBar->ShowMessage(GroupingSetErrorText);
+        return;
     }
-    StatusBar->ShowMessage(writes.AllWritten() ? GroupingSetOkText : writes.FailureText(GroupingSetErrorText));
+    // Refused when the settings were not read: nothing is sent, and they are named.
+    GroupWrites writes(Groups, {UserLimitRequest});
+    if (!writes.Refused()) {
+        WaitNotice notice(this, "Please wait...", "The settings are saving now.");
+        writes.Write(*UserLimitRequest, {GroupUserLimitRow::Status, GroupUserLimitRow::UserLimit});
+    }
+    StatusBar->ShowMessage(writes.EndText(GroupingSetOkText, GroupingSetErrorText));
 }
 

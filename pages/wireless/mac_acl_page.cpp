@@ -306,7 +306,7 @@ void TFM_FilterMACACL::Bt_DelClick(ui::Component*) {
 bool TFM_FilterMACACL::WriteAccessMode(int item) {
     const int shown = CB_AccessControl->ItemIndex();
     CB_AccessControl->SetItemIndex(item);
-    GroupWrites writes(Groups);
+    GroupWrites writes(Groups, {ModeRequest});
     if (writes.Write(*ModeRequest, {SingleRow::Value})) {
         accessModeFromDevice_ = true;
         return true;
@@ -387,12 +387,15 @@ void TFM_FilterMACACL::FillAclClientList() {
 
 void TFM_FilterMACACL::Bt_ApplyClick(ui::Component*) {
     if (!ListReady || ChainRunning) return;
-    GroupWrites writes(Groups);
-    writes.Write(*ApModeRequest, {SingleRow::Value});
     // The "Disable" the page shows by itself is not written; a mode never
-    // read is named as not read.
-    if (accessModeFromDevice_ || !Groups.WasRead(*ModeRequest)) writes.Write(*ModeRequest, {SingleRow::Value});
-    StatusBar1->ShowMessage(writes.AllWritten() ? kSaveOk : writes.FailureText(kSaveFail));
+    // read is named as not read (and nothing is written).
+    const bool writeMode = accessModeFromDevice_ || !Groups.WasRead(*ModeRequest);
+    std::vector<GroupNeed> needs = {ApModeRequest};
+    if (writeMode) needs.push_back(ModeRequest);
+    GroupWrites writes(Groups, needs);
+    writes.Write(*ApModeRequest, {SingleRow::Value});
+    if (writeMode) writes.Write(*ModeRequest, {SingleRow::Value});
+    StatusBar1->ShowMessage(writes.EndText(kSaveOk, kSaveFail));
 }
 
 void TFM_FilterMACACL::FormCloseQuery(ui::Component*, bool& canClose) { canClose = ListReady && !ChainRunning; }

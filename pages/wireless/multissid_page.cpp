@@ -1,5 +1,7 @@
 #include "pages/wireless/multissid_page.h"
 
+#include <utility>
+
 #include "library/common/messages.h"
 #include "library/common/text.h"
 #include "pages/common/completion_status.h"
@@ -7,6 +9,7 @@
 #include "pages/common/group_writes.h"
 #include "pages/common/input_refusal.h"
 #include "pages/common/page_controls.h"
+#include "pages/common/unshown_values.h"
 #include "pages/wireless/multissid_page_rules.h"
 #include "pages/wireless/multissid_page_texts.h"
 #include "pages/wireless/multissid_page_vars.h"
@@ -224,12 +227,14 @@ void TFM_MultiSSIDNewForm::FormClose(ui::Component*, ui::CloseAction&) {
 
 void TFM_MultiSSIDNewForm::OnMssidTableGetDone(VkSNMPError* result) {
     ApplyBtn->SetEnabled(true);  // also after a failed walk: Save does not wait for one that succeeds
+    // A walk after a failed write keeps that failure in the status line.
+    const std::string failure = std::exchange(WriteFailure, std::string());
     if (result->code != VK_OK) {
         ShowCompletion(*MssidTableRequest, *result, "");
+        if (!failure.empty()) StatusBar->ShowMessage(failure + " " + result->text);
         return;
     }
     if (CB_ApMode->ItemIndex() < 0 && ApModeRequest != nullptr) Groups.Read(*ApModeRequest);
-    StatusBar->ShowMessage(Groups.EndText(kGetOkText));
     const std::string primary = MssidEntryIndex(0);
     for (int i = 0; i < MulSSIDListView->ItemCount(); ++i) {
         const ui::ListItem& row = *MulSSIDListView->Item(i);
@@ -248,6 +253,11 @@ void TFM_MultiSSIDNewForm::OnMssidTableGetDone(VkSNMPError* result) {
         PrimaryAuthentication = CellText(*row, kAuthenticationCell);
         PrimaryRekeyControl = CellText(*row, kRekeyCell);
     }
+    if (!failure.empty()) {
+        StatusBar->ShowMessage(failure);
+        return;
+    }
+    StatusBar->ShowMessage(LoadEndText(Groups.LoadText(), UnshownText(), kGetOkText));
 }
 
 void TFM_MultiSSIDNewForm::OnMssidTableSetDone(VkSNMPError* result) {
@@ -321,7 +331,10 @@ void TFM_MultiSSIDNewForm::CB_IndexChange(ui::Component*) {
     const int authentication = CB_dot11Authentication->ItemIndex();
     const int writeMode = ApMode() >= MssidApMode::Wds ? MssidApMode::AccessPoint : ApMode();
     SecurityShowable = p == 0 || MssidSecurityShowable(ApMode(), writeMode, authentication);
-    if (!SecurityShowable) StatusBar->ShowMessage(kSecurityNotShownText);
+    if (!SecurityShowable)
+        StatusBar->ShowMessage(kSecurityNotShownText);
+    else if (const std::string unshown = UnshownText(); !unshown.empty())
+        StatusBar->ShowMessage(unshown);
 }
 
 void TFM_MultiSSIDNewForm::LV_MultiSSID_UserClick(ui::Component*) {
@@ -383,32 +396,43 @@ void TFM_MultiSSIDNewForm::Chk_MultiPriClick(ui::Component*) { Cbox_Priority->Se
 
 bool TFM_MultiSSIDNewForm::SwitchToAccessPoint() {
     if (!IfEnabMuSSID->Checked() || ApMode() < MssidApMode::Wds) return true;
+    GroupWrites writes(Groups, {ApModeRequest});
+    const int shown = ApMode();
     CB_ApMode->SetItemIndex(MssidApMode::AccessPoint);
-    GroupWrites writes(Groups);
-    return writes.Write(*ApModeRequest, {SingleRow::Value});
+    if (writes.Write(*ApModeRequest, {SingleRow::Value})) return true;
+    CB_ApMode->SetItemIndex(shown);
+    return false;
 }
 
 void TFM_MultiSSIDNewForm::ApplyBtnClick(ui::Component*) {
-    ApplyBtn->SetEnabled(false);
-    bool saved = MssidStateRequest != nullptr && ApModeRequest != nullptr;
-    std::string text = kSaveFailText;
-    if (saved) {
-        GroupWrites writes(Groups);
-        if (IfEnabMuSSID->Checked() && ApMode() >= MssidApMode::Wds) {
-            CB_ApMode->SetItemIndex(MssidApMode::AccessPoint);
-            writes.Write(*ApModeRequest, {SingleRow::Value});
-        }
-        writes.Write(*MssidStateRequest, {MultiSsidStateRow::State, MultiSsidStateRow::PriorityState});
-        text = writes.AllWritten() ? kSaveOkText : writes.FailureText(kSaveFailText);
+    if (MssidStateRequest == nullptr || ApModeRequest == nullptr) {
+        StatusBar->ShowMessage(kSaveFailText);
+        return;
     }
+    ApplyBtn->SetEnabled(false);
+    const bool switchMode = IfEnabMuSSID->Checked() && ApMode() >= MssidApMode::Wds;
+    std::vector<GroupNeed> needs = {MssidStateRequest};
+    if (switchMode) needs.push_back(ApModeRequest);
+    GroupWrites writes(Groups, needs);
+    const int shownMode = ApMode();
+    if (switchMode && !writes.Refused()) {
+        CB_ApMode->SetItemIndex(MssidApMode::AccessPoint);
+        if (!writes.Write(*ApModeRequest, {SingleRow::Value})) CB_ApMode->SetItemIndex(shownMode);
+    }
+    writes.Write(*MssidStateRequest, {MultiSsidStateRow::State, MultiSsidStateRow::PriorityState});
+    const std::string text = writes.EndText(kSaveOkText, kSaveFailText);
     StatusBar->ShowMessage(text);
+    WriteFailure = writes.AllWritten() ? std::string() : text;
     NewKeyNoticePending = false;
     if (MssidTableRequest == nullptr) {
         ApplyBtn->SetEnabled(true);
         return;
     }
     StartTableWalk();
-    if (!MssidTableRequest->busy) ApplyBtn->SetEnabled(true);  // nothing was sent: no walk will end
+    if (!MssidTableRequest->busy) {  // nothing was sent: no walk will end
+        WriteFailure.clear();
+        ApplyBtn->SetEnabled(true);
+    }
 }
 
 void TFM_MultiSSIDNewForm::DelButtonClick(ui::Component*) {

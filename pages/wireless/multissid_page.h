@@ -134,6 +134,14 @@ public:
     // write leaves alone unless the user changed them.
     bool SecurityShowable = true;
     std::vector<int> ShownSecurity;
+    // The hour and minute positions the key change's start time showed at
+    // selection (-1: the list has no item for it); the time is written only
+    // once the user picked both.
+    int ShownRekeyHour = -1;
+    int ShownRekeyMinute = -1;
+    // The failure of the last write, kept in the status line by the walk
+    // that follows it ("" when it went well).
+    std::string WriteFailure;
     // The RADIUS rows the last RADIUS write sent.
     std::vector<int> RadiusRows;
     // The SSID table as walked, each row by its SSID index, and as the
@@ -174,6 +182,12 @@ public:
     void SetMssidKeyMaxLength();
     void SetMssidEditLimits();
     void MssidRekeyStartTime(bool toDevice);
+    // Whether the key change's start time goes with a write: the user picked
+    // an hour and a minute other than those shown.
+    bool RekeyStartTimePicked() const;
+    // NotUnderstoodPrefix and the selected SSID's settings the lists cannot
+    // show (its cipher, its key change's start time); "" when there are none.
+    std::string UnshownText() const;
     void StartTableWalk();
 
     int ApMode() const;
@@ -201,6 +215,7 @@ private:
     bool CheckPassPhrase();
     bool CheckInterval(ui::Edit* edit, bool focus);
     bool CheckMssidRadius();
+    bool CheckCipherChosen();
     bool SwitchToAccessPoint();
     void AddPrimary();
     void AddSsid();

@@ -166,8 +166,16 @@ void TFM_MultiSSIDNewForm::AddSsid() {
     if (!securityKept) {
         const bool wep = s == MssidSecurity::OpenSystem && CB_MssidEncryption->ItemIndex() == 1;
         if (wep && !CheckMssidWepKey()) return;
+        if (!CheckCipherChosen()) return;
         if (s == MssidSecurity::WpaPersonal && !CheckPassPhrase()) return;
         if (s >= MssidSecurity::WpaEnterprise && !CheckMssidRadius()) return;
+    }
+    // 802.1x writes the switches after the SSID: they must hold what was read.
+    const bool dot1x = !securityKept && s == MssidSecurity::Dot1x;
+    GroupWrites switches(Groups, dot1x ? std::vector<GroupNeed>{MssidStateRequest} : std::vector<GroupNeed>{});
+    if (switches.Refused()) {
+        StatusBar->ShowMessage(switches.FailureText(kSaveFailText));
+        return;
     }
     const int shownMode = ApMode();
     if (!SwitchToAccessPoint()) {
@@ -194,11 +202,19 @@ void TFM_MultiSSIDNewForm::AddSsid() {
     CB_IdvState->SetItemIndex(kEnabledState);
     StatusBar->ShowMessage(kSaveSsidText);
     WriteTable(rows, times, false);
-    if (!securityKept && s == MssidSecurity::Dot1x) {
-        GroupWrites writes(Groups);
-        writes.Write(*MssidStateRequest, {MultiSsidStateRow::State, MultiSsidStateRow::PriorityState});
-        if (!writes.AllWritten()) StatusBar->ShowMessage(writes.FailureText(kSaveFailText));
+    if (dot1x && !switches.Write(*MssidStateRequest, {MultiSsidStateRow::State, MultiSsidStateRow::PriorityState})) {
+        WriteFailure = switches.FailureText(kSaveFailText);
+        StatusBar->ShowMessage(WriteFailure);
     }
+}
+
+// A WPA security the user chose anew needs a cipher of the list: the stored
+// one the list lacks is kept only while the security stays as shown.
+bool TFM_MultiSSIDNewForm::CheckCipherChosen() {
+    const int s = SecurityMode();
+    if (s != MssidSecurity::WpaPersonal && s != MssidSecurity::WpaEnterprise) return true;
+    if (CB_CipherType->ItemIndex() >= 0 || (!ShownSecurity.empty() && ShownSecurity[0] == s)) return true;
+    return Refuse(kCipherChoiceText, "Warning", CB_CipherType);
 }
 
 // The rows the security mode adds to the common ones; whether the table is
@@ -216,14 +232,24 @@ std::vector<int> TFM_MultiSSIDNewForm::SecurityRows(bool& twice, bool& radius) {
         return rows;
     }
     if (s == MssidSecurity::Dot1x) return {};
+    // A cipher the list cannot show stays as stored until the user picks one.
+    std::vector<int> rows;
     const int cipher = MssidCipherTypeOf(CB_CipherType->Text());
-    if (cipher >= 0) CB_Clipher->SetItemIndex(cipher);
-    if (s == MssidSecurity::WpaEnterprise) return {MssidRow::CipherType, MssidRow::GroupKeyInterval};
-    std::vector<int> rows = {MssidRow::CipherType, MssidRow::GroupKeyInterval, MssidRow::RekeyControl};
+    if (CB_CipherType->ItemIndex() >= 0 && cipher >= 0) {
+        CB_Clipher->SetItemIndex(cipher);
+        rows.push_back(MssidRow::CipherType);
+    }
+    rows.push_back(MssidRow::GroupKeyInterval);
+    if (s == MssidSecurity::WpaEnterprise) return rows;
+    rows.push_back(MssidRow::RekeyControl);
     if (CB_AutoRekeyType->Visible() && CB_AutoRekeyType->ItemIndex() == 1) {
-        MssidRekeyStartTime(true);
-        for (int row : {MssidRow::RekeyStartWeek, MssidRow::RekeyStartTime, MssidRow::RekeyInterval})
-            rows.push_back(row);
+        // A start time the lists cannot show stays as stored until both are picked.
+        rows.push_back(MssidRow::RekeyStartWeek);
+        if (RekeyStartTimePicked()) {
+            MssidRekeyStartTime(true);
+            rows.push_back(MssidRow::RekeyStartTime);
+        }
+        rows.push_back(MssidRow::RekeyInterval);
     } else if (!SecretUnchanged(*MssidTableRequest, MssidRow::PassPhrase, Ed_Passphrase)) {
         rows.push_back(MssidRow::PassPhrase);
     }
@@ -252,7 +278,7 @@ bool TFM_MultiSSIDNewForm::SaveMssidRadius() {
         rows.push_back(MultiSsidRadiusRow::Secret);
     if (SecurityMode() == MssidSecurity::Dot1x) rows.push_back(MultiSsidRadiusRow::KeyUpdateInterval);
     RadiusRows = rows;
-    GroupWrites writes(Groups);
+    GroupWrites writes(Groups, {RadiusRequest});
     return writes.Write(*RadiusRequest, rows);
 }
 
@@ -262,7 +288,7 @@ void TFM_MultiSSIDNewForm::BT_TestClick(ui::Component*) {
     if (RadiusRequest == nullptr || TargetRadiusRow() == nullptr) return;
     const std::vector<int> rows =
         RadiusRows.empty() ? std::vector<int>{MultiSsidRadiusRow::Server, MultiSsidRadiusRow::Port} : RadiusRows;
-    GroupWrites writes(Groups);
+    GroupWrites writes(Groups, {RadiusRequest});
     if (!writes.Write(*RadiusRequest, rows)) {
         StatusBar->ShowMessage(writes.FailureText(kRadiusNotSavedText));
         return;

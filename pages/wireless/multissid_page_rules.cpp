@@ -56,6 +56,12 @@ std::string Lower(std::string text) {
     return text;
 }
 
+bool AllDigits(const std::string& text) {
+    for (char c : text)
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
 std::string Trimmed(const std::string& text) {
     const size_t first = text.find_first_not_of(' ');
     if (first == std::string::npos) return "";
@@ -139,7 +145,7 @@ std::vector<std::string> MssidCipherItems(int apMode) {
 int MssidCipherItemOf(const std::vector<std::string>& items, const std::string& storedCipher) {
     for (size_t i = 0; i < items.size(); ++i)
         if (Lower(items[i]) == Lower(storedCipher)) return static_cast<int>(i);
-    return 0;
+    return -1;
 }
 
 int MssidCipherTypeOf(const std::string& visibleCipher) {
@@ -190,9 +196,12 @@ MssidRekeyTime SplitRekeyStartTime(const std::string& stored) {
     const std::string text = Trimmed(stored);
     const size_t colon = text.find(':');
     if (colon == std::string::npos) return {};
+    const std::string hour = text.substr(0, colon);
+    const std::string minute = text.substr(colon + 1);
     MssidRekeyTime time;
-    if (colon >= 2) time.hour = text.substr(colon - 2, 2);
-    time.minute = text.substr(colon + 1, 2);
+    // A one-digit hour ("9:30") is the hour list's two-digit item.
+    if (!hour.empty() && hour.size() <= 2 && AllDigits(hour)) time.hour = hour.size() == 1 ? "0" + hour : hour;
+    if (minute.size() == 2 && AllDigits(minute)) time.minute = minute;
     return time;
 }
 

@@ -60,7 +60,8 @@ bool MssidSecurityShowable(int apMode, int writeApMode, int authentication);
 std::string MssidEncryptionText(bool encryptionEnabled, const std::string& authentication);
 
 // The cipher list of the AP mode ("TKIP" not with "WDS With Ap"), the
-// position the stored cipher text selects in it (0 when none matches) and
+// position the stored cipher text selects in it (-1 when none matches: the
+// list shows no choice, and the stored cipher stays until one is picked) and
 // the cipher value a visible cipher stands for (-1: the stored one stays).
 std::vector<std::string> MssidCipherItems(int apMode);
 int MssidCipherItemOf(const std::vector<std::string>& items, const std::string& storedCipher);
@@ -76,7 +77,10 @@ std::string MssidKeyLengthMessage(int keyType, int keySize, std::size_t keyLengt
 bool IsHexKey(const std::string& key);
 
 // The periodic key change's start time: "HH:MM" into the hour and minute
-// items (empty when the text holds none there) and back.
+// items and back. A one-digit hour ("9:30") is read as its two-digit item;
+// a part that is no item's form (no colon, a minute of one digit, letters)
+// is empty. Whether an item exists (hour "24", minute "61") is the lists'
+// to say.
 struct MssidRekeyTime {
     std::string hour;
     std::string minute;

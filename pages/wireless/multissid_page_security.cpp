@@ -5,6 +5,7 @@
 
 #include "pages/common/control_helpers.h"
 #include "pages/common/page_controls.h"
+#include "pages/common/unshown_values.h"
 #include "pages/wireless/multissid_page.h"
 #include "pages/wireless/multissid_page_rules.h"
 #include "platform/ui/check_box.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/button.h"
+#include "shell/mib_tables.h"
 
 namespace {
 
@@ -267,14 +269,35 @@ void TFM_MultiSSIDNewForm::CB_AutoRekeyTypeChange(ui::Component*) {
     Ed_AutoRekeyPassphrase->SetEnabled(false);
 }
 
+// The stored start time into the hour and minute lists (what they have no
+// item for shows no choice), or the picked ones into the stored text.
 void TFM_MultiSSIDNewForm::MssidRekeyStartTime(bool toDevice) {
     if (toDevice) {
         Ed_TimeStart->SetText(JoinRekeyStartTime(CB_TimeHour->Text(), CB_TimeSec->Text()));
         return;
     }
     const MssidRekeyTime time = SplitRekeyStartTime(Ed_TimeStart->Text());
-    CB_TimeHour->SetItemIndex(IndexOfText(CB_TimeHour, time.hour));
-    CB_TimeSec->SetItemIndex(IndexOfText(CB_TimeSec, time.minute));
+    ShownRekeyHour = time.hour.empty() ? -1 : IndexOfText(CB_TimeHour, time.hour);
+    ShownRekeyMinute = time.minute.empty() ? -1 : IndexOfText(CB_TimeSec, time.minute);
+    CB_TimeHour->SetItemIndex(ShownRekeyHour);
+    CB_TimeSec->SetItemIndex(ShownRekeyMinute);
+}
+
+bool TFM_MultiSSIDNewForm::RekeyStartTimePicked() const {
+    const int hour = CB_TimeHour->ItemIndex();
+    const int minute = CB_TimeSec->ItemIndex();
+    return hour >= 0 && minute >= 0 && (hour != ShownRekeyHour || minute != ShownRekeyMinute);
+}
+
+std::string TFM_MultiSSIDNewForm::UnshownText() const {
+    std::vector<std::string> names;
+    if (MssidTableRequest == nullptr) return std::string();
+    if (GroupBox3->Visible() && CB_CipherType->Visible() && CB_CipherType->ItemIndex() < 0)
+        names.push_back(MssidTableRequest->request.vars.Item(MssidRow::CipherType)->name);
+    const bool periodic = CB_AutoRekeyType->Visible() && CB_AutoRekeyType->ItemIndex() == 1;
+    if (GroupBox3->Visible() && periodic && (ShownRekeyHour < 0 || ShownRekeyMinute < 0))
+        names.push_back(MssidTableRequest->request.vars.Item(MssidRow::RekeyStartTime)->name);
+    return UnshownValuesText(names);
 }
 
 void TFM_MultiSSIDNewForm::Cbox_MultiRadserChange(ui::Component*) {

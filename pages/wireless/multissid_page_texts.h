@@ -11,6 +11,7 @@ inline constexpr char kApModeWarningText[] = "If you enable Multi-SSID, AP Mode 
 inline constexpr char kDeleteQuestionText[] = "Are you sure that you want to delete this SSID?";
 inline constexpr char kSecurityNotShownText[] =
     "The security of this SSID cannot be shown here: it is kept unless you change it.";
+inline constexpr char kCipherChoiceText[] = "Please choose a Cipher Type for this security mode.";
 inline constexpr char kNotChangedText[] = "Settings is not changed.";
 inline constexpr char kRadiusNotSavedText[] = "The RADIUS server of this SSID was not saved.";
 inline constexpr char kNoSsidText[] = "Please input SSID!";

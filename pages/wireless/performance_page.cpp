@@ -4,6 +4,7 @@
 
 #include "pages/common/control_helpers.h"
 #include "pages/common/page_controls.h"
+#include "pages/common/unshown_values.h"
 #include "pages/wireless/performance_page_rules.h"
 #include "pages/wireless/performance_page_vars.h"
 #include "platform/os/exception.h"
@@ -219,7 +220,24 @@ void TFM_Performace::Bt_Refresh_aClick(ui::Component*) {
     ShowBand();
     ArrangePerformanceControls();
     TakeShownValues();
-    StatusBar->ShowMessage(Groups.EndText(PerformanceGetOkText));
+    StatusBar->ShowMessage(LoadEndText(Groups.LoadText(), UnshownText(), PerformanceGetOkText));
+}
+
+// The rates the lists the device gave cannot show: kept as stored until the
+// user picks one (a rate is written only when chosen, WriteDataRate and
+// WriteMulticastRate), and named here.
+std::string TFM_Performace::UnshownText() const {
+    std::vector<std::string> names;
+    const int band = Band();
+    if (band != kBand24 && band != kBand5) return std::string();
+    if (MulticastRateRequest != nullptr && Groups.WasRead(*MulticastRateRequest) && CB_RateBand->ItemIndex() < 0) {
+        const int row = band == kBand24 ? PerformanceMulticastRow::RateG : PerformanceMulticastRow::RateA;
+        names.push_back(MulticastRateRequest->request.vars.Item(row)->name);
+    }
+    const bool rateChosen = ApMode() != kApWirelessClient && ModeCombo()->ItemIndex() == kModeLegacy;
+    if (rateChosen && RadioRequest != nullptr && Groups.WasRead(*RadioRequest) && CB_DRate->ItemIndex() < 0)
+        names.push_back(RadioRequest->request.vars.Item(PerformanceRadioRow::DataRate)->name);
+    return UnshownValuesText(names);
 }
 
 void TFM_Performace::TakeReadValues() { AtRead.Take({CB_WMode1, CB_WMode2, CB_ShortGI, Ed_TRate, Ed_RateGBand, Ed_RateABand}); }
@@ -382,8 +400,8 @@ void TFM_Performace::FillMulticastRateCombo(ui::Edit* list, ui::ComboBox* combo,
     combo->ClearItems();
     for (const std::string& item : MulticastRateItems(list->Text(), IsLegacyByText(), nMode, nOnly))
         combo->AddItem(item);
-    const int stored = IndexOfText(combo, rate->Text());
-    combo->SetItemIndex(stored >= 0 ? stored : IndexOfText(combo, kDisable));
+    // A stored rate the list lacks shows no choice (and stays as stored).
+    combo->SetItemIndex(IndexOfText(combo, rate->Text()));
 }
 
 void TFM_Performace::CopyMulticastRate(ui::ComboBox* combo, ui::Edit* edit) {

@@ -158,6 +158,8 @@ private:
     void SaveRadioOff();
     bool CheckInput();
     bool SettingsRead(const std::vector<const VkSNMPRequest2Controls*>& groups);
+    // NotUnderstoodPrefix and the rates the lists cannot show; "" when none.
+    std::string UnshownText() const;
     bool ShownByDevice(const ui::Control* control) const;
     // The rates a Save would send for what is shown, and whether each is
     // sent (RateChoiceWritten).

@@ -46,7 +46,10 @@ void TFM_Performace::Bt_Apply_aClick(ui::Component*) {
     in.writeMulticast = WriteMulticastRate();
     PrepareWrites(in);
     const PerformanceWrites plan = PlanPerformanceWrites(in);
-    GroupWrites writes(Groups);
+    std::vector<GroupNeed> needs = {RadioRequest};
+    if (!plan.wifiMode.empty()) needs.push_back(WifiModeRequest);
+    if (!plan.multicast.empty()) needs.push_back(MulticastRateRequest);
+    GroupWrites writes(Groups, needs);
     if (!plan.wifiMode.empty()) writes.Write(*WifiModeRequest, plan.wifiMode);
     writes.Write(*RadioRequest, plan.radio);
     if (!plan.multicast.empty()) writes.Write(*MulticastRateRequest, plan.multicast);
@@ -55,22 +58,23 @@ void TFM_Performace::Bt_Apply_aClick(ui::Component*) {
         TakeReadValues();
         TakeShownValues();
     }
-    StatusBar->ShowMessage(writes.AllWritten() ? PerformanceSaveOkText : writes.FailureText(PerformanceSetErrorText));
+    StatusBar->ShowMessage(writes.EndText(PerformanceSaveOkText, PerformanceSetErrorText));
 }
 
 // Only the radio switch is written, then the page is read again; the
 // result of the write is what the status line shows in the end.
 void TFM_Performace::SaveRadioOff() {
-    GroupWrites writes(Groups);
+    if (RadioRequest == nullptr) {
+        StatusBar->ShowMessage(PerformanceSetErrorText);
+        return;
+    }
+    GroupWrites writes(Groups, {RadioRequest});
     {
         DisabledWhile busy(Bt_Apply_a);
-        if (RadioRequest == nullptr)
-            writes.Fail();
-        else
-            writes.Write(*RadioRequest, RadioOffRows());
+        writes.Write(*RadioRequest, RadioOffRows());
     }
     Bt_Refresh_aClick(this);
-    StatusBar->ShowMessage(writes.AllWritten() ? PerformanceSaveOkText : writes.FailureText(PerformanceSetErrorText));
+    StatusBar->ShowMessage(writes.EndText(PerformanceSaveOkText, PerformanceSetErrorText));
 }
 
 bool TFM_Performace::CheckInput() {

@@ -150,9 +150,13 @@ bool TFM_Scheduling::WriteRule(const std::vector<int>& rows, int action, bool wa
 // ---- Save -----------------------------------------------------------------------------
 
 void TFM_Scheduling::Btn_ApplyClick(ui::Component* sender) {
-    GroupWrites writes(Groups);
-    writes.Write(*StatusRequest, {SingleRow::Value});
     const bool enabled = StatusEnabled();
+    // With the schedule on, the rules' states go too: the list they come
+    // from must have been read before anything is written.
+    std::vector<GroupNeed> needs = {StatusRequest};
+    if (enabled) needs.push_back({NodeStatusRequest, ListRequest});
+    GroupWrites writes(Groups, needs);
+    writes.Write(*StatusRequest, {SingleRow::Value});
     if (enabled) {
         // Each listed rule's state goes to its own row's instance.
         std::vector<int> rows;
@@ -164,7 +168,7 @@ void TFM_Scheduling::Btn_ApplyClick(ui::Component* sender) {
         }
         if (!rows.empty()) writes.Write(*NodeStatusRequest, rows, ListRequest);
     }
-    const std::string text = writes.AllWritten() ? kSaveOk : writes.FailureText(kSaveFail);
+    const std::string text = writes.EndText(kSaveOk, kSaveFail);
     if (enabled)
         ReadList(text);
     else

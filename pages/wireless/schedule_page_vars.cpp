@@ -8,7 +8,6 @@ using namespace VkSNMPAccess;
 
 namespace {
 
-constexpr VkOptionEntry kStatus[] = {{0, "Disable"}, {1, "Enable"}, {}};
 constexpr VkOptionEntry kNodeStatus[] = {{0, "disable"}, {1, "enable"}, {}};
 constexpr VkOptionEntry kWireless[] = {{0, "off"}, {1, "on"}, {}};
 constexpr VkOptionEntry kAction[] = {{0, "del"}, {1, "add"}, {}};
@@ -17,7 +16,7 @@ constexpr VkOptionEntry kSsidIndex[] = {{0, "Primary SSID"}, {1, "SSID1"}, {2, "
 
 }  // namespace
 
-const VkOptionList OptDot11ScheduleStatus = MakeMibOptionList(kStatus);
+const VkOptionList OptDot11ScheduleStatus = MakeMibOptionList(kSwitchDisableEnable);
 const VkOptionList OptDot11ScheduleListNodeStatus = MakeMibOptionList(kNodeStatus);
 const VkOptionList OptDot11ScheduleListWirelessStatus = MakeMibOptionList(kWireless);
 const VkOptionList OptDot11ScheduleAction = MakeMibOptionList(kAction);

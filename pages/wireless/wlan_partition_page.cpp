@@ -186,13 +186,14 @@ void TFM_WLANPart::CB_WLANAccessChange(ui::Component*) {
 void TFM_WLANPart::Btn_ApplyClick(ui::Component*) {
     SelectText(CB_DeviceApplySetting, "apply");
     StoreStationConnections();
-    GroupWrites writes(Groups);
-    if (PartitionRequest == nullptr)
-        writes.Fail();
-    else
-        writes.Write(*PartitionRequest, {EthernetToWlanAccess, PrimarySsid, MultiSsid1, MultiSsid2, MultiSsid3,
-                                         MultiSsid4, MultiSsid5, MultiSsid6, MultiSsid7, LinkIntegrate});
-    StatusBar->ShowMessage(writes.AllWritten() ? PartitionSetOkText : writes.FailureText(PartitionSetErrorText));
+    if (PartitionRequest == nullptr) {
+        StatusBar->ShowMessage(PartitionSetErrorText);
+        return;
+    }
+    GroupWrites writes(Groups, {PartitionRequest});
+    writes.Write(*PartitionRequest, {EthernetToWlanAccess, PrimarySsid, MultiSsid1, MultiSsid2, MultiSsid3, MultiSsid4,
+                                     MultiSsid5, MultiSsid6, MultiSsid7, LinkIntegrate});
+    StatusBar->ShowMessage(writes.EndText(PartitionSetOkText, PartitionSetErrorText));
 }
 
 // Reads the partition settings into the hidden combos only.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "library/common/messages.h"
+#include "pages/common/page_groups.h"
 #include "pages/wireless/ap_array_page.h"
 #include "pages/wireless/ap_array_page_rules.h"
 #include "pages/wireless/wireless_pages.h"
@@ -37,6 +38,7 @@ using Texts = std::vector<std::string>;
 constexpr char kApMode[] = "E.2.1.3.3.1.1.1.28.1";
 constexpr char kArrayStatus[] = "E.3.11.1.1.1.0";
 constexpr char kArrayRole[] = "E.3.11.1.1.2.0";
+constexpr char kArrayName[] = "E.3.11.1.1.3.0";
 constexpr char kArrayPassword[] = "E.3.11.1.1.4.0";
 constexpr char kScanStatus[] = "E.3.11.1.2.1.2.0";
 constexpr char kScan[] = "E.3.11.1.2.1.1.0";
@@ -228,6 +230,56 @@ TEST_F(ApArrayPageTest, ASaveAfterAFailedSwitchReadWritesNothingAndSaysSo) {
     Save(*page);
     EXPECT_TRUE(Logged("SET").empty()) << "not the settings either";
     EXPECT_EQ(Status(*page), "Save fail! Not read from the device: synchronized parameters");
+}
+
+// A name the edit cannot show exactly (a zero byte, more than the edit
+// takes) is kept as the device has it: named, passed by the name's checks,
+// left out of Save until the user types one.
+TEST_F(ApArrayPageTest, ANameTheEditCannotShowIsKeptUntilTyped) {
+    ASSERT_TRUE(Started());
+    SetValue(kArrayStatus, "1");
+    for (const std::string& held : {std::string("\"x\\x00\xE9\xFF\""), std::string(40, 'n')}) {
+        SCOPED_TRACE(held);
+        SetValue(kArrayName, held);
+        OpenedPage<TFM_APArray> page(FM_APArray);
+        ASSERT_TRUE(Settle(*page));
+        EXPECT_NE(Status(*page).find(NotUnderstoodPrefix), std::string::npos) << Status(*page);
+        Save(*page);
+        EXPECT_EQ(Status(*page), ApArraySaveOkText);
+        ASSERT_EQ(Sets().size(), 2u);
+        EXPECT_EQ(Sets()[0].find("dot11ApArrayName="), std::string::npos) << Sets()[0];
+        EXPECT_EQ(Value(kArrayName), held);
+
+        page->Ed_APArrayName->SetText("typed");
+        Save(*page);
+        ASSERT_EQ(Sets().size(), 2u);
+        EXPECT_NE(Sets()[0].find("dot11ApArrayName=typed"), std::string::npos) << Sets()[0];
+    }
+}
+
+// A settings or switches write the device refuses (all of it, or the
+// switches after the settings) says so; the switches keep what the user set
+// and the lists stay.
+TEST_F(ApArrayPageTest, ARefusedWriteSaysSoAndKeepsTheSwitches) {
+    ASSERT_TRUE(Started());
+    SetValue(kArrayStatus, "1");
+    for (const char* plan : {"genErr", "notWritable", "genErr after 1"}) {
+        SCOPED_TRACE(plan);
+        OpenedPage<TFM_APArray> page(FM_APArray);
+        ASSERT_TRUE(Settle(*page));
+        const Texts members = Rows(*page->LV_CurrentMem);
+        const Texts arrays = Rows(*page->LV_ApArrayListUser);
+        page->Btn_ClearallClick(page->Btn_Clearall);
+        Control(std::string("sets ") + plan);
+        Save(*page);
+        Control("sets answer");
+        EXPECT_EQ(Status(*page).rfind(ApArraySaveFailText, 0), 0u) << Status(*page);
+        EXPECT_EQ(Status(*page).find("OK"), std::string::npos) << Status(*page);
+        for (ui::CheckBox* box : page->SyncCheckBoxes) EXPECT_FALSE(box->Checked()) << box->Name();
+        EXPECT_EQ(Rows(*page->LV_CurrentMem), members);
+        EXPECT_EQ(Rows(*page->LV_ApArrayListUser), arrays);
+        EXPECT_EQ(Value(Switch(9)), "1") << "the device keeps its switches";
+    }
 }
 
 TEST_F(ApArrayPageTest, ScanWalksBothListsAgainAndAFailedScanIsShown) {

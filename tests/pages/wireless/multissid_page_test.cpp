@@ -15,6 +15,7 @@
 #include "pages/common/page_groups.h"
 #include "pages/wireless/multissid_page.h"
 #include "pages/wireless/multissid_page_texts.h"
+#include "pages/wireless/multissid_page_vars.h"
 #include "pages/wireless/wireless_pages.h"
 #include "platform/ui/button.h"
 #include "platform/ui/check_box.h"
@@ -502,6 +503,196 @@ TEST_F(MultiSsidPageTest, SaveInWdsSwitchesToAccessPointAndAFailedWalkFreesSave)
     ASSERT_TRUE(Settle(*page));
     EXPECT_EQ(Sets(), (Pdus{"dot11ApMode=1", "dot11MssidState=1 dot11MssidPriorityState=0"}));
     EXPECT_EQ(Value(kMultiSsid), "1");
+}
+
+// A cipher or a key-change start time the lists cannot show is shown as no
+// choice, named in the status line and kept by Add: renaming the SSID writes
+// neither. Picking an hour writes the start time with the minute shown.
+TEST_F(MultiSsidPageTest, ACipherOrStartTimeTheListsLackIsKeptByAdd) {
+    const std::string cipher = "dot11MssidCipherType";
+    const std::string startTime = "dot11MssidAutoRekeyStartTime";
+    struct Case {
+        const char* name;
+        const char* apMode;
+        const char* cipher;     // SSID 1's stored cipher
+        const char* rekey;      // its key change: 0 manual, 1 periodic
+        const char* startTime;  // its stored start time, as the simulator spells it
+        const char* hourShown;  // the hour list's text ("" no choice)
+        std::string unshown;    // named in the status line once chosen
+    } const cases[] = {
+        {"TKIP under WDS With Ap", "2", "3", "0", "00:00", "00", cipher},
+        {"WEP under Access Point", "1", "4", "0", "00:00", "00", cipher},
+        {"a one-digit hour", "1", "2", "1", "9:30", "09", ""},
+        {"an hour and minute the lists lack", "1", "2", "1", "24:61", "", startTime},
+        {"an empty start time", "1", "2", "1", "\"\"", "", startTime},
+        {"a colon alone", "1", "2", "1", ":", "", startTime},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetValue(kApMode, c.apMode);
+        SetValue(Row("10", 1), c.cipher);
+        SetValue(Row("17", 1), c.rekey);
+        SetValue(Row("19", 1), c.startTime);
+        pagetest::OpenedPage<TFM_MultiSSIDNewForm> page(FM_MultiSSIDNewForm);
+        ASSERT_TRUE(Settle(*page));
+        Choose(*page, 1);
+        EXPECT_EQ(page->CB_TimeHour->Text(), c.hourShown);
+        if (c.unshown.empty())
+            EXPECT_EQ(Status(*page).find(NotUnderstoodPrefix), std::string::npos) << Status(*page);
+        else
+            EXPECT_EQ(Status(*page), NotUnderstoodPrefix + c.unshown);
+        page->Ed_SSID->SetText("renamed");
+        if (std::string(c.rekey) == "1") Dialogs().ExpectBox("Warning", kNewKeyText, ui::Answer::Ok);
+        Add(*page);
+        const Pdus sets = Sets();
+        ASSERT_EQ(sets.size(), 1u);
+        EXPECT_NE(sets[0].find("dot11MssidSsid=renamed"), std::string::npos) << sets[0];
+        if (c.unshown == cipher) EXPECT_EQ(sets[0].find(cipher + "="), std::string::npos) << sets[0];
+        EXPECT_EQ(sets[0].find(startTime + "="), std::string::npos) << sets[0];
+        EXPECT_EQ(Value(Row("10", 1)), c.cipher);
+        EXPECT_EQ(Value(Row("19", 1)), c.startTime);
+    }
+    // Picked: the hour goes with the minute the list shows.
+    SetValue(Row("19", 1), "9:30");
+    pagetest::OpenedPage<TFM_MultiSSIDNewForm> page(FM_MultiSSIDNewForm);
+    ASSERT_TRUE(Settle(*page));
+    Choose(*page, 1);
+    pagetest::Pick(page->CB_TimeHour, "10");
+    Dialogs().ExpectBox("Warning", kNewKeyText, ui::Answer::Ok);
+    Add(*page);
+    ASSERT_EQ(Sets().size(), 1u);
+    EXPECT_NE(Sets()[0].find(startTime + "=10:30"), std::string::npos) << Sets()[0];
+}
+
+// A WPA security chosen anew needs a cipher of the list: the stored one the
+// list lacks is not carried over into it.
+TEST_F(MultiSsidPageTest, ANewWpaSecurityWithoutACipherIsRefused) {
+    SetValue(Row("10", 3), "4");  // SSID 3 (shared key) stores the WEP cipher
+    pagetest::OpenedPage<TFM_MultiSSIDNewForm> page(FM_MultiSSIDNewForm);
+    ASSERT_TRUE(Settle(*page));
+    Choose(*page, 3);
+    pagetest::Pick(page->CB_SSIDSecurityMode, "WPA-Personal");
+    EXPECT_EQ(page->CB_CipherType->ItemIndex(), -1);
+    page->Ed_Passphrase->SetText("goodphrase");
+    page->Ed_ConfirmPass->SetText("goodphrase");
+    Dialogs().ExpectBox("Warning", kCipherChoiceText, ui::Answer::Ok);
+    Add(*page);
+    EXPECT_TRUE(Logged("SET").empty());
+    pagetest::Pick(page->CB_CipherType, "AES");
+    Add(*page);
+    ASSERT_EQ(Sets().size(), 1u);
+    EXPECT_NE(Sets()[0].find("dot11MssidCipherType=2"), std::string::npos) << Sets()[0];
+}
+
+// Without masking, every secret reads back as it is: one left as read is
+// never written back, one retyped is.
+TEST_F(MultiSsidPageTest, SecretsReadUnmaskedAreWrittenOnlyWhenRetyped) {
+    RestartSim({"--fixture", Fixture("multissid")});
+    SetValue(Row("3", 2), "third");  // SSID 2: open system with a WEP key
+    SetValue(Row("6", 2), "1");
+    SetValue(Row("8", 2), "\"abcde\"");
+    struct Case {
+        const char* secret;
+        int ssid;
+        const char* security;  // picked first ("" as stored)
+        ui::Edit* TFM_MultiSSIDNewForm::*edit;
+        ui::Edit* TFM_MultiSSIDNewForm::*confirm;
+        const char* held;
+        const char* retyped;
+        const char* object;
+    } const cases[] = {
+        {"WEP key", 2, "", &TFM_MultiSSIDNewForm::Ed_Key, &TFM_MultiSSIDNewForm::Ed_ConfirmKey, "abcde", "fghij",
+         "dot11MssidWepKey="},
+        {"pass phrase", 1, "", &TFM_MultiSSIDNewForm::Ed_Passphrase, &TFM_MultiSSIDNewForm::Ed_ConfirmPass,
+         "guestpass1", "newphrase9", "dot11MssidPassPhrase="},
+        {"RADIUS secret", 1, "WPA-Enterprise", &TFM_MultiSSIDNewForm::Edt_RadiusSecret, nullptr, "radsecret",
+         "newsecret", "dot11MssidRADIUSSecret="},
+    };
+    for (const Case& c : cases) {
+        for (const bool retype : {false, true}) {
+            SCOPED_TRACE(std::string(c.secret) + (retype ? " retyped" : " left as read"));
+            pagetest::OpenedPage<TFM_MultiSSIDNewForm> page(FM_MultiSSIDNewForm);
+            ASSERT_TRUE(Settle(*page));
+            Choose(*page, c.ssid);
+            if (*c.security) pagetest::Pick(page->CB_SSIDSecurityMode, c.security);
+            ui::Edit* edit = (*page).*c.edit;
+            EXPECT_EQ(edit->Text(), c.held) << "not masked";
+            if (retype) {
+                edit->SetText(c.retyped);
+                if (c.confirm != nullptr) ((*page).*c.confirm)->SetText(c.retyped);
+            }
+            Add(*page);
+            const Pdus sets = Sets();
+            ASSERT_FALSE(sets.empty());
+            std::string all;
+            for (const std::string& set : sets) all += set + "\n";
+            EXPECT_EQ(all.find(c.object + std::string(c.held)), std::string::npos) << all;
+            EXPECT_EQ(all.find(c.object + std::string(c.retyped)) != std::string::npos, retype) << all;
+        }
+    }
+}
+
+// An SSID write reads the RADIUS servers again: what the device holds now
+// is what the page shows.
+TEST_F(MultiSsidPageTest, AnSsidWriteReadsTheRadiusServersAgain) {
+    pagetest::OpenedPage<TFM_MultiSSIDNewForm> page(FM_MultiSSIDNewForm);
+    ASSERT_TRUE(Settle(*page));
+    SetValue("E.3.3.4.1.2.1.2", "\"192.168.0.77\"");
+    Choose(*page, 1);
+    page->Ed_SSID->SetText("guest2");
+    Add(*page);
+    ASSERT_EQ(Sets().size(), 1u);
+    const ui::ListItem* radius = page->RadiusServers.RowOfIndex("2");
+    ASSERT_NE(radius, nullptr);
+    EXPECT_EQ(page->RadiusRequest->ListCell(*radius, MultiSsidRadiusRow::Server), "192.168.0.77");
+}
+
+// A Save the device refuses says so, also once the walk that follows has
+// ended; the switches keep what the user set and the list stays as it was.
+TEST_F(MultiSsidPageTest, ARefusedSaveKeepsItsFailureTheInputsAndTheList) {
+    for (const char* answer : {"genErr", "notWritable"}) {
+        SCOPED_TRACE(answer);
+        pagetest::OpenedPage<TFM_MultiSSIDNewForm> page(FM_MultiSSIDNewForm);
+        ASSERT_TRUE(Settle(*page));
+        const Texts listed = Listed(*page);
+        page->Chk_MultiPri->SetChecked(true);
+        Control(std::string("sets ") + answer);
+        Control("clearlog");
+        page->ApplyBtn->Click();
+        ASSERT_TRUE(Settle(*page));
+        Control("sets answer");
+        EXPECT_EQ(Logged("SET").size(), 1u);
+        EXPECT_EQ(Status(*page).rfind(kSaveFailText, 0), 0u) << Status(*page);
+        EXPECT_EQ(Status(*page).find("OK"), std::string::npos) << Status(*page);
+        EXPECT_TRUE(page->Chk_MultiPri->Checked());
+        EXPECT_TRUE(page->IfEnabMuSSID->Checked());
+        EXPECT_EQ(Listed(*page), listed);
+        EXPECT_TRUE(page->ApplyBtn->Enabled());
+        EXPECT_EQ(Value("E.3.3.1.1.2.1"), "0");
+    }
+}
+
+// Rows by their index: the SSIDs in use are rows 1, 2 and 4 (row 3 free
+// between them); Delete writes the chosen SSID's own row, nothing else.
+TEST_F(MultiSsidPageTest, DeleteWritesTheChosenSsidsOwnRow) {
+    const struct {
+        int listed;  // place in the visible list
+        int ssid;
+    } cases[] = {{2, 3}, {1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ssid);
+        RestartSim({"--mask-secrets", "--fixture", Fixture("multissid")});
+        pagetest::OpenedPage<TFM_MultiSSIDNewForm> page(FM_MultiSSIDNewForm);
+        ASSERT_TRUE(Settle(*page));
+        page->LV_MultiSSID_User->Item(c.listed)->SetSelected(true);
+        Control("clearlog");
+        Dialogs().ExpectBox("Warning", kDeleteQuestionText, ui::Answer::Ok);
+        page->DelButton->Click();
+        ASSERT_TRUE(Settle(*page));
+        EXPECT_EQ(Logged("SET"), Pdus{pagetest::DeviceOid(Row("2", c.ssid)) + "=integer:0"});
+        for (int other : {0, 1, 3})
+            if (other != c.ssid) EXPECT_EQ(Value(Row("2", other)), "1") << other;
+    }
 }
 
 TEST_F(MultiSsidPageTest, TheMenuEntryOpensThePageAndCancelClosesIt) {

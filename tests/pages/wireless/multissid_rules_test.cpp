@@ -99,8 +99,10 @@ TEST(MultiSsidRules, CipherListAndMap) {
     EXPECT_EQ(items, (Texts{"Auto", "AES", "TKIP"}));
     EXPECT_EQ(MssidCipherItemOf(items, "auto"), 0);
     EXPECT_EQ(MssidCipherItemOf(items, "tkip"), 2);
-    EXPECT_EQ(MssidCipherItemOf(items, "wep"), 0);
-    EXPECT_EQ(MssidCipherItemOf(MssidCipherItems(1), "tkip"), 0);
+    // A stored cipher the list lacks is no choice, never the list's first entry.
+    EXPECT_EQ(MssidCipherItemOf(items, "wep"), -1);
+    EXPECT_EQ(MssidCipherItemOf(MssidCipherItems(1), "tkip"), -1);
+    EXPECT_EQ(MssidCipherItemOf(items, ""), -1);
     const struct {
         const char* text;
         int value;
@@ -152,7 +154,9 @@ TEST(MultiSsidRules, RekeyStartTimeSplitAndJoin) {
         const char* stored;
         const char* hour;
         const char* minute;
-    } cases[] = {{"07:30", "07", "30"}, {" 23:59 ", "23", "59"}, {"9:05", "", "05"}, {"0730", "", ""}, {"", "", ""}};
+    } cases[] = {{"07:30", "07", "30"}, {" 23:59 ", "23", "59"}, {"9:05", "09", "05"}, {"9:30", "09", "30"},
+                 {"24:61", "24", "61"}, {"0730", "", ""},      {"", "", ""},         {":", "", ""},
+                 {":30", "", "30"},     {"7:3", "07", ""},      {"a7:30", "", "30"}, {"123:30", "", "30"}};
     for (const auto& c : cases) {
         const MssidRekeyTime time = SplitRekeyStartTime(c.stored);
         EXPECT_EQ(time.hour, c.hour) << c.stored;

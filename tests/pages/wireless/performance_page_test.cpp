@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "pages/common/page_groups.h"
 #include "pages/wireless/performance_page.h"
 #include "pages/wireless/wireless_pages.h"
 #include "platform/ui/button.h"
@@ -67,7 +68,8 @@ TEST_F(PerformancePageTest, OpensWithTheDevicesSettingsInItsReadingOrder) {
     Control("clearlog");
     OpenedPage<TFM_Performace> page(FM_Performace);
     EXPECT_EQ(page->Caption(), "Advanced \\ Performance");
-    EXPECT_EQ(Status(*page), "Get OK!");
+    // The stored multicast rate "Disable" is not in the 802.11n list: named.
+    EXPECT_EQ(Status(*page), std::string(NotUnderstoodPrefix) + "dot11MulticastRateGBand");
     EXPECT_EQ(page->CB_Radio->Text(), "On");
     EXPECT_TRUE(page->CB_WMode1->Visible());
     EXPECT_FALSE(page->CB_WMode2->Visible());
@@ -204,10 +206,11 @@ TEST_F(PerformancePageTest, ValuesThePageChoseAreWrittenOnlyWhenTheUserChangesTh
     EXPECT_EQ(Status(*page), "Save OK!");
 }
 
-// In a mode without 802.11n a stored rate the list does not offer is shown
-// by a fallback entry ("Disable" for the multicast rate, "Best(up to 54)"
-// for "Auto"): a Save that changes only the beacon interval leaves such a
-// rate out, a rate shown as stored or chosen by the user is written.
+// In a mode without 802.11n a stored multicast rate the list does not offer
+// is shown as no choice and named in the status line; "Auto" is shown as
+// "Best(up to 54)". A Save that changes only the beacon interval writes such
+// a multicast rate back as stored (never a rate the page chose) and leaves
+// "Auto" out; a rate chosen by the user is written.
 TEST_F(PerformancePageTest, ARateShownByFallbackIsWrittenOnlyWhenTheUserChangesIt) {
     ASSERT_TRUE(Started());
     struct Case {
@@ -221,9 +224,9 @@ TEST_F(PerformancePageTest, ARateShownByFallbackIsWrittenOnlyWhenTheUserChangesI
     } const cases[] = {
         {"offered, unchanged", "5.5", "11", "", "", {"5.5", "5.5"}, {"11"}},
         {"offered, changed", "5.5", "11", "12", "24", {"12", "12"}, {"24"}},
-        {"not offered, unchanged", "6.5", "Auto", "", "", {}, {}},
+        {"not offered, unchanged", "6.5", "Auto", "", "", {"6.5", "6.5"}, {}},
         {"not offered, changed", "6.5", "Auto", "9", "54", {"9", "9"}, {"54"}},
-        {"Auto, chosen away and back", "6.5", "Auto", "", "Best(up to 54)", {}, {}},
+        {"Auto, chosen away and back", "6.5", "Auto", "", "Best(up to 54)", {"6.5", "6.5"}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -231,6 +234,10 @@ TEST_F(PerformancePageTest, ARateShownByFallbackIsWrittenOnlyWhenTheUserChangesI
         SetValue(kMulticastG, std::string("\"") + c.storedMulticast + "\"");
         SetValue(kDataRate, std::string("\"") + c.storedDataRate + "\"");
         OpenedPage<TFM_Performace> page(FM_Performace);
+        const bool offered = std::string(c.storedMulticast) == "5.5";
+        EXPECT_EQ(page->CB_RateBand->ItemIndex() >= 0, offered);
+        EXPECT_EQ(Status(*page), offered ? std::string("Get OK!")
+                                         : std::string(NotUnderstoodPrefix) + "dot11MulticastRateGBand");
         page->Ed_BeInta->SetText("200");
         if (*c.pickMulticast) pagetest::Pick(page->CB_RateBand, c.pickMulticast);
         if (*c.pickDataRate) {
@@ -315,7 +322,7 @@ TEST_F(PerformancePageTest, AModeThatCouldNotBeReadIsNeverWritten) {
     ASSERT_TRUE(Started());
     RestartSimWithout("dot11WifiMode");
     OpenedPage<TFM_Performace> page(FM_Performace);
-    EXPECT_EQ(Status(*page), "Not read from the device: wireless mode");
+    EXPECT_EQ(Status(*page).rfind("Not read from the device: wireless mode", 0), 0u) << Status(*page);
     Save(*page);
     EXPECT_TRUE(Logged("SET").empty());
     EXPECT_EQ(Status(*page), "Set Error! Not read from the device: wireless mode");

@@ -226,6 +226,30 @@ TEST_F(RadiusPageTest, DeleteRemovesTheLoadedAccount) {
     EXPECT_EQ(Status(*page), "Delete OK!");
 }
 
+// Rows by their index: accounts in rows 2, 5 and 7 with free rows before and
+// between them; Delete names the chosen account, as stored, and no other.
+TEST_F(RadiusPageTest, DeleteNamesTheChosenAccountBetweenFreeRows) {
+    ASSERT_TRUE(Started());
+    const struct {
+        const char* row;
+        const char* name;
+    } accounts[] = {{"2", "carol"}, {"5", "dave"}, {"7", "erin"}};
+    for (const auto& account : accounts) {
+        SetValue(std::string("E.3.12.2.1.1.2.") + account.row, account.name);
+        SetValue(std::string("E.3.12.2.1.1.3.") + account.row, "1");
+        SetValue(std::string("E.3.12.2.1.1.4.") + account.row, std::string(account.name) + "pass1");
+    }
+    OpenedPage<TFM_LRADIUSSer> page(FM_LRADIUSSer);
+    ASSERT_TRUE(Settle(*page));
+    ASSERT_EQ(Listed(*page), (Texts{"carol|Enable", "dave|Enable", "erin|Enable"}));
+    Select(*page, 1);
+    Dialogs().ExpectBox("Warning", kDeleteQuestion, ui::Answer::Ok);
+    Act(*page, page->Bt_RadiusDel);
+    EXPECT_EQ(Sets(), Texts{"dot11LocalRadiusUserName=dave dot11LocalRadiusPassword=davepass1 "
+                            "dot11LocalRadiusNodeStatus=1 dot11LocalRadiusAction=0"});
+    EXPECT_EQ(Listed(*page), (Texts{"carol|Enable", "erin|Enable"}));
+}
+
 TEST_F(RadiusPageTest, ClosingWithAWriteOutstandingLeavesNothingBehind) {
     ASSERT_TRUE(Started());
     UseAccounts();

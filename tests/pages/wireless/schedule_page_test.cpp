@@ -23,6 +23,7 @@
 #include "shell/page_openers.h"
 #include "tests/pages/page_test_support.h"
 #include "tests/pages/wireless/wireless_test_pdus.h"
+#include "tests/platform/ui/text_room.h"
 
 namespace {
 
@@ -375,6 +376,7 @@ TEST_F(SchedulePageTest, SaveWritesEachRulesStateByItsWalkedIndex) {
         {"rules at the end", "", {7, 8}, {"7", "8"}, {true, false}},
         {"one rule in the middle", "", {5}, {"5"}, {true}},
         {"rules in order from the first row", "schedule-rules", {}, {"1", "2"}, {true, true}},
+        {"rules in rows 2, 5 and 7", "schedule-rows-2-5-7", {}, {"2", "5", "7"}, {false, true, false}},
     };
     for (const Layout& layout : layouts) {
         SCOPED_TRACE(layout.name);
@@ -401,6 +403,82 @@ TEST_F(SchedulePageTest, SaveWritesEachRulesStateByItsWalkedIndex) {
             EXPECT_EQ(Value(NodeStatus(std::stoi(layout.indexes[k]))), layout.ticks[k] ? "1" : "0") << k;
         EXPECT_EQ(Status(*page), "Save OK!");
     }
+}
+
+// Rows by their index: with the rules in rows 2, 5 and 7, Delete and a
+// change name the chosen rule as stored, whatever its place in the list.
+TEST_F(SchedulePageTest, DeleteAndChangeNameTheChosenRuleBetweenFreeRows) {
+    ASSERT_TRUE(Started());
+    RestartSim({"--fixture", Fixture("schedule-rows-2-5-7")});
+    OpenedPage<TFM_Scheduling> page(FM_Scheduling);
+    Open(page);
+    ASSERT_EQ(page->Rules.Indexes(), (Texts{"2", "5", "7"}));
+    Select(*page, 1);
+    Dialogs().ExpectBox("Warning", "Are you sure that you want to delete this entry?", ui::Answer::Ok);
+    Act(*page, page->Btn_Del);
+    EXPECT_EQ(Sets(), Texts{"dot11ScheduleRuleName=night dot11ScheduleSSIDIndex=5 dot11Over=1 "
+                            "dot11ScheduleAction=0"});
+    EXPECT_EQ(Listed(*page).size(), 2u);
+    EXPECT_EQ(Listed(*page).back().rfind("weekend|", 0), 0u) << Listed(*page).back();
+
+    Select(*page, 1);
+    page->Ed_ScheduleName->SetText("weekend2");
+    Act(*page, page->Btn_Add);
+    const Texts sets = Sets();
+    ASSERT_EQ(sets.size(), 2u);
+    EXPECT_EQ(sets[0], "dot11ScheduleRuleName=weekend dot11ScheduleSSIDIndex=7 dot11Over=0 dot11ScheduleAction=0");
+    EXPECT_EQ(Value("E.3.10.2.1.1.2.2"), "office") << "the other rule stays";
+}
+
+// Save reads the rule list again: what the device holds after the write is
+// what the list shows.
+TEST_F(SchedulePageTest, SaveReadsTheRuleListAgain) {
+    ASSERT_TRUE(Started());
+    OpenWithRules();
+    OpenedPage<TFM_Scheduling> page(FM_Scheduling);
+    Open(page);
+    SetValue("E.3.10.2.1.1.2.4", "\"late\"");  // a rule the device holds now
+    SetValue("E.3.10.2.1.1.6.4", "3");
+    Act(*page, page->Btn_Apply);
+    EXPECT_EQ(page->Rules.Indexes(), (Texts{"1", "2", "4"}));
+    EXPECT_EQ(Listed(*page).back().rfind("late|SSID3|", 0), 0u) << Listed(*page).back();
+    EXPECT_EQ(Status(*page), "Save OK!");
+}
+
+// A Save the device refuses says so after the list read that follows, which
+// shows the rules as the device still holds them.
+TEST_F(SchedulePageTest, ARefusedSaveSaysSoAfterTheListIsReadAgain) {
+    ASSERT_TRUE(Started());
+    OpenWithRules();
+    OpenedPage<TFM_Scheduling> page(FM_Scheduling);
+    Open(page);
+    page->User_ListView->Item(0)->SetChecked(false);
+    Control("sets genErr");
+    Act(*page, page->Btn_Apply);
+    Control("sets answer");
+    EXPECT_EQ(Status(*page).rfind("Save Fail!", 0), 0u) << Status(*page);
+    EXPECT_EQ(Value(NodeStatus(1)), "1");
+    EXPECT_TRUE(page->User_ListView->Item(0)->Checked()) << "as the device holds it";
+    EXPECT_EQ(page->CBox_ScheduleStatus->Text(), "Enable");
+}
+
+// "Mon,Wed,Fri" is shown whole in the Days column.
+TEST_F(SchedulePageTest, TheDaysOfARuleFitTheirColumn) {
+    ASSERT_TRUE(Started());
+    OpenWithRules();
+    OpenedPage<TFM_Scheduling> page(FM_Scheduling);
+    Open(page);
+    ShowActive(*page);
+    bool measured = false;
+    std::vector<uitest::TextRoom> list;
+    for (const uitest::TextRoom& text : uitest::MeasureTexts(page->Widget())) {
+        if (text.control.find("User_ListView") == std::string::npos) continue;
+        list.push_back(text);
+        measured = measured || (text.kind == "list cell" && text.text == "Mon,Wed,Fri");
+    }
+    EXPECT_TRUE(measured);
+    EXPECT_EQ(uitest::CutTexts(list), "");
+    EXPECT_LE(pagetest::ColumnsWidth(*page->User_ListView), pagetest::ListInnerWidth(*page->User_ListView));
 }
 
 TEST_F(SchedulePageTest, WirelessClientModeLocksTheStatus) {

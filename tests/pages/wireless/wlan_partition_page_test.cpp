@@ -145,6 +145,28 @@ TEST_F(WlanPartitionPageTest, AFailedWriteIsReported) {
     EXPECT_EQ(Status(*page), "Setting Success!");
 }
 
+// A Save the device refuses, or leaves unanswered, says so; the choices
+// stay as the user made them and the device keeps its values.
+TEST_F(WlanPartitionPageTest, ARefusedSaveSaysSoAndKeepsTheChoices) {
+    ASSERT_TRUE(Started());
+    ShortenTimeouts();
+    RestartSim({"--fixture", Fixture("partition-multissid")});
+    for (const char* answer : {"genErr", "notWritable", "lose"}) {
+        SCOPED_TRACE(answer);
+        OpenedPage<TFM_WLANPart> page(FM_WLANPart);
+        page->RadioGroup[0]->SetItemIndex(1);
+        page->RadioGroup[3]->SetItemIndex(2);
+        Control(std::string("sets ") + answer);
+        Save(*page);
+        Control("sets answer");
+        EXPECT_EQ(Status(*page).rfind("Setting Error!", 0), 0u) << Status(*page);
+        EXPECT_EQ(Status(*page).find("Success"), std::string::npos) << Status(*page);
+        EXPECT_EQ(page->RadioGroup[0]->ItemIndex(), 1);
+        EXPECT_EQ(page->RadioGroup[3]->ItemIndex(), 2);
+        EXPECT_EQ(Value(kPrimary), "0");
+    }
+}
+
 TEST_F(WlanPartitionPageTest, TheFilterMenuEntryOpensThePage) {
     ASSERT_TRUE(Started());
     RegisterWirelessPages();
