@@ -182,7 +182,7 @@ const std::vector<PageStop>& SavingPages() {
         {"adPerformance1", {{"Bt_Apply_a"}}},
         {"Mac1", {{"Bt_Apply"}}},
         {"WLANPartition1", {{"Btn_Apply"}}},
-        {"Ad_MultiSSID", {{"ApplyBtn"}}},
+        {"Ad_MultiSSID", {{"ApplyBtn"}}, {"E.2.1.3.3.1.1.1.28.1"}},  // dot11ApMode: Save leaves WDS for Access Point
         {"DHCPServer1", {{"Bt_Apply"}}},
         {"Intrusion1", {{"Btn_Apply"}}, {}, false},
         {"Scheduling1", {{"Btn_Apply"}}},
@@ -225,9 +225,9 @@ std::vector<std::string> ChangedBindings(const Visit& visit, const PageStop& sto
     for (const std::string& set : visit.sets) {
         for (const std::string& binding : Bindings(set)) {
             const std::string oid = binding.substr(0, binding.find('='));
-            bool fromThePc = false;
-            for (const std::string& object : stop.fromThePc) fromThePc = fromThePc || oid == DeviceOid(object);
-            if (ActingCommand(oid) || fromThePc) continue;
+            bool byDesign = false;
+            for (const std::string& object : stop.writtenByDesign) byDesign = byDesign || oid == DeviceOid(object);
+            if (ActingCommand(oid) || byDesign) continue;
             auto held = visit.before.find(oid);
             const std::string before = held == visit.before.end() ? "<no such object>" : held->second;
             if (binding != before) changed.push_back("written " + binding + ", held " + before + ", in: " + set);

@@ -31,14 +31,14 @@ struct Press {
 };
 
 // A page with write buttons: the menu entry that opens it, its presses in
-// order, the objects it writes from what it shows of the PC rather than of
-// the device ("E" stands for the device root), and whether it shows settings
-// from option lists or switches (then a number none of them has is named in
-// its status line).
+// order, the objects it writes by design rather than from what it read (what
+// it shows of the PC, a mode its Save switches to; "E" stands for the device
+// root), and whether it shows settings from option lists or switches (then a
+// number none of them has is named in its status line).
 struct PageStop {
     std::string entry;
     std::vector<Press> presses;
-    std::vector<std::string> fromThePc = {};
+    std::vector<std::string> writtenByDesign = {};
     bool showsListedNumbers = true;
     std::string chosenFile = "";  // what a file dialog answers ("": cancelled)
 };
