@@ -11,10 +11,12 @@
 // The administrator address ranges (admin_page_ranges.cpp) are written at
 // once by Add and Delete: a hidden list holds the device's rows as walked
 // (free rows 0.0.0.0 .. 0.0.0.0 included), the visible one the used rows,
-// numbered. Add writes the first free row the scan finds and refuses a range
-// that shares an address with a stored one; Delete frees the row holding
-// the selected range, addressed by its own index; both report from the
-// device's answer and then read both lists again.
+// numbered. Add writes the first free row the scan finds (by that row's own
+// index) and refuses a range that shares an address with a stored one;
+// Delete frees the row holding the selected range, addressed by its own
+// index; both report from the device's answer and then read both lists
+// again. A range the device did not take writes nothing after it and stays
+// typed; the last range is deleted only once the IP limit is off.
 
 #include <memory>
 #include <string>
@@ -38,6 +40,8 @@ class StatusBar;
 }  // namespace ui
 
 class New_req2Edit;
+class GroupWrites;
+struct GroupNeed;
 
 class TFM_Admin2 : public ui::Form {
 public:
@@ -154,6 +158,7 @@ private:
     void BuildLimitBox();
     void BuildLowerBoxes();
     void BuildHiddenControls();
+    void LimitEditLengths();
     void MakeGroups();
     void MakeRangeGroups();
     void ReadGroups();
@@ -163,13 +168,14 @@ private:
 
     AdminInput SaveInput() const;
     void RefuseSave(const AdminRefusal& refusal);
-    void WriteConsole(class GroupWrites& writes);
+    std::vector<GroupNeed> SaveNeeds() const;
+    void WriteConsole(GroupWrites& writes);
     void WriteUser(GroupWrites& writes);
 
     std::vector<RangeRow> DeviceRanges() const;
     void PoolSetDone(const VkSNMPError& result);
     void DeleteSetDone(const VkSNMPError& result);
-    void WriteLimitStatus();
+    std::string WriteLimitStatus(const char* errorText);
 };
 
 extern TFM_Admin2* FM_Admin2;
