@@ -112,13 +112,17 @@ void TLogSetForm::BuildMailBox() {
 void TLogSetForm::FormCreate(ui::Component*) {
     try {
         MakeGroups();
+        // The limits go after the bindings (binding an edit lifts its limit)
+        // and before the reads: a device text longer than its edit takes is
+        // then not understood (kept, named, left out of writes), never cut.
+        SetEditLimits();
         ReadGroups();
         StatusBar->ShowMessage(Groups.LoadText());
     } catch (const os::Exception& error) {
         StatusBar->ShowMessage(error.Message());
     }
+    SetEditLimits();  // also when making the groups failed
     CheckBox_EMNotifcaClick(this);
-    SetEditLimits();
     EmptyPlaceholders();
 }
 
@@ -235,7 +239,9 @@ void TLogSetForm::Bt_ApplyClick(ui::Component*) {
 
 void TLogSetForm::WriteGroups() {
     const bool notify = CheckBox_EMNotifca->Checked();
-    GroupWrites writes(Groups);
+    std::vector<GroupNeed> needs{SyslogRequest, EmailRequest, ScheduleRequest};
+    if (notify) needs.push_back(UserNameRequest);
+    GroupWrites writes(Groups, needs);
     writes.Write(*SyslogRequest, {LogSyslogRow::SystemLevel, LogSyslogRow::WirelessLevel, LogSyslogRow::NoticeLevel,
                                   LogSyslogRow::ServerAddress, LogSyslogRow::RemoteLogState});
     std::vector<int> mailRows{LogEmailRow::Status};
@@ -249,18 +255,14 @@ void TLogSetForm::WriteGroups() {
     writes.Write(*EmailRequest, mailRows);
     if (notify) writes.Write(*UserNameRequest, {SingleRow::Value});
     writes.Write(*ScheduleRequest, {SingleRow::Value});
-    if (writes.AllWritten()) {
-        StatusBar->ShowMessage(LogSetOkText);
-        Ed_Conpass->SetText(Ed_Password->Text());
-    } else {
-        StatusBar->ShowMessage(writes.FailureText(LogSetErrorText));
-    }
+    if (writes.AllWritten()) Ed_Conpass->SetText(Ed_Password->Text());
+    StatusBar->ShowMessage(writes.EndText(LogSetOkText, LogSetErrorText));
 }
 
 // Writes a preset position on its own (the hidden combo's group).
 bool TLogSetForm::WritePreset(int position) {
     CB_OutServerSet->SetItemIndex(position);
-    GroupWrites writes(Groups);
+    GroupWrites writes(Groups, {MailServerRequest});
     return writes.Write(*MailServerRequest, {SingleRow::Value});
 }
 

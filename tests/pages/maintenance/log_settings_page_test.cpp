@@ -183,14 +183,14 @@ TEST_F(LogSettingsPageTest, AFailedPresetWriteLoadsNothing) {
     EXPECT_EQ(Status(*page), LogSetErrorText);
 }
 
-TEST_F(LogSettingsPageTest, AGroupThatWasNotReadIsNotWritten) {
+TEST_F(LogSettingsPageTest, AGroupThatWasNotReadRefusesTheSaveBeforeAnyWrite) {
     ASSERT_TRUE(Started());
     RestartSimWithout("emailNtfOnSchedule");
     OpenedPage<TLogSetForm> page(LogSetForm);
     EXPECT_NE(Status(*page).find("e-mail schedule"), std::string::npos) << Status(*page);
     page->Ed_LogServerIp->SetText("192.168.0.9");
     Save(*page);
-    EXPECT_EQ(Logged("SET"), (std::vector<std::string>{Syslog("192.168.0.9", 1), Int(Mail(2), 0)}));
+    EXPECT_TRUE(Logged("SET").empty()) << "refused before the first write";
     EXPECT_NE(Status(*page).find(LogSetErrorText), std::string::npos);
     EXPECT_NE(Status(*page).find("e-mail schedule"), std::string::npos);
 }
