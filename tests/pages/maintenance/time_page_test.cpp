@@ -166,8 +166,12 @@ TEST_F(TimePageTest, AFailedWriteSaysSettingError) {
 // manual time not read refuses the whole Save before the first write.
 TEST_F(TimePageTest, AGroupNotReadRefusesTheSaveBeforeAnyWrite) {
     ASSERT_TRUE(Started());
-    RestartSimWithout("sntpTimeofDay");
+    ShortenTimeouts();
+    Control("drop 1000 after 1");  // the time settings are read, the manual time is not
     OpenedPage<TFM_Time> page(FM_Time);
+    Control("drop 0");
+    ASSERT_TRUE(page->Groups.WasRead(*page->SntpRequest));
+    ASSERT_FALSE(page->Groups.WasRead(*page->ManualTimeRequest));
     ASSERT_FALSE(page->CheckBox_NTP->Checked());
     Save(*page);
     EXPECT_TRUE(Logged("SET").empty());
