@@ -258,7 +258,11 @@ void TFM_Admin2::ShowLimitBoxes() {
     Ed_VID->SetEnabled(CheckBox_VID->Checked());
 }
 
+// The mode allows no limit: both boxes open unchecked and disabled, and
+// Save leaves the device's limit as it is (the page did not read the boxes'
+// state from it, and the user cannot change them).
 void TFM_Admin2::DisableLimits() {
+    limitsLocked_ = true;
     CheckBox_VID->SetChecked(false);
     CkBx_ManagerState->SetChecked(false);
     EnableControls({CheckBox_VID, CkBx_ManagerState}, false);

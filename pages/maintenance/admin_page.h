@@ -2,8 +2,9 @@
 // The Administration page ("Tools \ Administration"): who may administer the
 // device and how. It reads its groups while it opens (all groups are made
 // before the first read), and Save checks everything first (the trap
-// receiver too) and then writes trap, console, user, system name and limit,
-// each only with the rows it means; the "Please wait..." notice covers the
+// receiver too) and then writes trap, console, user, system name and limit
+// (not in the AP array or Wireless Client mode, where the limit boxes are
+// disabled), each only with the rows it means; the "Please wait..." notice covers the
 // writes from the console's on and goes on every way out. The
 // administrator's password is written only when the user typed a new one,
 // and the page takes it as the current one only after the device took it.
@@ -171,11 +172,16 @@ private:
     std::vector<GroupNeed> SaveNeeds() const;
     void WriteConsole(GroupWrites& writes);
     void WriteUser(GroupWrites& writes);
+    void WriteLimit(GroupWrites& writes);
 
     std::vector<RangeRow> DeviceRanges() const;
     void PoolSetDone(const VkSNMPError& result);
     void DeleteSetDone(const VkSNMPError& result);
     std::string WriteLimitStatus(const char* errorText);
+
+    // The AP array or the Wireless Client mode allows no limit: the boxes
+    // are disabled and Save does not write the limit group.
+    bool limitsLocked_ = false;
 };
 
 extern TFM_Admin2* FM_Admin2;

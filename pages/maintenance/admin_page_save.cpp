@@ -87,14 +87,9 @@ void TFM_Admin2::OKClick(ui::Component*) {
         notice = std::make_unique<WaitNotice>(this, "Please wait...", kNoticeText);
         WriteConsole(writes);
         CB_DeviceApplySetting->SetItemIndex(kApplyNow);
-        CB_managerIpAddressStatus->SetItemIndex(
-            LimitStatusFromBoxes({CheckBox_VID->Checked(), CkBx_ManagerState->Checked()}));
         WriteUser(writes);
         writes.Write(*SystemNameRequest, {AdminSystemNameRow::Name, AdminSystemNameRow::Location});
-        if (CheckBox_VID->Checked())
-            writes.Write(*LimitRequest, {AdminLimitRow::Status, AdminLimitRow::VlanTag});
-        else
-            writes.Write(*LimitRequest, {AdminLimitRow::Status});
+        if (!limitsLocked_) WriteLimit(writes);
     } catch (const os::Exception& error) {
         notice.reset();
         StatusBar->ShowMessage(error.Message());
@@ -108,9 +103,21 @@ void TFM_Admin2::OKClick(ui::Component*) {
     StatusBar->ShowMessage(writes.EndText(AdminSetOkText, AdminSetErrorText));
 }
 
-// The groups Save writes: the console's time-out only with the console on.
+// The limit status from the two boxes, and the VLAN ID with its box checked.
+void TFM_Admin2::WriteLimit(GroupWrites& writes) {
+    CB_managerIpAddressStatus->SetItemIndex(
+        LimitStatusFromBoxes({CheckBox_VID->Checked(), CkBx_ManagerState->Checked()}));
+    if (CheckBox_VID->Checked())
+        writes.Write(*LimitRequest, {AdminLimitRow::Status, AdminLimitRow::VlanTag});
+    else
+        writes.Write(*LimitRequest, {AdminLimitRow::Status});
+}
+
+// The groups Save writes: the console's time-out only with the console on,
+// the limit only where the mode allows one.
 std::vector<GroupNeed> TFM_Admin2::SaveNeeds() const {
-    std::vector<GroupNeed> needs{TrapRequest, ConsoleRequest, UserRequest, SystemNameRequest, LimitRequest};
+    std::vector<GroupNeed> needs{TrapRequest, ConsoleRequest, UserRequest, SystemNameRequest};
+    if (!limitsLocked_) needs.push_back(LimitRequest);
     if (CheckBox_Console->Checked() && (RB_Telnet->Checked() || RB_SHH->Checked()))
         needs.push_back(ConsoleTimeoutRequest);
     return needs;

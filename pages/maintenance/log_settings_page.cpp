@@ -124,6 +124,7 @@ void TLogSetForm::FormCreate(ui::Component*) {
     SetEditLimits();  // also when making the groups failed
     CheckBox_EMNotifcaClick(this);
     EmptyPlaceholders();
+    shownLogServer_ = Ed_LogServerIp->Text();
 }
 
 void TLogSetForm::MakeGroups() {
@@ -229,7 +230,8 @@ void TLogSetForm::Bt_ApplyClick(ui::Component*) {
     if (SyslogRequest == nullptr) return;
     if (std::optional<LogRefusal> refusal = CheckLogSave(SaveInput())) return RefuseSave(*refusal);
     const bool notify = CheckBox_EMNotifca->Checked();
-    CB_RemoteLogState->SetItemIndex(Ed_LogServerIp->Text().empty() ? 0 : kEnabled);
+    const std::string server = Ed_LogServerIp->Text();
+    if (server != shownLogServer_) CB_RemoteLogState->SetItemIndex(server.empty() ? 0 : kEnabled);
     Ed_Schdule->SetText(CB_Schedule->Text());
     if (Ed_LogServerIp->Text().empty()) Ed_LogServerIp->SetText(kNoAddress);
     WriteGroups();

@@ -119,7 +119,10 @@ TEST_F(AdminPageTest, OpensWithTheDeviceSettings) {
     EXPECT_EQ(Status(*page), "");
 }
 
-TEST_F(AdminPageTest, ApArrayOrWirelessClientOpensTheLimitsOffAndSavesThemOff) {
+// The mode allows no limit: the boxes open off and disabled, and Save leaves
+// the device's limit as it is (the user cannot change it, and the boxes'
+// state is the page's own, not the device's).
+TEST_F(AdminPageTest, ApArrayOrWirelessClientOpensTheLimitsOffAndLeavesThemAsHeld) {
     ASSERT_TRUE(Started());
     struct Blocker {
         const char* oid;
@@ -138,8 +141,11 @@ TEST_F(AdminPageTest, ApArrayOrWirelessClientOpensTheLimitsOffAndSavesThemOff) {
             EXPECT_FALSE(page->CkBx_ManagerState->Checked());
             EXPECT_FALSE(page->CkBx_ManagerState->Enabled());
             Save(*page);
+            EXPECT_EQ(Status(*page), AdminSetOkText);
             ASSERT_FALSE(Logged("SET").empty());
-            EXPECT_EQ(Logged("SET").back(), Int(kLimitStatus, 0));
+            EXPECT_FALSE(Written(Logged("SET"), kLimitStatus)) << Logged("SET").back();
+            EXPECT_FALSE(Written(Logged("SET"), kVlanTag)) << Logged("SET").back();
+            EXPECT_EQ(Value(kLimitStatus), "3");
         }
         SetValue(b.oid, b.normal);
     }
