@@ -20,11 +20,14 @@ const char* const TransferNotStartedText = "The device did not start the file tr
 
 namespace {
 
+DeviceAddresses MainWindowDeviceAddresses() {
+    if (MainForm == nullptr) return {};
+    return {MainForm->IPAddressEdit->Text(), MainForm->SubMaskEdit->Text(), MainForm->Ed_SysIpaddress->Text()};
+}
+
 bool MainWindowPcAddress(std::string& address) {
     if (MainForm == nullptr) return false;
-    return FindPcAddress({MainForm->IPAddressEdit->Text(), MainForm->SubMaskEdit->Text(),
-                          MainForm->Ed_SysIpaddress->Text()},
-                         MainForm->LogDir, MainForm->PcAddresses, address);
+    return FindPcAddress(MainWindowDeviceAddresses(), MainForm->LogDir, MainForm->PcAddresses, address);
 }
 
 // The module cannot do what the page is for: it ends, as a failure.
@@ -33,7 +36,7 @@ void EndModule() { EndFailedModule(); }
 }  // namespace
 
 FileTransferHooks& TransferHooks() {
-    static FileTransferHooks hooks{MainWindowPcAddress, EndModule};
+    static FileTransferHooks hooks{MainWindowPcAddress, EndModule, MainWindowDeviceAddresses};
     return hooks;
 }
 

@@ -17,6 +17,7 @@
 
 #include "library/tftp/armed_transfer.h"
 #include "pages/common/file_names.h"
+#include "shell/local_address_discovery.h"
 
 namespace ui {
 class Edit;
@@ -34,6 +35,9 @@ struct FileTransferHooks {
     std::function<bool(std::string& address)> pcAddress;
     // Ends the module, as a failure, after the server could not start.
     std::function<void()> endModule;
+    // The device's addresses as the main window read them (empty without
+    // one): what a page names when no PC address was found.
+    std::function<DeviceAddresses()> deviceAddresses;
 };
 FileTransferHooks& TransferHooks();
 

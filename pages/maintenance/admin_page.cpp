@@ -58,6 +58,17 @@ TFM_Admin2::TFM_Admin2(ui::Component* owner) : ui::Form(owner) {
     OnCreate = [this](ui::Component* sender) { FormCreate(sender); };
 }
 
+// After the bindings (binding an edit lifts its limit) and before the first
+// read: a device text longer than its edit takes is then a value the page
+// does not understand (kept, named, left out of writes), never a text cut
+// to the edit's length and written back.
+void TFM_Admin2::LimitEditLengths() {
+    Ed_VID->SetMaxLength(kVlanIdLength);
+    for (ui::Edit* login : {Ed_Usr, Ed_OPwd, Ed_NPwd, Ed_CNP}) login->SetMaxLength(kLoginLength);
+    Ed_SysName->SetMaxLength(kNameLength);
+    Ed_Location->SetMaxLength(kNameLength);
+}
+
 void TFM_Admin2::BuildControls() {
     BuildLimitBox();
     BuildLowerBoxes();
@@ -207,6 +218,7 @@ void TFM_Admin2::MakeGroups() {
 void TFM_Admin2::FormCreate(ui::Component*) {
     try {
         MakeGroups();
+        LimitEditLengths();
         ReadGroups();
         StatusBar->ShowMessage(Groups.LoadText());
     } catch (const os::Exception& error) {
@@ -246,17 +258,18 @@ void TFM_Admin2::ShowLimitBoxes() {
     Ed_VID->SetEnabled(CheckBox_VID->Checked());
 }
 
+// The mode allows no limit: both boxes open unchecked and disabled, and
+// Save leaves the device's limit as it is (the page did not read the boxes'
+// state from it, and the user cannot change them).
 void TFM_Admin2::DisableLimits() {
+    limitsLocked_ = true;
     CheckBox_VID->SetChecked(false);
     CkBx_ManagerState->SetChecked(false);
     EnableControls({CheckBox_VID, CkBx_ManagerState}, false);
 }
 
 void TFM_Admin2::FinishOpening() {
-    Ed_VID->SetMaxLength(kVlanIdLength);
-    for (ui::Edit* login : {Ed_Usr, Ed_OPwd, Ed_NPwd, Ed_CNP}) login->SetMaxLength(kLoginLength);
-    Ed_SysName->SetMaxLength(kNameLength);
-    Ed_Location->SetMaxLength(kNameLength);
+    LimitEditLengths();  // also when making the groups failed
     CheckBox_Console->SetChecked(CB_Telnet->ItemIndex() == kOn || CB_SHH->ItemIndex() == kOn);
     ResetRangeInput();
     CkBx_ManagerStateClick(this);

@@ -2,8 +2,9 @@
 // The Administration page ("Tools \ Administration"): who may administer the
 // device and how. It reads its groups while it opens (all groups are made
 // before the first read), and Save checks everything first (the trap
-// receiver too) and then writes trap, console, user, system name and limit,
-// each only with the rows it means; the "Please wait..." notice covers the
+// receiver too) and then writes trap, console, user, system name and limit
+// (not in the AP array or Wireless Client mode, where the limit boxes are
+// disabled), each only with the rows it means; the "Please wait..." notice covers the
 // writes from the console's on and goes on every way out. The
 // administrator's password is written only when the user typed a new one,
 // and the page takes it as the current one only after the device took it.
@@ -11,10 +12,12 @@
 // The administrator address ranges (admin_page_ranges.cpp) are written at
 // once by Add and Delete: a hidden list holds the device's rows as walked
 // (free rows 0.0.0.0 .. 0.0.0.0 included), the visible one the used rows,
-// numbered. Add writes the first free row the scan finds and refuses a range
-// that shares an address with a stored one; Delete frees the row holding
-// the selected range, addressed by its own index; both report from the
-// device's answer and then read both lists again.
+// numbered. Add writes the first free row the scan finds (by that row's own
+// index) and refuses a range that shares an address with a stored one;
+// Delete frees the row holding the selected range, addressed by its own
+// index; both report from the device's answer and then read both lists
+// again. A range the device did not take writes nothing after it and stays
+// typed; the last range is deleted only once the IP limit is off.
 
 #include <memory>
 #include <string>
@@ -38,6 +41,8 @@ class StatusBar;
 }  // namespace ui
 
 class New_req2Edit;
+class GroupWrites;
+struct GroupNeed;
 
 class TFM_Admin2 : public ui::Form {
 public:
@@ -154,6 +159,7 @@ private:
     void BuildLimitBox();
     void BuildLowerBoxes();
     void BuildHiddenControls();
+    void LimitEditLengths();
     void MakeGroups();
     void MakeRangeGroups();
     void ReadGroups();
@@ -163,13 +169,19 @@ private:
 
     AdminInput SaveInput() const;
     void RefuseSave(const AdminRefusal& refusal);
-    void WriteConsole(class GroupWrites& writes);
+    std::vector<GroupNeed> SaveNeeds() const;
+    void WriteConsole(GroupWrites& writes);
     void WriteUser(GroupWrites& writes);
+    void WriteLimit(GroupWrites& writes);
 
     std::vector<RangeRow> DeviceRanges() const;
     void PoolSetDone(const VkSNMPError& result);
     void DeleteSetDone(const VkSNMPError& result);
-    void WriteLimitStatus();
+    std::string WriteLimitStatus(const char* errorText);
+
+    // The AP array or the Wireless Client mode allows no limit: the boxes
+    // are disabled and Save does not write the limit group.
+    bool limitsLocked_ = false;
 };
 
 extern TFM_Admin2* FM_Admin2;

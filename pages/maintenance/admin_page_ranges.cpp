@@ -26,6 +26,11 @@ constexpr int kStartCell = 1;
 constexpr int kEndCell = 2;
 constexpr int kAddressLimit = 2;  // what the IP limit adds to the status position
 
+// The page's failure text followed by the device's reason.
+std::string FailureWithCause(const char* errorText, const VkSNMPError& result) {
+    return result.text.empty() ? std::string(errorText) : std::string(errorText) + " " + result.text;
+}
+
 }  // namespace
 
 void TFM_Admin2::MakeRangeGroups() {
@@ -76,10 +81,12 @@ void TFM_Admin2::ListView_UserClick(ui::Component*) {
     CkBx_ManagerStateClick(this);
 }
 
+// Checks first: both groups the Add writes (the range row, then the limit
+// status) read, the typed range, its place; then the row is written.
 void TFM_Admin2::Btn_AddClick(ui::Component*) {
     if (PoolRequest == nullptr) return;  // the groups were never made
-    if (!Groups.WasRead(*PoolRequest)) {
-        StatusBar->ShowMessage(NotReadPrefix + Groups.NameOf(*PoolRequest));
+    if (const GroupWrites needs(Groups, {PoolRequest, LimitRequest}); needs.Refused()) {
+        StatusBar->ShowMessage(needs.FailureText(AdminSetErrorText));
         return;
     }
     const std::string from = Ed_FromIP->Text();
@@ -111,26 +118,32 @@ void TFM_Admin2::Btn_AddClick(ui::Component*) {
 }
 
 // The range is stored: the IP limit follows the boxes (so an added range
-// switches it on), and both lists are read again.
+// switches it on), and both lists are read again. A range the device did
+// not take writes nothing more and stays typed for another try.
 void TFM_Admin2::PoolSetDone(const VkSNMPError& result) {
     if (result.code != VK_OK) {
-        StatusBar->ShowMessage(AdminSetErrorText);
+        StatusBar->ShowMessage(FailureWithCause(AdminSetErrorText, result));
         return;
     }
-    WriteLimitStatus();
+    const std::string limitFailure = WriteLimitStatus(AdminSetErrorText);
     Ed_FromIP->SetText("");
     Ed_ToIP->SetText("");
-    StatusBar->ShowMessage(AdminSetOkText);
+    StatusBar->ShowMessage(limitFailure.empty() ? AdminSetOkText : limitFailure);
     RefreshRangeLists();
 }
 
 // Writes the limit status from the two boxes; the VLAN ID is Save's to
-// check and write.
-void TFM_Admin2::WriteLimitStatus() {
+// check and write. "" when the device took it (or nothing was left to send:
+// a status the page did not understand stays as the device has it), else
+// errorText with the reason.
+std::string TFM_Admin2::WriteLimitStatus(const char* errorText) {
     CB_managerIpAddressStatus->SetItemIndex(
         LimitStatusFromBoxes({CheckBox_VID->Checked(), CkBx_ManagerState->Checked()}));
-    GroupWrites writes(Groups);
+    GroupWrites writes(Groups, {LimitRequest});
     writes.Write(*LimitRequest, {AdminLimitRow::Status});
+    if (writes.AllWritten()) return std::string();
+    const std::string failure = writes.FailureText(errorText);
+    return writes.FirstFailure().empty() ? failure : failure + " " + writes.FirstFailure();
 }
 
 void TFM_Admin2::Btn_DelClick(ui::Component*) {
@@ -142,26 +155,34 @@ void TFM_Admin2::Btn_DelClick(ui::Component*) {
         Refuse(RangeNotFoundText, "Warning", nullptr);
         return;
     }
-    Ed_delete->SetText(rows[found].index);
     const int status = CB_managerIpAddressStatus->ItemIndex();
-    if (ListView_User->ItemCount() == 1 && status >= kAddressLimit) {
+    const bool lastRange = ListView_User->ItemCount() == 1 && status >= kAddressLimit;
+    if (const GroupWrites needs(Groups, {LimitRequest}); lastRange && needs.Refused()) {
+        StatusBar->ShowMessage(needs.FailureText(AdminDeleteErrorText));
+        return;
+    }
+    Ed_delete->SetText(rows[found].index);
+    if (lastRange) {
         ui::MessageBox(AdminLastRangeText, "Warning", ui::Buttons::Ok);
         CkBx_ManagerState->SetChecked(false);
         CkBx_ManagerStateClick(this);
-        CB_managerIpAddressStatus->SetItemIndex(status - kAddressLimit);
         if (std::optional<LimitBoxes> boxes = LimitBoxesFromStatus(status - kAddressLimit)) {
             CheckBox_VID->SetChecked(boxes->vlanId);
             CkBx_ManagerState->SetChecked(boxes->address);
         }
-        GroupWrites writes(Groups);
-        writes.Write(*LimitRequest, {AdminLimitRow::Status});
+        // Deleting the last range with the IP limit still on would lock
+        // every PC out: unless the limit is switched off, nothing is deleted.
+        if (const std::string failure = WriteLimitStatus(AdminDeleteErrorText); !failure.empty()) {
+            StatusBar->ShowMessage(failure);
+            return;
+        }
     }
     StartWrite(*DeleteRequest, false);
 }
 
 void TFM_Admin2::DeleteSetDone(const VkSNMPError& result) {
     if (result.code != VK_OK) {
-        StatusBar->ShowMessage(AdminDeleteErrorText);
+        StatusBar->ShowMessage(FailureWithCause(AdminDeleteErrorText, result));
         return;
     }
     ResetRangeInput();

@@ -24,15 +24,22 @@ constexpr char kNoticeText[] = "The settings are saving now.";
 
 }  // namespace
 
+// A text the page keeps as the device has it (one its edit cannot show
+// exactly) is not the user's entry: Save leaves it out, and it stands here
+// as a text every check passes.
 AdminInput TFM_Admin2::SaveInput() const {
+    const auto entered = [](const VkSNMPRequest2Edits* group, int row, const ui::Edit* edit) {
+        const char* const keptText = "kept";
+        return group != nullptr && group->KeepsDeviceValue(row) ? std::string(keptText) : edit->Text();
+    };
     AdminInput in;
     in.limitVlanId = CheckBox_VID->Checked();
     in.vlanId = Ed_VID->Text();
     in.limitAddress = CkBx_ManagerState->Checked();
     in.ranges = ListView_User->ItemCount();
-    in.systemName = Ed_SysName->Text();
-    in.location = Ed_Location->Text();
-    in.user = Ed_Usr->Text();
+    in.systemName = entered(SystemNameRequest, AdminSystemNameRow::Name, Ed_SysName);
+    in.location = entered(SystemNameRequest, AdminSystemNameRow::Location, Ed_Location);
+    in.user = entered(UserRequest, AdminUserRow::Name, Ed_Usr);
     in.oldPassword = Ed_OPwd->Text();
     in.devicePassword = Ed_Pwd->Text();
     in.newPassword = Ed_NPwd->Text();
@@ -65,39 +72,55 @@ void TFM_Admin2::OKClick(ui::Component*) {
         return;
     }
     if (LimitRequest == nullptr || TrapRequest == nullptr) return;  // the groups were never made
+    GroupWrites writes(Groups, SaveNeeds());
+    if (writes.Refused()) {
+        StatusBar->ShowMessage(writes.EndText(AdminSetOkText, AdminSetErrorText));
+        return;
+    }
     std::unique_ptr<WaitNotice> notice;
-    GroupWrites writes(Groups);
     try {
         if (CB_TrapStatus->ItemIndex() == kOn) {
             writes.Write(*TrapRequest, {AdminTrapRow::Status, AdminTrapRow::Server});
         } else {
-            CB_TrapStatus->SetItemIndex(0);
             writes.Write(*TrapRequest, {AdminTrapRow::Status});
         }
         notice = std::make_unique<WaitNotice>(this, "Please wait...", kNoticeText);
         WriteConsole(writes);
         CB_DeviceApplySetting->SetItemIndex(kApplyNow);
-        CB_managerIpAddressStatus->SetItemIndex(
-            LimitStatusFromBoxes({CheckBox_VID->Checked(), CkBx_ManagerState->Checked()}));
         WriteUser(writes);
         writes.Write(*SystemNameRequest, {AdminSystemNameRow::Name, AdminSystemNameRow::Location});
-        if (CheckBox_VID->Checked())
-            writes.Write(*LimitRequest, {AdminLimitRow::Status, AdminLimitRow::VlanTag});
-        else
-            writes.Write(*LimitRequest, {AdminLimitRow::Status});
+        if (!limitsLocked_) WriteLimit(writes);
     } catch (const os::Exception& error) {
         notice.reset();
         StatusBar->ShowMessage(error.Message());
         return;
     }
     notice.reset();
-    if (!writes.AllWritten()) {
-        StatusBar->ShowMessage(writes.FailureText(AdminSetErrorText));
-        return;
+    if (writes.AllWritten()) {
+        ResetRangeInput();
+        Groups.Read(*ConsoleRequest);
     }
-    ResetRangeInput();
-    Groups.Read(*ConsoleRequest);
-    StatusBar->ShowMessage(AdminSetOkText);
+    StatusBar->ShowMessage(writes.EndText(AdminSetOkText, AdminSetErrorText));
+}
+
+// The limit status from the two boxes, and the VLAN ID with its box checked.
+void TFM_Admin2::WriteLimit(GroupWrites& writes) {
+    CB_managerIpAddressStatus->SetItemIndex(
+        LimitStatusFromBoxes({CheckBox_VID->Checked(), CkBx_ManagerState->Checked()}));
+    if (CheckBox_VID->Checked())
+        writes.Write(*LimitRequest, {AdminLimitRow::Status, AdminLimitRow::VlanTag});
+    else
+        writes.Write(*LimitRequest, {AdminLimitRow::Status});
+}
+
+// The groups Save writes: the console's time-out only with the console on,
+// the limit only where the mode allows one.
+std::vector<GroupNeed> TFM_Admin2::SaveNeeds() const {
+    std::vector<GroupNeed> needs{TrapRequest, ConsoleRequest, UserRequest, SystemNameRequest};
+    if (!limitsLocked_) needs.push_back(LimitRequest);
+    if (CheckBox_Console->Checked() && (RB_Telnet->Checked() || RB_SHH->Checked()))
+        needs.push_back(ConsoleTimeoutRequest);
+    return needs;
 }
 
 // Telnet or SSH on writes that switch alone and then the time-out; the

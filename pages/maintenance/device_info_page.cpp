@@ -1,6 +1,8 @@
 #include "pages/maintenance/device_info_page.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "pages/common/page_controls.h"
 #include "pages/maintenance/device_info_page_rules.h"
@@ -102,6 +104,29 @@ void TFM_DevInfo::FormCreate(ui::Component*) {
     } catch (const os::Exception& error) {
         StatusBar->SetSimpleText(error.Message());
     }
+    EmptyUnread();
+}
+
+// What a group not read left in its controls (the library's placeholder
+// "(NULL)", a derived text) is no device value: such a value shows empty,
+// the band's box its neutral caption.
+void TFM_DevInfo::EmptyUnread() {
+    const auto read = [this](const VkSNMPRequest2Edits* group) { return group != nullptr && Groups.WasRead(*group); };
+    const std::pair<const VkSNMPRequest2Edits*, std::vector<ui::Control*>> shown[] = {
+        {InterfaceRequest, {Ed_IPaddr, Ed_SubMask, Ed_Gate, Ed_Mac, LAB_Primary, Lab_Seccondary1, Lab_Seccondary2}},
+        {FirmwareRequest, {Ed_Firmware}},
+        {RadioRequest, {Ed_SSID, Ed_Channel, Ed_DRate}},
+        {SecurityRequest, {Ed_Sec}},
+        {ApArrayRequest, {Ed_Array, Ed_Role, Ed_Location}},
+    };
+    for (const auto& [group, controls] : shown) {
+        if (read(group)) continue;
+        for (ui::Control* control : controls) {
+            if (auto* edit = dynamic_cast<ui::Edit*>(control)) edit->SetText("");
+            if (auto* label = dynamic_cast<ui::Label*>(control)) label->SetCaption("");
+        }
+    }
+    if (!read(BandRequest)) GB_Wireless->SetCaption(WirelessCaption(-1));
 }
 
 // Every group exists before the first read, so that a fault while reading
@@ -143,7 +168,7 @@ void TFM_DevInfo::MakeGroups() {
 
 // Reads in the page's order; each derived text follows the read it comes
 // from, from whatever the controls hold (only the firmware cut needs a read
-// that succeeded).
+// that succeeded); EmptyUnread then clears what a read that failed left.
 void TFM_DevInfo::ReadGroups() {
     Groups.BeginLoad();
     Groups.Read(*InterfaceRequest);

@@ -93,6 +93,7 @@ private:
     void BuildHiddenControls();
     void MakeGroups();
     void ReadGroups();
+    void EmptyUnread();
 };
 
 extern TFM_DevInfo* FM_DevInfo;

@@ -61,5 +61,7 @@ std::string GatewayText(const std::string& gateway) { return gateway == "0.0.0.0
 std::string FirmwareText(const std::string& version) { return version.substr(0, kFirmwareShown); }
 
 std::string WirelessCaption(int bandPosition) {
-    return bandPosition == 0 ? "Wireless(2.4GHz)" : "Wireless(5GHz)";
+    if (bandPosition == 0) return "Wireless(2.4GHz)";
+    if (bandPosition == 1) return "Wireless(5GHz)";
+    return "Wireless";
 }

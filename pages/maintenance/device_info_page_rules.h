@@ -22,5 +22,7 @@ std::string BuildSecuritySummary(const SecurityShown& shown);
 std::string GatewayText(const std::string& gateway);
 // The firmware version as shown: its first four characters.
 std::string FirmwareText(const std::string& version);
-// The wireless box's caption for the band position (0 is 2.4 GHz).
+// The wireless box's caption for the band position (0 is 2.4 GHz, 1 is
+// 5 GHz); a band not read or not understood (-1) gives the neutral
+// "Wireless", never a band the device was not seen to use.
 std::string WirelessCaption(int bandPosition);

@@ -112,14 +112,19 @@ void TLogSetForm::BuildMailBox() {
 void TLogSetForm::FormCreate(ui::Component*) {
     try {
         MakeGroups();
+        // The limits go after the bindings (binding an edit lifts its limit)
+        // and before the reads: a device text longer than its edit takes is
+        // then not understood (kept, named, left out of writes), never cut.
+        SetEditLimits();
         ReadGroups();
         StatusBar->ShowMessage(Groups.LoadText());
     } catch (const os::Exception& error) {
         StatusBar->ShowMessage(error.Message());
     }
+    SetEditLimits();  // also when making the groups failed
     CheckBox_EMNotifcaClick(this);
-    SetEditLimits();
     EmptyPlaceholders();
+    shownLogServer_ = Ed_LogServerIp->Text();
 }
 
 void TLogSetForm::MakeGroups() {
@@ -225,7 +230,8 @@ void TLogSetForm::Bt_ApplyClick(ui::Component*) {
     if (SyslogRequest == nullptr) return;
     if (std::optional<LogRefusal> refusal = CheckLogSave(SaveInput())) return RefuseSave(*refusal);
     const bool notify = CheckBox_EMNotifca->Checked();
-    CB_RemoteLogState->SetItemIndex(Ed_LogServerIp->Text().empty() ? 0 : kEnabled);
+    const std::string server = Ed_LogServerIp->Text();
+    if (server != shownLogServer_) CB_RemoteLogState->SetItemIndex(server.empty() ? 0 : kEnabled);
     Ed_Schdule->SetText(CB_Schedule->Text());
     if (Ed_LogServerIp->Text().empty()) Ed_LogServerIp->SetText(kNoAddress);
     WriteGroups();
@@ -235,7 +241,9 @@ void TLogSetForm::Bt_ApplyClick(ui::Component*) {
 
 void TLogSetForm::WriteGroups() {
     const bool notify = CheckBox_EMNotifca->Checked();
-    GroupWrites writes(Groups);
+    std::vector<GroupNeed> needs{SyslogRequest, EmailRequest, ScheduleRequest};
+    if (notify) needs.push_back(UserNameRequest);
+    GroupWrites writes(Groups, needs);
     writes.Write(*SyslogRequest, {LogSyslogRow::SystemLevel, LogSyslogRow::WirelessLevel, LogSyslogRow::NoticeLevel,
                                   LogSyslogRow::ServerAddress, LogSyslogRow::RemoteLogState});
     std::vector<int> mailRows{LogEmailRow::Status};
@@ -249,18 +257,14 @@ void TLogSetForm::WriteGroups() {
     writes.Write(*EmailRequest, mailRows);
     if (notify) writes.Write(*UserNameRequest, {SingleRow::Value});
     writes.Write(*ScheduleRequest, {SingleRow::Value});
-    if (writes.AllWritten()) {
-        StatusBar->ShowMessage(LogSetOkText);
-        Ed_Conpass->SetText(Ed_Password->Text());
-    } else {
-        StatusBar->ShowMessage(writes.FailureText(LogSetErrorText));
-    }
+    if (writes.AllWritten()) Ed_Conpass->SetText(Ed_Password->Text());
+    StatusBar->ShowMessage(writes.EndText(LogSetOkText, LogSetErrorText));
 }
 
 // Writes a preset position on its own (the hidden combo's group).
 bool TLogSetForm::WritePreset(int position) {
     CB_OutServerSet->SetItemIndex(position);
-    GroupWrites writes(Groups);
+    GroupWrites writes(Groups, {MailServerRequest});
     return writes.Write(*MailServerRequest, {SingleRow::Value});
 }
 

@@ -104,6 +104,11 @@ private:
     void RefuseSave(const LogRefusal& refusal);
     void WriteGroups();
     bool WritePreset(int position);
+
+    // The log server as the page showed it after the read: the remote-log
+    // switch (no control of its own) follows the server only once the user
+    // changed it.
+    std::string shownLogServer_;
 };
 
 extern TLogSetForm* LogSetForm;

@@ -276,16 +276,24 @@ void TFM_Time::WriteGroups() {
     if (CheckBox_Daylight->Enabled() && CheckBox_Daylight->Checked())
         rows.insert(rows.end(), {StartMonth, StartWeek, StartDayOfWeek, StartTime, EndMonth, EndWeek, EndDayOfWeek,
                                  EndTime});
-    GroupWrites writes(Groups);
+    std::vector<GroupNeed> needs{SntpRequest};
+    if (!ntp) needs.push_back(ManualTimeRequest);
+    GroupWrites writes(Groups, needs);
+    if (writes.Refused()) {
+        StatusBar->ShowMessage(writes.EndText(TimeSetOkText, TimeSetErrorText));
+        return;
+    }
     {
         WaitNotice notice(this, kNoticeLine1, kNoticeLine2);
         writes.Write(*SntpRequest, rows);
-        writes.Write(*ManualTimeRequest, ntp ? std::vector<int>{} : std::vector<int>{SingleRow::Value});
+        if (!ntp) writes.Write(*ManualTimeRequest, {SingleRow::Value});
     }
     Groups.BeginLoad();
     const bool sntpRead = Groups.Read(*SntpRequest);
     const bool manualRead = Groups.Read(*ManualTimeRequest);
-    StatusBar->ShowMessage(writes.AllWritten() && sntpRead && manualRead ? TimeSetOkText
-                                                              : writes.FailureText(TimeSetErrorText));
+    const std::string end = writes.EndText(TimeSetOkText, TimeSetErrorText);
+    // The settings were written; that they could not be read again is said
+    // beside it, never instead of it.
+    StatusBar->ShowMessage(writes.AllWritten() && !(sntpRead && manualRead) ? end + " " + Groups.LoadText() : end);
 }
 

@@ -20,6 +20,7 @@
 #include "platform/ui/group_box.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/status_bar.h"
+#include "shell/device_liveness.h"
 #include "shell/log_folder.h"
 #include "shell/main_form.h"
 #include "shell/open_page.h"
@@ -112,8 +113,9 @@ void TLogForm::GetBtnClick(ui::Component*) {
     ServerEdit->SetText("");
     std::string pcAddress;
     if (!DeviceTransfer::FindPcAddress(pcAddress)) {
-        FinishFetch(NoPcAddressLogText);
-        ui::ShowMessage(NoPcAddressLogText);
+        const std::string text = NoPcAddressMessage();
+        FinishFetch(text);
+        ui::ShowMessage(text);
         return;
     }
     ServerEdit->SetText(pcAddress);
@@ -123,6 +125,13 @@ void TLogForm::GetBtnClick(ui::Component*) {
     TftpServer.Arm(LogFilePath, VkTFTPDirection::DeviceSends,
                    [this](const VkTFTPTransferEnd& end) { fetch_.TransferEnded(end); });
     WriteCommand(*TransferRequest, [this](const VkSNMPError& result) { TransferDone(result); });
+}
+
+// The page's text, followed by why the address was not found.
+std::string TLogForm::NoPcAddressMessage() const {
+    const DeviceAddresses device = TransferHooks().deviceAddresses ? TransferHooks().deviceAddresses() : DeviceAddresses{};
+    return std::string(NoPcAddressLogText) + " " +
+           NoPcAddressCause(DeviceKnownSilent(), device.lanAddress, device.subnetMask);
 }
 
 void TLogForm::TransferDone(const VkSNMPError& result) {

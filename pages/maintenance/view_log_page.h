@@ -9,6 +9,9 @@
 // send command as "nothing") -> the send command. The file is read only when
 // the device took the command and its upload ended well ("Get OK."); a
 // failed or missing upload says "Get fail." and leaves the table as it was.
+// No PC address found says why after the page's text: the device does not
+// answer, its LAN address was not read, or no address of this PC is on its
+// network (address and mask named).
 // The page cannot be closed while a fetch runs; every way out of a fetch
 // (no address, a write not sent, refused or unanswered, a failed upload)
 // ends it with both buttons usable.
@@ -75,6 +78,7 @@ private:
     void BuildControls();
     void UploadEnded(const VkTFTPTransferEnd& end);
     void FinishFetch(const std::string& status);
+    std::string NoPcAddressMessage() const;
 
     TransferJoin fetch_;
 };
@@ -84,6 +88,6 @@ extern TLogForm* LogForm;
 extern std::string LogFilePath;
 
 extern const char* const LogFileName;        // "LogFile.RD"
-extern const char* const NoPcAddressLogText;  // "Get PC's IP Address fail!"
+extern const char* const NoPcAddressLogText;  // "Get PC's IP Address fail!", then the cause
 extern const char* const LogGetOkText;        // "Get OK."
 extern const char* const LogGetFailText;      // "Get fail."

@@ -1,5 +1,9 @@
 #include "pages/maintenance/view_log_page_rules.h"
 
+#include <cstdint>
+
+#include "shell/dotted_quad.h"
+
 namespace {
 
 std::string TrimBlanks(const std::string& text) {
@@ -51,4 +55,14 @@ std::vector<LogRow> ParseLogLines(const std::vector<std::string>& lines) {
     for (const std::string& line : lines)
         if (!line.empty()) rows.push_back(ParseLogLine(line));
     return rows;
+}
+
+std::string NoPcAddressCause(bool deviceSilent, const std::string& lanAddress, const std::string& subnetMask) {
+    if (deviceSilent) return "The device does not answer.";
+    uint32_t address = 0;
+    uint32_t mask = 0;
+    if (!ReadAddressValue(lanAddress, address) || !ReadAddressValue(subnetMask, mask))
+        return "The device's LAN address could not be read.";
+    return "No address of this PC is on the device's network (address " + lanAddress + ", mask " + subnetMask +
+           ").";
 }

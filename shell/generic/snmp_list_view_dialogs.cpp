@@ -12,6 +12,7 @@
 #include "platform/ui/bitmap_button.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/dialog_service.h"
 #include "platform/ui/form.h"
 #include "platform/ui/list_view.h"
 #include "shell/generic/ctrl_btn_panel.h"
@@ -127,6 +128,10 @@ void TSNMPListViewPanel::RunDialog(ui::Form& dialog, TSNMPPanel& view) {
 // A new Add dialog starts unticked: only the index rows the user types and
 // the add status row the program fills are written.
 void TSNMPListViewPanel::ShowAddDialog() {
+    if (!ListReadWhole()) {
+        ui::MessageBox(ListNotReadWholeText, "Warning", ui::Buttons::Ok, ui::Icon::Warning);
+        return;
+    }
     std::unique_ptr<ui::Form> dialog = std::make_unique<ui::Form>(nullptr);
     std::optional<DialogLoan> loan(std::in_place, *this);
     TSNMPPanel* view = OpenDialog(*dialog, WindowCaption(*this) + " (Add)");
@@ -161,15 +166,29 @@ void TSNMPListViewPanel::ShowAddDialog() {
     OnListRefreshClick(Buttons->RefreshButton);
 }
 
-// An asynchronous read still under way is stopped first (waiting at most a
-// second for it to end).
-void TSNMPListViewPanel::WaitForRead() {
-    if (!Request->async) return;
-    Request->request.enabled = false;
+// Waits at most a second for a read under way to end; false when it has not.
+static bool ReadEnded(const VkSNMPRequest2Edits& request) {
     uint64_t start = os::TickCount();
     uint64_t limit = static_cast<uint64_t>(os::Scaled(kBusyWaitMs));
-    while (Request->busy && os::TickCount() - start < limit) ui::Application::Instance()->WaitForMessages(5);
+    while (request.busy && os::TickCount() - start < limit) ui::Application::Instance()->WaitForMessages(5);
+    return !request.busy;
+}
+
+// Whether the list holds every row of the device's table: its last read ran
+// to the end without a failure (a read under way is given a second to end).
+bool TSNMPListViewPanel::ListReadWhole() {
+    return ReadEnded(*Request) && Request->lastReadOk;
+}
+
+// An asynchronous read still under way is stopped first (waiting at most a
+// second for it to end); the list it leaves counts as not read whole.
+void TSNMPListViewPanel::WaitForRead() {
+    if (!Request->async) return;
+    const bool running = Request->busy;
+    Request->request.enabled = false;
+    ReadEnded(*Request);
     Request->request.enabled = true;
+    if (running) Request->lastReadOk = false;
 }
 
 void TSNMPListViewPanel::ShowEditDialog() {

@@ -40,6 +40,9 @@ bool SameIndexValue(int32_t syntax, const std::string& a, const std::string& b) 
 
 }  // namespace
 
+const char* const ListNotReadWholeText =
+    "The list was not read whole, so a free row cannot be told from one in use: press Refresh first.";
+
 TSNMPListViewPanel::TSNMPListViewPanel(ui::Control* parent, VkSNMPRequest2Edits* request)
     : TSNMPEditorPanel(parent, request) {
     ListViewPanel = new TListViewPanel(ClientPanel, request);
@@ -122,12 +125,15 @@ void TSNMPListViewPanel::OnDeleteClick(ui::Component*) {
     OnListRefreshClick(Buttons->RefreshButton);
 }
 
-// While the Add dialog is open, a typed index must name a row that holds no
-// entry: a listed row is free only when its delete status shows the delete
+// While the Add dialog is open, the list must be the whole table (a read
+// that ended badly meanwhile refuses), and a typed index must name a row
+// that holds no entry: a listed row is free only when its delete status shows the delete
 // text (without a delete status every listed row is in use).
 std::string TSNMPListViewPanel::WriteRefusal(const std::vector<int>& rows) const {
     std::string refusal = TSNMPEditorPanel::WriteRefusal(rows);
-    if (!refusal.empty() || !adding_ || !TypedIndexInUse()) return refusal;
+    if (!refusal.empty() || !adding_) return refusal;
+    if (Request->busy || !Request->lastReadOk) return ListNotReadWholeText;
+    if (!TypedIndexInUse()) return refusal;
     return "The row " + TypedIndex() + " is in use!";
 }
 

@@ -4,7 +4,9 @@
 // the delete-status text into the delete-status column of the selected row,
 // addressed by its index columns, and reads the list again. Add and Delete
 // are offered only when their status row and text are set. Add refuses an
-// index whose listed row holds an entry. Every outcome goes to the view's
+// index whose listed row holds an entry, and refuses to begin (or write)
+// while the list's last read did not end well: a list read part-way cannot
+// tell a free row from one in use. Every outcome goes to the view's
 // message panel; the dialogs close after a write whatever the device said.
 
 #include <string>
@@ -60,6 +62,7 @@ protected:
     std::string WriteRefusal(const std::vector<int>& rows) const override;
 
 private:
+    bool ListReadWhole();
     bool TypedIndexInUse() const;
     bool HasTypedIndex(const ui::ListItem& row) const;
     bool IsDeleted(const ui::ListItem& row) const;
@@ -72,6 +75,9 @@ private:
 
     bool adding_ = false;  // the Add dialog is open
 };
+
+// Why Add refuses while the list was not read whole.
+extern const char* const ListNotReadWholeText;
 
 // The hint of a list row: per column its caption, tabs up to the longest
 // caption, two blanks and the cell text, one line each.

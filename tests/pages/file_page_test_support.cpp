@@ -46,6 +46,7 @@ FilePageTest::FilePageTest(const std::string& tftpTimeout) : tftpPort(FreeUdpPor
 FilePageTest::~FilePageTest() {
     TransferHooks().pcAddress = nullptr;
     TransferHooks().endModule = nullptr;
+    TransferHooks().deviceAddresses = nullptr;
     unsetenv("VAP_TFTP_PORT");
 }
 

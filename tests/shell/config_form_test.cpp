@@ -84,8 +84,8 @@ TEST_F(ConfigFormTest, ClosingWithAReadUnderWayFreesTheRequests) {
     auto window = std::make_unique<TConfigForm>(nullptr);
     VkSNMPRequest2Edits* request = NewRequest(window.get(), VarsDhcpStaticTable, MVT_UMV, 1);
     TSNMPListViewPanel* view = window->SetListViewRequest(request, -1, "", -1, "");
-    RunFor(20);
-    ASSERT_TRUE(RunUntil([&] { return !request->busy; }));
+    // The window's own first read ends with its outcome in the panel.
+    ASSERT_TRUE(RunUntil([&] { return view->MsgPanel->Memo->LineCount() > 0 && !request->busy; }, 30000));
     Control("delay 300");
     view->OnListRefreshClick(view->Buttons->RefreshButton);
     ASSERT_TRUE(request->busy);

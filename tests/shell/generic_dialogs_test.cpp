@@ -52,6 +52,85 @@ TEST_F(GenericViewsTest, AddRefusesTheIndexOfARowInUseNamingIt) {
     EXPECT_EQ(Logged("SET"), std::vector<std::string>{pagetest::DeviceOid(StaticColumn(2, 4)) + "=integer:1"});
 }
 
+// Rows that are not numbered 1..n from the top (entries in 2, 5 and 7 of a
+// table numbered 2 to 7): Delete, Edit and Add each name the chosen row by
+// its own index, never by its place in the list.
+TEST_F(GenericViewsTest, EachWriteNamesTheChosenRowByItsIndexWhereRowsStandApart) {
+    RestartSim({"--fixture", std::string(VAP_SHELL_FIXTURES) + "/static_rows_apart.txt"});
+    TSNMPListViewPanel* view = StaticTable("Enable", "Disable");
+    Load(view);
+    ASSERT_EQ(view->ListViewPanel->ListView->ItemCount(), 6);
+    TEditsPanel& rows = *view->EditsPanel;
+
+    SelectRow(view, 3);  // row 5
+    Control("clearlog");
+    Dialogs().ExpectBox("Delete", "Are you sure to delete ?", ui::Answer::Yes);
+    view->Buttons->DeleteButton->Click();
+    EXPECT_EQ(Logged("SET"), std::vector<std::string>{pagetest::DeviceOid(StaticColumn(2, 5)) + "=integer:0"});
+
+    SelectRow(view, 5);  // row 7
+    Control("clearlog");
+    WhileDialogOpen(view, [&](ui::Form& dialog) {
+        RowEdit(rows, DhcpStaticRow::HostName)->SetText("pc7b");
+        RowCheck(rows, DhcpStaticRow::HostName)->SetChecked(true);
+        DialogButton(dialog, "SetCheckedButton")->Click();
+    });
+    view->Buttons->EditButton->Click();
+    EXPECT_EQ(Logged("SET"), std::vector<std::string>{pagetest::DeviceOid(StaticColumn(3, 7)) + "=string:pc7b"});
+
+    ListRead(view);
+    Control("clearlog");
+    WhileDialogOpen(view, [&](ui::Form& dialog) {
+        ui::BitmapButton* set = DialogButton(dialog, "SetCheckedButton");
+        RowEdit(rows, DhcpStaticRow::Index)->SetText("2");  // in use, at the list's top
+        Dialogs().ExpectBox("Warning", "The row 2 is in use!", ui::Answer::Ok);
+        set->Click();
+        RowEdit(rows, DhcpStaticRow::Index)->SetText("5");  // freed by the delete above
+        set->Click();
+    });
+    view->Buttons->AddButton->Click();
+    EXPECT_EQ(Logged("SET"), std::vector<std::string>{pagetest::DeviceOid(StaticColumn(2, 5)) + "=integer:1"});
+}
+
+// A list whose read stopped part-way cannot tell a free row from one in use:
+// Add is refused, naming why, until a read of the whole list.
+TEST_F(GenericViewsTest, AddIsRefusedWhileTheListWasNotReadWhole) {
+    SetValue(StaticColumn(2, 3), "1");  // row 3 holds an entry
+    ShortenTimeouts();
+    Control("drop 100000 after 2");
+    TSNMPListViewPanel* view = StaticTable("Enable", "Disable");
+    ASSERT_TRUE(RunUntil([&] { return !PanelLines(view).empty() && !view->Request->busy; }, 60000));
+    Control("drop 0");
+    ASSERT_LT(view->ListViewPanel->ListView->ItemCount(), 3) << "the read stopped before row 3";
+    Control("clearlog");
+    bool opened = false;
+    Later(200, [&] {  // a dialog that opened anyway is closed again
+        if (view->ActiveDialog == nullptr) return;
+        opened = true;
+        view->ActiveDialog->Close();
+    });
+    Dialogs().ExpectBox("Warning", ListNotReadWholeText, ui::Answer::Ok);
+    view->Buttons->AddButton->Click();
+    RunFor(300);
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(Logged("SET").empty());
+
+    view->Buttons->RefreshButton->Click();
+    ListRead(view);
+    ASSERT_EQ(view->ListViewPanel->ListView->ItemCount(), 8);
+    TEditsPanel& rows = *view->EditsPanel;
+    WhileDialogOpen(view, [&](ui::Form& dialog) {
+        opened = true;
+        RowEdit(rows, DhcpStaticRow::Index)->SetText("3");
+        Dialogs().ExpectBox("Warning", "The row 3 is in use!", ui::Answer::Ok);
+        DialogButton(dialog, "SetCheckedButton")->Click();
+    });
+    view->Buttons->AddButton->Click();
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(Logged("SET").empty());
+    EXPECT_EQ(Value(StaticColumn(2, 3)), "1");
+}
+
 TEST_F(GenericViewsTest, WithoutADeleteStatusEveryListedRowIsInUse) {
     TSNMPListViewPanel* view = StaticTable("Enable", "");
     Load(view);
@@ -78,6 +157,7 @@ TEST_F(GenericViewsTest, ANewAddDialogStartsUntickedWithItsStatusDrawnDisabled) 
         RowCheck(rows, DhcpStaticRow::Gateway)->SetChecked(true);
     });
     view->Buttons->EditButton->Click();
+    ListRead(view);  // Add waits for the whole list
     Control("clearlog");
     std::vector<int> ticked;
     bool statusEnabled = true;

@@ -50,8 +50,8 @@ protected:
         if (action == Action::Read && device == Device::Refuses) UseAccess(pagetest::kV1);
         TConfigForm window(nullptr);
         TSNMPPanel* view = MakeView(window, action, device);
-        RunFor(20);
-        EXPECT_TRUE(RunUntil([&] { return !view->Request->busy; }));
+        // The window's own first read ends with its outcome in the panel.
+        EXPECT_TRUE(RunUntil([&] { return !PanelLines(view).empty() && !view->Request->busy; }, 30000));
         view->MsgPanel->Memo->Clear();
         Prepare(action, device);
         if (action == Action::Read) view->Buttons->RefreshButton->Click();

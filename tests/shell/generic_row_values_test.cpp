@@ -133,6 +133,7 @@ TEST_F(GenericViewsTest, ATextThatIsNoValueOfItsRowIsRefusedAndNothingIsSent) {
         table->Buttons->EditButton->Click();
         EXPECT_TRUE(stayedOpen);
     }
+    ListRead(table);  // Add waits for the whole list
     bool stayedOpen = false;
     WhileDialogOpen(table, [&](ui::Form& dialog) {
         RowEdit(rows, DhcpStaticRow::Index)->SetText("abc");

@@ -87,16 +87,21 @@ protected:
     }
     // The lines of the view's message panel (a table view's for its dialogs).
     static std::vector<std::string> PanelLines(const TSNMPPanel* view) { return Lines(*view->MsgPanel->Memo); }
-    // Runs the window's own first read and waits for it.
+    // Runs the window's own first read and waits for it to end: its outcome
+    // is in the message panel (a busy machine may start it late).
     void Load(TSNMPPanel* view) {
-        RunFor(20);
-        ASSERT_TRUE(RunUntil([&] { return !view->Request->busy; }));
+        ASSERT_TRUE(RunUntil([&] { return !PanelLines(view).empty() && !view->Request->busy; }, 30000));
+    }
+    // Waits for a read under way (the one after a dialog) to end.
+    void ListRead(TSNMPListViewPanel* view) {
+        ASSERT_TRUE(RunUntil([&] { return !view->Request->busy; }, 30000));
     }
     // Selects a row of the list once a read under way (the one after a
-    // dialog) has filled it.
+    // dialog) has ended and the list holds the row.
     void SelectRow(TSNMPListViewPanel* view, int item) {
-        ASSERT_TRUE(RunUntil([&] { return !view->Request->busy; }));
         ui::ListView* list = view->ListViewPanel->ListView;
+        ASSERT_TRUE(RunUntil([&] { return !view->Request->busy && list->ItemCount() > item; }, 30000))
+            << "the list holds " << list->ItemCount() << " rows";
         list->SetSelected(list->Item(item));
         view->OnListClick(list);
     }

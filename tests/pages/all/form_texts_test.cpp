@@ -23,6 +23,7 @@
 #include "pages/basic/wireless_page.h"
 #include "pages/common/device_transfer.h"
 #include "pages/maintenance/view_log_page.h"
+#include "pages/maintenance/view_log_page_rules.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/label.h"
 #include "platform/ui/status_bar.h"
@@ -168,7 +169,9 @@ TEST_F(FormTextsTest, EveryPageTheMenuOpensHoldsItsTexts) {
     TransferHooks().pcAddress = [](std::string&) { return false; };
     for (const std::string& entry : entries) {
         SCOPED_TRACE(entry);
-        if (entry == "ViewLog1") Dialogs().ExpectBox(App().Title(), NoPcAddressLogText, ui::Answer::Ok);
+        if (entry == "ViewLog1")
+            Dialogs().ExpectBox(App().Title(), std::string(NoPcAddressLogText) + " " + NoPcAddressCause(false, "", ""),
+                                ui::Answer::Ok);
         EXPECT_NE(OpenAndMeasure(entry), "") << "no page showed modally";
     }
     TransferHooks().pcAddress = nullptr;

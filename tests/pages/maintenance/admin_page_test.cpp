@@ -54,6 +54,16 @@ std::string RangeSet(int row, const std::string& from, const std::string& to) {
     return DeviceOid(RangeStart(row)) + "=ipaddress:" + from + " " + DeviceOid(RangeEnd(row)) + "=ipaddress:" + to;
 }
 
+// Ranges in rows 2, 5 and 7 of a table numbered 2 to 7 (free rows 3, 4, 6).
+const std::string kRangesApart = std::string(VAP_MAINTENANCE_FIXTURES) + "/ranges_apart.txt";
+
+// Whether any SET carries the object.
+bool Written(const std::vector<std::string>& sets, const std::string& oid) {
+    for (const std::string& set : sets)
+        if (set.find(DeviceOid(oid) + "=") != std::string::npos) return true;
+    return false;
+}
+
 const std::string kSystemNameSet = "1.3.6.1.2.1.1.5.0=string:VAP-7720 1.3.6.1.2.1.1.6.0=string:\"Lab rack 2\"";
 
 class AdminPageTest : public pagetest::PageTest {
@@ -62,11 +72,12 @@ protected:
         SetValue(RangeStart(row), from);
         SetValue(RangeEnd(row), to);
     }
-    // Waits for the range lists and any range write to finish.
-    bool Settled(TFM_Admin2& page) {
+    // Waits for the range lists and any range write to finish (an
+    // unanswered one takes its time-out).
+    bool Settled(TFM_Admin2& page, int milliseconds = 5000) {
         return RunUntil([&] {
             return !page.PoolRequest->busy && !page.PoolListRequest->busy && !page.DeleteRequest->busy;
-        });
+        }, milliseconds);
     }
     void Save(TFM_Admin2& page) {
         Control("clearlog");
@@ -108,7 +119,10 @@ TEST_F(AdminPageTest, OpensWithTheDeviceSettings) {
     EXPECT_EQ(Status(*page), "");
 }
 
-TEST_F(AdminPageTest, ApArrayOrWirelessClientOpensTheLimitsOffAndSavesThemOff) {
+// The mode allows no limit: the boxes open off and disabled, and Save leaves
+// the device's limit as it is (the user cannot change it, and the boxes'
+// state is the page's own, not the device's).
+TEST_F(AdminPageTest, ApArrayOrWirelessClientOpensTheLimitsOffAndLeavesThemAsHeld) {
     ASSERT_TRUE(Started());
     struct Blocker {
         const char* oid;
@@ -127,8 +141,11 @@ TEST_F(AdminPageTest, ApArrayOrWirelessClientOpensTheLimitsOffAndSavesThemOff) {
             EXPECT_FALSE(page->CkBx_ManagerState->Checked());
             EXPECT_FALSE(page->CkBx_ManagerState->Enabled());
             Save(*page);
+            EXPECT_EQ(Status(*page), AdminSetOkText);
             ASSERT_FALSE(Logged("SET").empty());
-            EXPECT_EQ(Logged("SET").back(), Int(kLimitStatus, 0));
+            EXPECT_FALSE(Written(Logged("SET"), kLimitStatus)) << Logged("SET").back();
+            EXPECT_FALSE(Written(Logged("SET"), kVlanTag)) << Logged("SET").back();
+            EXPECT_EQ(Value(kLimitStatus), "3");
         }
         SetValue(b.oid, b.normal);
     }
@@ -193,6 +210,43 @@ TEST_F(AdminPageTest, SaveWritesOnlyTheIntendedObjects) {
         EXPECT_TRUE(page->Enabled());
         page.Close();
         RestartSim({});  // the next case starts from the standard device
+    }
+}
+
+// A text the edits cannot show exactly (a zero byte, bytes that are not
+// text, more than the edit takes) is kept as the device has it: named in the
+// status line, passed by Save's checks and left out of an untouched Save;
+// typed over, it is written.
+TEST_F(AdminPageTest, ATextTheEditCannotShowIsKeptUntilTyped) {
+    ASSERT_TRUE(Started());
+    const std::string zeroByte = "\"x\\x00\xE9\xFF\"";
+    const struct {
+        const char* oid;
+        std::string held;
+        ui::Edit* TFM_Admin2::*edit;
+    } cases[] = {{kUserName, zeroByte, &TFM_Admin2::Ed_Usr},
+                 {kSysName, zeroByte, &TFM_Admin2::Ed_SysName},
+                 {kSysLocation, zeroByte, &TFM_Admin2::Ed_Location},
+                 {kSysName, std::string(40, 'n'), &TFM_Admin2::Ed_SysName},
+                 {kSysLocation, std::string(40, 'l'), &TFM_Admin2::Ed_Location}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.oid) + " " + c.held);
+        SetValue(c.oid, c.held);
+        {
+            OpenedPage<TFM_Admin2> page(FM_Admin2);
+            ASSERT_TRUE(Settled(*page));
+            EXPECT_NE(Status(*page).find(NotUnderstoodPrefix), std::string::npos) << Status(*page);
+            Save(*page);
+            EXPECT_EQ(Status(*page), AdminSetOkText);
+            EXPECT_FALSE(Logged("SET").empty());
+            EXPECT_FALSE(Written(Logged("SET"), c.oid)) << Logged("SET").back();
+            EXPECT_EQ(Value(c.oid), c.held);
+            ((*page).*c.edit)->SetText("typed");
+            Save(*page);
+            EXPECT_EQ(Status(*page), AdminSetOkText);
+            EXPECT_EQ(Value(c.oid), "typed");
+        }
+        RestartSim({});
     }
 }
 
@@ -263,6 +317,112 @@ TEST_F(AdminPageTest, AddWritesTheFirstFreeRowAndSwitchesTheLimitOn) {
     EXPECT_EQ(Status(*page), AdminSetOkText);
     EXPECT_EQ(page->Ed_FromIP->Text(), "");
     EXPECT_EQ(Shown(*page), (Texts{"1 192.168.0.30 192.168.0.40", "2 192.168.0.10 192.168.0.20"}));
+}
+
+// Rows in use that are not numbered 1..n from the top: Add writes the first
+// free row by its own index, Delete frees the chosen row by its index.
+TEST_F(AdminPageTest, RangesAreWrittenByTheRowsIndexWhereRowsStandApart) {
+    ASSERT_TRUE(Started());
+    RestartSim({"--fixture", kRangesApart});
+    OpenedPage<TFM_Admin2> page(FM_Admin2);
+    ASSERT_TRUE(Settled(*page));
+    ASSERT_EQ(Shown(*page), (Texts{"1 192.168.0.10 192.168.0.20", "2 192.168.0.50 192.168.0.60",
+                                   "3 192.168.0.70 192.168.0.80"}));
+    page->Ed_FromIP->SetText("192.168.0.30");
+    page->Ed_ToIP->SetText("192.168.0.40");
+    Control("clearlog");
+    page->Btn_Add->Click();
+    ASSERT_TRUE(Settled(*page));
+    EXPECT_EQ(Logged("SET"), (Texts{RangeSet(3, "192.168.0.30", "192.168.0.40"), Int(kLimitStatus, 2)}));
+    EXPECT_EQ(Value(RangeStart(2)), "192.168.0.10");
+    EXPECT_EQ(Status(*page), AdminSetOkText);
+
+    // The list now shows rows 2, 3, 5, 7; its third entry is row 5.
+    ASSERT_EQ(Shown(*page).size(), 4u);
+    page->ListView_User->SetSelected(page->ListView_User->Item(2));
+    page->ListView_UserClick(nullptr);
+    Control("clearlog");
+    page->Btn_Del->Click();
+    ASSERT_TRUE(Settled(*page));
+    EXPECT_EQ(Logged("SET"), Texts{Int(kManagerDelete, 5)});
+    EXPECT_EQ(Value(RangeStart(5)), "0.0.0.0");
+    EXPECT_EQ(Shown(*page), (Texts{"1 192.168.0.10 192.168.0.20", "2 192.168.0.30 192.168.0.40",
+                                   "3 192.168.0.70 192.168.0.80"}));
+}
+
+// A range Add the device refuses or leaves unanswered says so, keeps the
+// typed range for another try and writes nothing after it (the limit status
+// stays as the device has it).
+TEST_F(AdminPageTest, ARangeAddTheDeviceDidNotTakeSaysSoAndWritesNothingMore) {
+    ASSERT_TRUE(Started());
+    ShortenTimeouts();
+    for (const char* answer : {"genErr", "notWritable", "lose"}) {
+        SCOPED_TRACE(answer);
+        SetRange(2, "192.168.0.10", "192.168.0.20");
+        SetValue(kLimitStatus, "2");
+        OpenedPage<TFM_Admin2> page(FM_Admin2);
+        ASSERT_TRUE(Settled(*page));
+        page->Ed_FromIP->SetText("192.168.0.30");
+        page->Ed_ToIP->SetText("192.168.0.40");
+        SetValue(kLimitStatus, "0");  // so that a limit write would show
+        Control("clearlog");
+        Control(std::string("sets ") + answer);
+        page->Btn_Add->Click();
+        ASSERT_TRUE(Settled(*page, 60000));
+        Control("sets answer");
+        EXPECT_EQ(Status(*page).rfind(AdminSetErrorText, 0), 0u) << Status(*page);
+        EXPECT_EQ(Status(*page).find("OK"), std::string::npos) << Status(*page);
+        EXPECT_EQ(page->Ed_FromIP->Text(), "192.168.0.30");
+        EXPECT_EQ(page->Ed_ToIP->Text(), "192.168.0.40");
+        ASSERT_FALSE(Logged("SET").empty());
+        EXPECT_FALSE(Written(Logged("SET"), kLimitStatus)) << "nothing after the range's SET";
+        EXPECT_EQ(Value(kLimitStatus), "0");
+        EXPECT_EQ(Value(RangeStart(1)), "0.0.0.0");
+        EXPECT_TRUE(page->Btn_Add->Enabled());
+        page.Close();
+        RestartSim({});
+    }
+}
+
+// Add writes the range and then the limit status: both must have been read
+// before the first is written.
+TEST_F(AdminPageTest, AnAddWhoseLimitStatusWasNotReadWritesNothing) {
+    ASSERT_TRUE(Started());
+    RestartSimWithout("managerIpAddressStatus");
+    OpenedPage<TFM_Admin2> page(FM_Admin2);
+    ASSERT_TRUE(Settled(*page));
+    page->CkBx_ManagerState->SetChecked(true);
+    page->CkBx_ManagerStateClick(nullptr);
+    page->Ed_FromIP->SetText("192.168.0.30");
+    page->Ed_ToIP->SetText("192.168.0.40");
+    Control("clearlog");
+    page->Btn_Add->Click();
+    ASSERT_TRUE(Settled(*page));
+    EXPECT_TRUE(Logged("SET").empty());
+    EXPECT_EQ(Status(*page).rfind(AdminSetErrorText, 0), 0u) << Status(*page);
+    EXPECT_NE(Status(*page).find("administrator limit"), std::string::npos) << Status(*page);
+    EXPECT_EQ(page->Ed_FromIP->Text(), "192.168.0.30");
+}
+
+// Deleting the last range switches the IP limit off first; when the device
+// refuses that, the range stays (deleting it would lock every PC out).
+TEST_F(AdminPageTest, ARefusedLimitSwitchKeepsTheLastRange) {
+    ASSERT_TRUE(Started());
+    SetRange(2, "192.168.0.10", "192.168.0.20");
+    SetValue(kLimitStatus, "2");
+    OpenedPage<TFM_Admin2> page(FM_Admin2);
+    ASSERT_TRUE(Settled(*page));
+    page->ListView_User->SetSelected(page->ListView_User->Item(0));
+    page->ListView_UserClick(nullptr);
+    Control("clearlog");
+    Control("error " + DeviceOid(kLimitStatus) + " genErr");
+    Dialogs().ExpectBox("Warning", AdminLastRangeText, Answer::Ok);
+    page->Btn_Del->Click();
+    ASSERT_TRUE(Settled(*page));
+    EXPECT_EQ(Status(*page).rfind(AdminDeleteErrorText, 0), 0u) << Status(*page);
+    EXPECT_EQ(Logged("SET"), Texts{Int(kLimitStatus, 0)});
+    EXPECT_EQ(Value(RangeStart(2)), "192.168.0.10");
+    EXPECT_EQ(Value(kLimitStatus), "2");
 }
 
 TEST_F(AdminPageTest, AddRefusesAnEnclosingRangeAndAFullList) {
@@ -339,7 +499,8 @@ TEST_F(AdminPageTest, AFailedDeleteSaysSoAndKeepsTheList) {
     Control("error " + DeviceOid(kManagerDelete) + " genErr");
     page->Btn_Del->Click();
     ASSERT_TRUE(Settled(*page));
-    EXPECT_EQ(Status(*page), AdminDeleteErrorText);
+    EXPECT_EQ(Status(*page).rfind(AdminDeleteErrorText, 0), 0u) << Status(*page);
+    EXPECT_NE(Status(*page).find("General Error"), std::string::npos) << "the device's reason follows";
     EXPECT_EQ(Shown(*page).size(), 2u);
 }
 

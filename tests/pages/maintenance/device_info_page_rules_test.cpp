@@ -68,7 +68,9 @@ TEST(DeviceInfoRulesTest, DerivedTexts) {
     EXPECT_EQ(FirmwareText(""), "");
     EXPECT_EQ(WirelessCaption(0), "Wireless(2.4GHz)");
     EXPECT_EQ(WirelessCaption(1), "Wireless(5GHz)");
-    EXPECT_EQ(WirelessCaption(-1), "Wireless(5GHz)");
+    // A band not read or not understood names no band.
+    EXPECT_EQ(WirelessCaption(-1), "Wireless");
+    EXPECT_EQ(WirelessCaption(2), "Wireless");
 }
 
 }  // namespace

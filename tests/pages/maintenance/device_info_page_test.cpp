@@ -92,7 +92,29 @@ TEST_F(DeviceInfoPageTest, ASilentDeviceStopsTheLoadAndSaysSo) {
     OpenedPage<TFM_DevInfo> page(FM_DevInfo);
     Control("up");
     EXPECT_EQ(page->StatusBar->SimpleText(), DeviceSilentText);
-    EXPECT_EQ(page->Ed_Role->Text(), "");
+    // Nothing was read: every value shows empty, the wireless box names no band.
+    for (ui::Edit* edit : {page->Ed_Firmware, page->Ed_Mac, page->Ed_IPaddr, page->Ed_SubMask, page->Ed_Gate,
+                           page->Ed_SSID, page->Ed_Channel, page->Ed_DRate, page->Ed_Sec, page->Ed_Array,
+                           page->Ed_Role, page->Ed_Location})
+        EXPECT_EQ(edit->Text(), "") << edit->Name();
+    EXPECT_EQ(page->GB_Wireless->Caption(), "Wireless");
+}
+
+// A device without the band object (or one the page does not understand):
+// the box's caption names no band, the rest is shown.
+TEST_F(DeviceInfoPageTest, ABandNotReadNamesNoBand) {
+    ASSERT_TRUE(Started());
+    for (const bool missing : {true, false}) {
+        SCOPED_TRACE(missing ? "no band object" : "band 7");
+        if (missing)
+            RestartSimWithout("dot11Band");
+        else
+            SetValue(kBand, "7");
+        OpenedPage<TFM_DevInfo> page(FM_DevInfo);
+        EXPECT_EQ(page->GB_Wireless->Caption(), "Wireless");
+        EXPECT_EQ(page->Ed_SSID->Text(), "VAP7720");
+        RestartSim({});
+    }
 }
 
 TEST_F(DeviceInfoPageTest, TheStatusMenuEntryOpensThePage) {

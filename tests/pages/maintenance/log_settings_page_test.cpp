@@ -117,6 +117,25 @@ TEST_F(LogSettingsPageTest, SaveWritesEveryGroupAndThePasswordOnlyWhenChanged) {
     EXPECT_EQ(Value(Mail(7)), "new-secret");
 }
 
+// The remote-log switch has no control: it follows the log server only once
+// the user changed the server; an untouched Save keeps the device's switch.
+TEST_F(LogSettingsPageTest, TheRemoteLogSwitchFollowsOnlyAServerTheUserChanged) {
+    ASSERT_TRUE(Started());
+    SetValue("E.5.4.9.0", "192.168.0.11");
+    SetValue("E.5.4.8.0", "0");
+    OpenedPage<TLogSetForm> page(LogSetForm);
+    Save(*page);
+    EXPECT_EQ(Status(*page), LogSetOkText);
+    ASSERT_FALSE(Logged("SET").empty());
+    EXPECT_EQ(Logged("SET").front(), Syslog("192.168.0.11", 0));
+    EXPECT_EQ(Value("E.5.4.8.0"), "0");
+
+    page->Ed_LogServerIp->SetText("192.168.0.12");
+    Save(*page);
+    ASSERT_FALSE(Logged("SET").empty());
+    EXPECT_EQ(Logged("SET").front(), Syslog("192.168.0.12", 1));
+}
+
 TEST_F(LogSettingsPageTest, NotificationOffWritesOnlyItsSwitchOfTheMailSettings) {
     ASSERT_TRUE(Started());
     Notifying();
@@ -183,14 +202,14 @@ TEST_F(LogSettingsPageTest, AFailedPresetWriteLoadsNothing) {
     EXPECT_EQ(Status(*page), LogSetErrorText);
 }
 
-TEST_F(LogSettingsPageTest, AGroupThatWasNotReadIsNotWritten) {
+TEST_F(LogSettingsPageTest, AGroupThatWasNotReadRefusesTheSaveBeforeAnyWrite) {
     ASSERT_TRUE(Started());
     RestartSimWithout("emailNtfOnSchedule");
     OpenedPage<TLogSetForm> page(LogSetForm);
     EXPECT_NE(Status(*page).find("e-mail schedule"), std::string::npos) << Status(*page);
     page->Ed_LogServerIp->SetText("192.168.0.9");
     Save(*page);
-    EXPECT_EQ(Logged("SET"), (std::vector<std::string>{Syslog("192.168.0.9", 1), Int(Mail(2), 0)}));
+    EXPECT_TRUE(Logged("SET").empty()) << "refused before the first write";
     EXPECT_NE(Status(*page).find(LogSetErrorText), std::string::npos);
     EXPECT_NE(Status(*page).find("e-mail schedule"), std::string::npos);
 }

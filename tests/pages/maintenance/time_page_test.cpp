@@ -162,6 +162,23 @@ TEST_F(TimePageTest, AFailedWriteSaysSettingError) {
     EXPECT_TRUE(page->Enabled());
 }
 
+// Save by hand writes the time settings and then the manual time: the
+// manual time not read refuses the whole Save before the first write.
+TEST_F(TimePageTest, AGroupNotReadRefusesTheSaveBeforeAnyWrite) {
+    ASSERT_TRUE(Started());
+    ShortenTimeouts();
+    Control("drop 1000 after 1");  // the time settings are read, the manual time is not
+    OpenedPage<TFM_Time> page(FM_Time);
+    Control("drop 0");
+    ASSERT_TRUE(page->Groups.WasRead(*page->SntpRequest));
+    ASSERT_FALSE(page->Groups.WasRead(*page->ManualTimeRequest));
+    ASSERT_FALSE(page->CheckBox_NTP->Checked());
+    Save(*page);
+    EXPECT_TRUE(Logged("SET").empty());
+    EXPECT_EQ(Status(*page).rfind(TimeSetErrorText, 0), 0u) << Status(*page);
+    EXPECT_TRUE(page->Enabled());
+}
+
 TEST_F(TimePageTest, TheToolsMenuEntryOpensThePage) {
     ASSERT_TRUE(Started());
     SetValue(Sntp(5), "1");

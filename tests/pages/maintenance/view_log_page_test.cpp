@@ -19,6 +19,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/status_bar.h"
+#include "shell/device_liveness.h"
 #include "shell/page_openers.h"
 #include "tests/pages/file_page_test_support.h"
 
@@ -190,13 +191,38 @@ TEST_F(ViewLogPageTest, AWriteThatCannotBeSentLeavesThePageClosable) {
     EXPECT_TRUE(Closable(*page));
 }
 
-TEST_F(ViewLogPageTest, NoPcAddressSaysSoAndGetLogStaysUsable) {
+// Without a PC address the page says why after its text, as far as the
+// module can tell: the device is silent, its LAN address was not read, or no
+// address of this PC is on the device's network (address and mask named).
+TEST_F(ViewLogPageTest, NoPcAddressSaysWhyAndGetLogStaysUsable) {
     ASSERT_TRUE(Started());
+    const std::string fail = std::string(NoPcAddressLogText) + " ";
+    const struct {
+        const char* what;
+        bool silent;
+        DeviceAddresses device;
+        std::string text;
+    } cases[] = {
+        {"silent device", true, {"192.168.0.50", "255.255.255.0", ""}, fail + "The device does not answer."},
+        {"address not read", false, {"", "", ""}, fail + "The device's LAN address could not be read."},
+        {"mask not read", false, {"192.168.0.50", "", ""}, fail + "The device's LAN address could not be read."},
+        {"no PC on its network", false, {"10.1.2.3", "255.255.0.0", ""},
+         fail + "No address of this PC is on the device's network (address 10.1.2.3, mask 255.255.0.0)."},
+    };
     TransferHooks().pcAddress = [](std::string&) { return false; };
-    Dialogs().ExpectBox(App().Title(), NoPcAddressLogText, ui::Answer::Ok);
-    OpenedPage<TLogForm> page(LogForm);
-    EXPECT_TRUE(Logged("SET").empty());
-    EXPECT_TRUE(Closable(*page));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.silent) NoteProbeOutcome(false);
+        TransferHooks().deviceAddresses = [&c] { return c.device; };
+        Dialogs().ExpectBox(App().Title(), c.text, ui::Answer::Ok);
+        {
+            OpenedPage<TLogForm> page(LogForm);
+            EXPECT_EQ(Status(*page), c.text);
+            EXPECT_TRUE(Logged("SET").empty());
+            EXPECT_TRUE(Closable(*page));
+        }
+        ForgetDeviceLiveness();
+    }
 }
 
 // The opening fetch finds no PC address; with one found, Get Log fetches the
@@ -205,7 +231,8 @@ TEST_F(ViewLogPageTest, TheStatusMenuEntryOpensThePage) {
     ASSERT_TRUE(Started());
     RegisterMaintenancePages();
     TransferHooks().pcAddress = [](std::string&) { return false; };
-    Dialogs().ExpectBox(App().Title(), NoPcAddressLogText, ui::Answer::Ok);
+    Dialogs().ExpectBox(App().Title(), std::string(NoPcAddressLogText) + " The device's LAN address could not be read.",
+                        ui::Answer::Ok);
     bool seen = false;
     bool fetched = false;
     Later(20, [&] {
