@@ -6,7 +6,7 @@
 
 #include "library/common/path.h"
 #include "library/snmp/write_result.h"
-#include "pages/common/command_write.h"
+#include "shell/command_write.h"
 #include "pages/common/control_helpers.h"
 #include "pages/common/page_controls.h"
 #include "pages/maintenance/log_settings_page.h"
