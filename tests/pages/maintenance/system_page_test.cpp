@@ -1,6 +1,7 @@
 // The System Settings page against the simulated access point: each command
 // alone on the wire after its confirmation, nothing after Cancel, the
-// waiting dialog only after a command the device took.
+// waiting dialog only after a command the device took or left unanswered,
+// nothing sent to a device known silent.
 #include <gtest/gtest.h>
 
 #include <string>
