@@ -39,6 +39,7 @@
 #include "shell/waiting_form.h"
 #include "tests/platform/os/test_support.h"
 #include "tests/platform/ui/ui_test_support.h"
+#include "tests/library/snmp/snmpd_agent.h"
 #include "tests/shell/startup_test_support.h"
 #include "tests/support/sim_process.h"
 
@@ -516,6 +517,28 @@ TEST_F(MainWindowTest, ACommandIsWrittenWholeWhateverTheStartupReadFound) {
     std::vector<std::string> sets = SetLines();
     ASSERT_EQ(sets.size(), 1u);
     EXPECT_NE(sets[0].find(CommandSet(1, 0)), std::string::npos) << sets[0];
+}
+
+// Debian's snmpd over SNMPv2c has none of the device's objects: the start-up
+// read of the command objects fails, and the agent refuses their SET. Save
+// and Activate is still sent, whole, and the refusal is shown; nothing is
+// counted.
+TEST_F(MainWindowTest, SaveAndActivateAgainstAnAgentWithoutTheCommandObjectsShowsItsRefusal) {
+    snmptest::SnmpdAgent agent;
+    ASSERT_TRUE(agent.Started()) << agent.Log();
+    shell_test::WriteSettingsFile(temp_ / "127.0.0.1.cfg",
+                                  {"AgentPort=" + std::to_string(agent.Port()), "Version=1", "SecurityModel=2",
+                                   "SecurityLevel=0", "AuthProtocol=0", "PrivProtocol=0"});
+    TMainForm& window = StartMainWindow({"/I127.0.0.1", "/Rrdcomm", "/Wwrcomm", "/v1"});
+    ASSERT_TRUE(Answered(window)) << window.MainStatusBar->SimpleText();
+    EXPECT_FALSE(window.DeviceCommandRequest->lastReadOk);
+    EXPECT_FALSE(window.LED_24GLan->Visible() && window.LED_24GLan->BrushColor() == kLedGreen)
+        << "no lamp for LED modes never read";
+    Dialogs().ExpectBox("Warning", MessageText(-117), ui::Answer::Ok);  // notWritable
+    DialogSeen seen =
+        ClickAndWatchTheDialog(window, "SaveandActivate1", [&] { return !Dialogs().Boxes().empty(); });
+    ASSERT_EQ(Dialogs().Boxes().size(), 1u) << "the refusal is shown";
+    EXPECT_EQ(seen.firstCount, "") << "nothing is counted after a refused command";
 }
 
 // Against a device the probe finds silent, a command says so at once, before
