@@ -10,6 +10,8 @@
 //   idle_module [seconds]               one module (default 30 s)
 //   idle_module --modules N [seconds]   N modules at once, the k-th against
 //                                       its own simulator on 127.0.1.k
+//   idle_module --display D [seconds]   under the X display D (99, :99 or
+//                                       "$DISPLAY") in place of its own Xvfb
 
 #include <fcntl.h>
 #include <signal.h>
@@ -23,6 +25,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -306,8 +309,18 @@ void PrintRow(const char* what, const GroupUsage& offscreen, const GroupUsage& x
 }
 
 int PrintUsage(const char* program) {
-    std::fprintf(stderr, "usage: %s [--modules N] [seconds]   (1 <= N <= %d)\n", program, kMostModules);
+    std::fprintf(stderr,
+                 "usage: %s [--modules N] [--display D] [seconds]   (1 <= N <= %d)\n"
+                 "  --display D: measure under the X display D (a number such as 99, or a name\n"
+                 "  such as :99 or \"$DISPLAY\") instead of a virtual display of its own\n",
+                 program, kMostModules);
     return 2;
+}
+
+// ":<n>" for a bare display number, else the name as given.
+std::string DisplayName(const std::string& chosen) {
+    const bool number = !chosen.empty() && chosen.find_first_not_of("0123456789") == std::string::npos;
+    return number ? ":" + chosen : chosen;
 }
 
 }  // namespace
@@ -316,10 +329,13 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[1]) == "--bare-window") return RunBareWindow(argc, argv);
     int count = 1;
     int seconds = 30;
+    std::string chosenDisplay;
     for (int i = 1; i < argc; ++i) {
         std::string argument = argv[i];
         if (argument == "--modules" && i + 1 < argc) {
             count = std::atoi(argv[++i]);
+        } else if (argument == "--display" && i + 1 < argc) {
+            chosenDisplay = DisplayName(argv[++i]);
         } else {
             seconds = std::atoi(argv[i]);
         }
@@ -337,11 +353,14 @@ int main(int argc, char** argv) {
     GroupUsage xvfb, bareXvfb;
     bool withXvfb = false;
     {
-        VirtualDisplay display(folder + "/xvfb.log");
-        withXvfb = !display.Name().empty();
+        // A display the user chose, else a virtual one of the run's own.
+        std::unique_ptr<VirtualDisplay> own;
+        if (chosenDisplay.empty()) own = std::make_unique<VirtualDisplay>(folder + "/xvfb.log");
+        const std::string display = own ? own->Name() : chosenDisplay;
+        withXvfb = !display.empty();
         if (withXvfb) {
-            xvfb = MeasureModules(devices, folder, display.Name(), seconds);
-            if (count == 1) bareXvfb = MeasureBareWindow(devices, folder, display.Name(), seconds);
+            xvfb = MeasureModules(devices, folder, display, seconds);
+            if (count == 1) bareXvfb = MeasureBareWindow(devices, folder, display, seconds);
         }
     }
     std::printf("idle for %d s (after %d s of start-up), %d module%s against %s:\n", seconds, kSettleSeconds, count,

@@ -7,16 +7,32 @@
 // probe has run (no main window, as in the page tests) nothing is known and
 // every read is made.
 //
-//   if (DeviceKnownSilent()) ... skip the read, say the device does not answer
+// A probe may also fail with an answer: the device refuses the module's
+// requests (a wrong SNMPv3 pass phrase: an authentication failure). Nothing
+// it is asked can succeed then either, so it counts as known silent too, but
+// what pages say names the refusal and its text, not silence.
+//
+//   if (DeviceKnownSilent()) ... skip the read, say DeviceSilenceText("the settings were not read.")
 //   NoteReadTimedOut();          // a read got no answer
 
-// True while the last probe went unanswered, or a read timed out after the
-// last answered probe.
+#include <string>
+
+// True while the last probe failed, or a read timed out after the last
+// answered probe.
 bool DeviceKnownSilent();
 
-// The probe's outcome: answered or not.
+// The probe's outcome: answered or not (a time-out).
 void NoteProbeOutcome(bool answered);
+// The probe failed with that code and text: a time-out (VK_ERR_TIMEOUT)
+// makes the device silent, any other failure one that refuses.
+void NoteProbeFailure(int code, const std::string& text);
 // A read got no answer at all; counts only once a probe has run.
 void NoteReadTimedOut();
 // Back to "nothing known" (the main window goes away).
 void ForgetDeviceLiveness();
+
+// What is said of a device known silent, then what was therefore not done
+// (e.g. "the settings were not read."): "The device does not answer: ...",
+// or for a device that refuses "The device refuses the module's requests
+// (<the probe's failure>): ...".
+std::string DeviceSilenceText(const std::string& notDone);

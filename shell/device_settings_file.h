@@ -18,8 +18,8 @@ std::string DeviceSettingsFilePath(const std::string& settingsFolder, const std:
 
 // Reads the eleven keys, in this order, into settings (a missing key reads
 // as ""):
-//   AgentPort        whole number, kept in 16 bits
-//   Version          whole number, kept in 8 bits
+//   AgentPort        whole number, 1 to 65535
+//   Version          whole number: 0, 1 or 3
 //   ContextName      only when not empty
 //   ContextEngineID  always (empty clears it)
 //   SecurityModel    whole number
@@ -29,9 +29,11 @@ std::string DeviceSettingsFilePath(const std::string& settingsFolder, const std:
 //   PrivProtocol     unless "0": CountedFromZero
 //   AuthPassword     only when not empty
 //   PrivPassword     only when not empty
-// Returns the Version value read. A value that must be a whole number and is
-// not (also a missing one) raises os::ConvertError naming the file, the key
-// and the whole number expected ("The settings file <path>: AgentPort
+// The security model, level and protocols take the values setting_values.h
+// allows. Returns the Version value read. A value that must be a whole number
+// and is not (also a missing one) raises os::ConvertError naming the file,
+// the key and the whole number expected ("The settings file <path>: AgentPort
 // (section [Program Information]) is missing or empty; a whole number is
-// expected."); the keys before it stay applied.
+// expected."); a whole number not allowed raises it naming the file, the key,
+// the value and what is allowed. The keys before it stay applied.
 int ReadDeviceSettingsFile(const std::string& path, StartupSettings& settings);

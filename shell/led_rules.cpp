@@ -25,7 +25,7 @@ void ApplyLedRules(const LedModes& modes, LedLamps& lamps) {
     if (modes.lan == 0) Set(lamps.apStatus, kLedBlack, false);
     ApplyRadioRule(modes.radio24, lamps.radio24);
     ApplyRadioRule(modes.radio5, lamps.radio5);
-    if (!modes.addressKnown) {
+    if (!modes.addressKnown || !modes.modesRead) {
         Set(lamps.radio24, kLedBlack, false);
         Set(lamps.radio5, kLedBlack, false);
         Set(lamps.apStatus, kLedBlack, false);

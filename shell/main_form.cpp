@@ -183,7 +183,7 @@ bool TMainForm::RunStartup() {
     if (!TakeInstanceGuard(caption)) {
         StopTimers();
         ShowInstanceGuardMessage();
-        ui::Application::Instance()->Terminate();
+        EndFailedModule();  // a refused start ends with a failure's exit status
         Close();
         return false;
     }

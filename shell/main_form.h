@@ -106,6 +106,9 @@ public:
     std::string LogDir;
     std::vector<std::string> PcAddresses;  // PC addresses found by the discovery
     int PollTicks = 0;
+    // Whether the last read of the LED modes read them all; until then the
+    // hidden combos hold no device values and the lamps they drive are off.
+    bool LedModesRead = false;
 
     void FormCreate(ui::Component* sender);
     void LedStatusTimer(ui::Component* sender);

@@ -1,11 +1,16 @@
 // Save and Activate, Discard Changes: one SET of the three device command
-// objects, then the waiting dialog counts while the device works.
+// objects, written without holding the window (command_write.h); once the
+// device took it, the waiting dialog counts while the device works.
 
+#include <utility>
+
+#include "library/common/messages.h"
 #include "library/snmp/request_to_edits.h"
-#include "library/snmp/write_result.h"
+#include "library/snmp/snmp_status.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/dialog_service.h"
 #include "platform/ui/label.h"
+#include "shell/command_write.h"
 #include "shell/main_form.h"
 #include "shell/waiting_form.h"
 
@@ -45,18 +50,23 @@ void TMainForm::DiscardChanges1Click(ui::Component*) {
 }
 
 // apply and discard are the item indexes of Cbox_SaveAct and Cbox_Discard
-// (0 "nothing", 1 "apply"); the restart is always "nothing". A SET the device
-// refused or did not answer is shown in a "Warning" box, and then there is
-// nothing to wait for.
+// (0 "nothing", 1 "apply"); the restart is always "nothing". The command is
+// the user's: all three objects are written whatever the start-up read of
+// them found (the selections count as picked). A SET the device refused or
+// did not answer, or that was not sent (the device known silent, nothing to
+// send), is shown in a "Warning" box, and then there is nothing to wait for.
+// A command still on its way makes a second one wait for it: nothing is sent.
 void TMainForm::SendDeviceCommand(int apply, int discard, int steps, const std::string& notice) {
-    if (!DeviceCommandRequest) return;
-    Cbox_SaveAct->SetItemIndex(apply);
-    Cbox_Discard->SetItemIndex(discard);
-    Cbox_Restart->SetItemIndex(0);
-    const VkWriteResult sent = WriteNow(*DeviceCommandRequest);
-    if (!sent.ok) {
-        ui::MessageBox(sent.text, "Warning");
-        return;
+    if (!DeviceCommandRequest || DeviceCommandRequest->busy) return;
+    const std::pair<ui::ComboBox*, int> selections[] = {{Cbox_SaveAct, apply}, {Cbox_Discard, discard},
+                                                         {Cbox_Restart, 0}};
+    for (const auto& [combo, index] : selections) {
+        combo->SetItemIndex(index);
+        DeviceCommandRequest->NotePicked(combo);
     }
-    WaitForDevice(steps, notice);
+    WriteCommand(*DeviceCommandRequest, [this, steps, notice](const VkSNMPError& result) {
+        if (ending_) return;
+        if (result.code == 0) return WaitForDevice(steps, notice);
+        ui::MessageBox(result.text.empty() ? MessageText(result.code) : result.text, "Warning");
+    });
 }

@@ -7,6 +7,7 @@
 #include "library/snmp/request_to_edits.h"
 #include "shell/generic/config_form.h"
 #include "shell/generic/snmp_editor_panel.h"
+#include "shell/device_liveness.h"
 #include "shell/main_form.h"
 
 enum class ConfigView { Editor, Table };
@@ -47,7 +48,12 @@ void TMainForm::OpenConfigTable(const ConfigTableOpening& opening) {
         TSNMPEditorPanel* view = window->SetEditorRequest(request);
         if (opening.editWidth != 0) view->SetEditWidth(opening.editWidth);
     }
-    request->Get();
+    // Against a device known silent the window opens at once, reading
+    // nothing (its Refresh asks again).
+    if (DeviceKnownSilent())
+        request->ShowStatus(DeviceSilenceText("the settings were not read."));
+    else
+        request->Get();
     if (opening.wide) window->SetWidth(kWideWindow);
     ConfigWindow = window.get();
     struct Shown {

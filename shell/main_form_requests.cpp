@@ -62,6 +62,10 @@ void TMainForm::CreateStatusRequests() {
     LedRequest->BindComboBox(0, CB_Led2dot4G);
     LedRequest->BindComboBox(1, CB_Led5G);
     LedRequest->BindComboBox(2, CB_LedLan);
+    // The lamps follow the modes only once a read has read them all.
+    LedRequest->OnGetDone = [this](VkSNMPRequest2Controls* sender, VkSNMPError* result) {
+        LedModesRead = result->code == 0 && sender->lastReadOk;
+    };
 
     ApModeRequest = NewRequest(this, VarsDot11ApMode, MVT_SV, false, kApModeTimeout);
     ApModeRequest->BindComboBox(0, CB_ApMode);

@@ -52,7 +52,7 @@ void TMainForm::LedStatusTimer(ui::Component*) {
 
 void TMainForm::LedProbeDone(const VkSNMPError& result) {
     if (ending_) return;
-    NoteProbeOutcome(result.code == 0);
+    NoteProbeFailure(result.code, result.text);
     if (result.code != 0) {
         DeviceOnline = false;
         ShowProbeFailure(result.text);
@@ -86,6 +86,7 @@ void TMainForm::LedBlinkTimer(ui::Component*) {
     modes.radio5 = CB_Led5G->ItemIndex();
     modes.lan = CB_LedLan->ItemIndex();
     modes.addressKnown = !IPAddressEdit->Text().empty();
+    modes.modesRead = LedModesRead;
     LedLamps lamps = ReadLamps();
     ApplyLedRules(modes, lamps);
     ShowLamps(lamps);

@@ -6,8 +6,16 @@
 
 #include "library/common/text.h"
 #include "shell/device_settings_file.h"
+#include "shell/setting_values.h"
 
 namespace {
+
+// The switch's value as a whole number allowed for kind (setting_values.h).
+int Checked(SettingKind kind, const char* switchText, const std::string& value) {
+    const int number = StrToInt(value);
+    CheckSettingValue(kind, number, std::string("The switch ") + switchText + value);
+    return number;
+}
 
 using ApplySwitch = void (*)(const std::string& value, StartupSettings& settings);
 
@@ -20,21 +28,31 @@ const Switch kEverySwitches[] = {
     {"/R", [](const std::string& v, StartupSettings& s) { s.security.readCommunity = v; }},
     {"/W", [](const std::string& v, StartupSettings& s) { s.security.writeCommunity = v; }},
     {"/v", [](const std::string& v, StartupSettings& s) {
-         s.security.version = static_cast<uint8_t>(StrToInt(v));
+         s.security.version = static_cast<uint8_t>(Checked(SettingKind::Version, "/v", v));
      }},
 };
 
 const Switch kVersion3Switches[] = {
-    {"/t", [](const std::string& v, StartupSettings& s) { s.device.port = static_cast<uint16_t>(StrToInt(v)); }},
+    {"/t", [](const std::string& v, StartupSettings& s) { 
+         s.device.port = static_cast<uint16_t>(Checked(SettingKind::Port, "/t", v));
+     }},
     {"/c", [](const std::string& v, StartupSettings& s) { s.scope.contextName = v; }},
     {"/d", [](const std::string& v, StartupSettings& s) { s.scope.contextEngineID = v; }},
-    {"/m", [](const std::string& v, StartupSettings& s) { s.security.securityModel = StrToInt(v); }},
-    {"/l", [](const std::string& v, StartupSettings& s) { s.security.securityLevel = CountedFromZero(v); }},
+    {"/m", [](const std::string& v, StartupSettings& s) { 
+         s.security.securityModel = Checked(SettingKind::SecurityModel, "/m", v);
+     }},
+    {"/l", [](const std::string& v, StartupSettings& s) { 
+         s.security.securityLevel = Checked(SettingKind::SecurityLevel, "/l", v) + 1;
+     }},
     {"/n", [](const std::string& v, StartupSettings& s) { s.security.securityName = v; }},
     {"/A", [](const std::string& v, StartupSettings& s) { s.security.authPassword = v; }},
     {"/P", [](const std::string& v, StartupSettings& s) { s.security.privPassword = v; }},
-    {"/a", [](const std::string& v, StartupSettings& s) { s.security.authProtocol = CountedFromZero(v); }},
-    {"/p", [](const std::string& v, StartupSettings& s) { s.security.privProtocol = CountedFromZero(v); }},
+    {"/a", [](const std::string& v, StartupSettings& s) { 
+         s.security.authProtocol = Checked(SettingKind::AuthProtocol, "/a", v) + 1;
+     }},
+    {"/p", [](const std::string& v, StartupSettings& s) { 
+         s.security.privProtocol = Checked(SettingKind::PrivProtocol, "/p", v) + 1;
+     }},
 };
 
 // Applies the first switch of the list that parameter holds; false when it

@@ -6,8 +6,8 @@
 //
 //   /I  device address (and DeviceAddress)                  every parameter
 //   /R  read community, /W  write community                 every parameter
-//   /v  SNMP version (0 v1, 1 v2c, 3 v3), kept in 8 bits    every parameter
-//   /t  agent port (16 bits), /c context name,              version 3 only
+//   /v  SNMP version (0 v1, 1 v2c, 3 v3)                    every parameter
+//   /t  agent port (1 to 65535), /c context name,           version 3 only
 //   /d  context engine ID, /m security model,
 //   /l  security level + 1, /n security name,
 //   /A  auth password, /P privacy password,
@@ -25,8 +25,9 @@
 #include "shell/startup_settings.h"
 
 // Applies the parameters, first to last, to settings. A whole-number value
-// that is not a number (switch or settings file) raises os::ConvertError and
-// ends the loop there.
+// that is not a number, or one the tables do not allow (setting_values.h),
+// from a switch or the settings file raises os::ConvertError and ends the
+// loop there.
 void ApplyStartupParameters(const std::vector<std::string>& parameters,
                             const std::string& settingsFolder, StartupSettings& settings);
 

@@ -8,6 +8,7 @@
 #include "platform/ui/shape.h"
 #include "platform/ui/timer.h"
 #include "shell/debug_trace.h"
+#include "shell/device_liveness.h"
 #include "shell/main_form.h"
 #include "shell/mib_tables.h"
 
@@ -90,7 +91,8 @@ void TFM_Waiting::FormCreate(ui::Component*) {
     DebugTrace("FormCreate is come in !\n");
     FwVersionRequest = NewEditRequest(this, VarsFirmwareVersion, Ed_FwVer);
     FwVersionRequest->async = false;
-    FwVersionRequest->Get();
+    FwVersionRequest->request.retries = 0;  // the window waits: one time-out at most
+    if (!DeviceKnownSilent()) FwVersionRequest->Get();
     SecondsLeft = 25;
 }
 

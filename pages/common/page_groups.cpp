@@ -74,6 +74,7 @@ void PageGroups::BeginLoad() {
     ++load_;
     unread_.clear();
     knownSilent_ = DeviceKnownSilent();
+    knownSilentText_ = knownSilent_ ? DeviceSilenceText("the settings were not read.") : std::string();
     silent_ = knownSilent_;
 }
 
@@ -148,7 +149,7 @@ void PageGroups::ReadFailedAgain() {
 bool PageGroups::WasRead(const VkSNMPRequest2Controls& group) const { return !group.busy && group.lastReadOk; }
 
 std::string PageGroups::LoadText() const {
-    if (knownSilent_) return DeviceKnownSilentText;
+    if (knownSilent_) return knownSilentText_;
     if (silent_) return DeviceSilentText;
     std::string text;
     if (!unread_.empty()) {

@@ -58,7 +58,8 @@ constexpr int32_t Seconds(int32_t seconds) { return seconds * 100; }
 
 // The status text of a load that stopped because the device did not answer.
 extern const char* const DeviceSilentText;
-// The status text of a load that read nothing: the device was known silent.
+// The status text of a load that read nothing: the device was known not to
+// answer (one known to refuse the module's requests is named so instead).
 extern const char* const DeviceKnownSilentText;
 // Put before the names of the groups that were not read.
 extern const char* const NotReadPrefix;
@@ -112,7 +113,8 @@ public:
     // The names of the groups not read in this load, in reading order.
     const std::vector<std::string>& Unread() const { return unread_; }
     // The end of a load in a status line: DeviceKnownSilentText when the load
-    // read nothing for that reason, DeviceSilentText, or NotReadPrefix and
+    // read nothing for that reason (or, for a device that refuses the
+    // module's requests, that and the refusal: device_liveness.h), DeviceSilentText, or NotReadPrefix and
     // the unread groups' names, followed by NotUnderstoodText when there is
     // one; "" when all was read and understood.
     std::string LoadText() const;
@@ -121,9 +123,9 @@ public:
     // success (a walk's answer) does not hide what the load could not read.
     std::string EndText(const std::string& okText) const;
     // A page's own failure text for a load, unless the load read nothing
-    // because the device is known silent (DeviceKnownSilentText then).
+    // because the device is known silent (what LoadText says then).
     std::string FailureText(const std::string& pageText) const {
-        return knownSilent_ ? DeviceKnownSilentText : pageText;
+        return knownSilent_ ? knownSilentText_ : pageText;
     }
     // NotUnderstoodPrefix and the names of the settings (objects) of every
     // group read that hold values the controls cannot show; "" when there are
@@ -149,6 +151,7 @@ private:
     std::vector<std::string> unread_;
     bool silent_ = false;
     bool knownSilent_ = false;  // this load began with the device known silent
+    std::string knownSilentText_;  // what was known of it then (device_liveness.h)
     bool closing_ = false;  // the groups are being deleted
     uint64_t load_ = 0;
 };

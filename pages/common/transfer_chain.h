@@ -19,7 +19,7 @@
 #include <functional>
 #include <string>
 
-#include "pages/common/command_write.h"
+#include "shell/command_write.h"
 #include "pages/common/device_transfer.h"
 #include "pages/common/transfer_join.h"
 

@@ -65,6 +65,7 @@ bool DeviceAnswers(std::string& firmwareVersion) {
     request.LoadGlobalSettings();
     request.vars = VkSNMPVarList(VarsFirmwareVersion, SVT_SV, 0);
     request.timeout = Seconds(5);
+    request.retries = 0;  // one time-out at most: the window waits meanwhile
     bool ok = false;
     try {
         request.GetSync(ok, true);

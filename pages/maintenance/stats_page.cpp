@@ -12,6 +12,7 @@
 #include "platform/ui/group_box.h"
 #include "platform/ui/label.h"
 #include "platform/ui/status_bar.h"
+#include "shell/device_liveness.h"
 
 namespace {
 
@@ -99,6 +100,8 @@ void TStatsPage::Btn_RefreshClick(ui::Component*) {
 // counts them from the clear on.
 void TStatsPage::Btn_ClearClick(ui::Component*) {
     if (ClearRequest == nullptr || CountersRequest == nullptr) return;
+    // A device known silent would hold the window for the write's time-out.
+    if (DeviceKnownSilent()) return StatusBar1->SetSimpleText(DeviceSilenceText("nothing was cleared."));
     if (spec_.clearing != nullptr) StatusBar1->SetSimpleText(spec_.clearing);
     CB_Clear->SetItemIndex(kClearPosition);
     const VkWriteResult cleared = WriteNow(*ClearRequest);

@@ -2,9 +2,10 @@
 
 #include <string>
 
-#include "library/snmp/write_result.h"
+#include "library/snmp/snmp_status.h"
+#include "shell/command_write.h"
+#include "pages/common/device_restart.h"
 #include "pages/common/page_controls.h"
-#include "pages/common/waiting_steps.h"
 #include "pages/maintenance/ssl_key_reboot_state.h"
 #include "pages/maintenance/system_page_vars.h"
 #include "shell/mib_option_lists.h"
@@ -20,6 +21,7 @@ TFM_Sytem* FM_Sytem = nullptr;
 const char* const SystemRestartCaption = "System is rebooting, please waiting.....";
 const char* const SystemRestoreCaption = "System is rebooting, please waiting.....!";
 const char* const SystemRestoreIpText = "The system IP will be 192.168.0.50 !";
+const char* const SystemNotBackText = "The device did not answer again after the restart.";
 
 namespace {
 
@@ -51,38 +53,61 @@ void TFM_Sytem::BuildControls() {
 
 void TFM_Sytem::FormCreate(ui::Component*) {
     try {
-        Groups.Make(ActionRequest, {"system actions", VarsSystemActions, SVT_SV, 0, Seconds(100)});
-        ActionRequest->BindComboBox(SystemActionRow::Restart, CB_Restart);
-        ActionRequest->BindComboBox(SystemActionRow::FactoryDefault, CB_Restore);
-        ActionRequest->BindComboBox(SystemActionRow::LanguagePackClear, Cbox_LanguagePack);
+        MakeGroup(RestartRequest, "restart", SystemActionRow::Restart, CB_Restart);
+        MakeGroup(RestoreRequest, "factory default", SystemActionRow::FactoryDefault, CB_Restore);
+        MakeGroup(LanguageClearRequest, "language pack clear", SystemActionRow::LanguagePackClear,
+                  Cbox_LanguagePack);
     } catch (const os::Exception& error) {
         StatusBar->ShowMessage(error.Message());
     }
 }
 
-bool TFM_Sytem::SendAction(int row, ui::ComboBox* combo, const char* question) {
-    if (ActionRequest == nullptr) return false;
+void TFM_Sytem::MakeGroup(VkSNMPRequest2Edits*& group, const char* name, int row, ui::ComboBox* combo) {
+    Groups.Make(group, {name, VarsSystemActions, SVT_SV, 0, Seconds(100)});
+    UseOnlyRows(*group, {row});
+    group->BindComboBox(row, combo);
+}
+
+void TFM_Sytem::EnableButtons(bool enabled) {
+    for (ui::Button* button : {Button1, Button2, Bt_LanguageClear}) button->SetEnabled(enabled);
+}
+
+void TFM_Sytem::SendAction(VkSNMPRequest2Edits* group, ui::ComboBox* combo, const char* question,
+                           const std::function<void(const VkSNMPError&)>& done) {
+    if (group == nullptr) return;
     combo->SetItemIndex(kActionPosition);
-    if (ui::MessageBox(question, "Warning", ui::Buttons::OkCancel) != ui::Answer::Ok) return false;
+    if (ui::MessageBox(question, "Warning", ui::Buttons::OkCancel) != ui::Answer::Ok) return;
     StatusBar->ShowMessage("");
-    const VkWriteResult written = WriteRowsNow(*ActionRequest, {row});
-    if (!written.ok) StatusBar->ShowMessage(written.text);
-    return written.ok;
+    EnableButtons(false);
+    WriteCommand(*group, [this, done](const VkSNMPError& result) {
+        EnableButtons(true);
+        done(result);
+    });
+}
+
+void TFM_Sytem::FollowCommand(const VkSNMPError& result, const WaitingTexts& texts, bool restart) {
+    FollowRestart(result, kSystemRestartSteps, texts, [this, restart](const RestartEnd& end) {
+        if (end.refused) return StatusBar->ShowMessage(end.reason);
+        if (!end.back) return StatusBar->ShowMessage(SystemNotBackText);
+        if (restart) SslKeyRebootState = kSslKeyRebooted;
+    });
 }
 
 void TFM_Sytem::Button1Click(ui::Component*) {
-    if (!SendAction(SystemActionRow::Restart, CB_Restart, "Device will reboot, continue?")) return;
-    RunWaitingDialog(kSystemRestartSteps, {SystemRestartCaption, "", ""});
-    SslKeyRebootState = kSslKeyRebooted;
+    SendAction(RestartRequest, CB_Restart, "Device will reboot, continue?", [this](const VkSNMPError& result) {
+        FollowCommand(result, {SystemRestartCaption, "", ""}, true);
+    });
 }
 
 void TFM_Sytem::Button2Click(ui::Component*) {
-    if (!SendAction(SystemActionRow::FactoryDefault, CB_Restore, "Restore to Factory Default Settings?"))
-        return;
-    RunWaitingDialog(kSystemRestartSteps, {SystemRestoreCaption, "", SystemRestoreIpText});
+    SendAction(RestoreRequest, CB_Restore, "Restore to Factory Default Settings?", [this](const VkSNMPError& result) {
+        FollowCommand(result, {SystemRestoreCaption, "", SystemRestoreIpText}, false);
+    });
 }
 
 void TFM_Sytem::Bt_LanguageClearClick(ui::Component*) {
-    SendAction(SystemActionRow::LanguagePackClear, Cbox_LanguagePack, "Clear the language pack ?");
+    SendAction(LanguageClearRequest, Cbox_LanguagePack, "Clear the language pack ?",
+               [this](const VkSNMPError& result) {
+                   if (result.code != 0) StatusBar->ShowMessage(result.text);
+               });
 }
-

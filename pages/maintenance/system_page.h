@@ -1,14 +1,19 @@
 #pragma once
 // The System Settings page ("Tools \ System Settings"): three one-shot
-// commands to the device, each confirmed first and written alone in one
-// synchronous write (the other two rows are left out): restart, restore the
-// factory settings, clear the language pack. A restart or restore the device
-// took is followed by the 60-step waiting dialog; a write the device did not
-// take shows its error in the status line, and nothing follows it. The page
-// reads nothing.
+// commands to the device, each confirmed first and written alone, without
+// holding the window while the device answers (command_write.h): restart,
+// restore the factory settings, clear the language pack. A restart or
+// restore the device took, or left unanswered (the device may go down before
+// its answer leaves), is followed by the 60-step waiting dialog and then by
+// whether the device answers again (device_restart.h); a command the device
+// refused or that was not sent shows its error in the status line, and
+// nothing follows it. The page reads nothing.
+
+#include <functional>
 
 #include "library/snmp/request_to_edits.h"
 #include "pages/common/page_groups.h"
+#include "pages/common/waiting_steps.h"
 #include "platform/ui/form.h"
 
 namespace ui {
@@ -34,7 +39,10 @@ public:
     ui::StatusBar* StatusBar;
 
     PageGroups Groups{this};
-    VkSNMPRequest2Edits* ActionRequest = nullptr;
+    // One group per command, each writing its own row alone.
+    VkSNMPRequest2Edits* RestartRequest = nullptr;
+    VkSNMPRequest2Edits* RestoreRequest = nullptr;
+    VkSNMPRequest2Edits* LanguageClearRequest = nullptr;
 
     void FormCreate(ui::Component* sender);
     void Button1Click(ui::Component* sender);
@@ -43,9 +51,15 @@ public:
 
 private:
     void BuildControls();
-    // Selects the command in its combo, marks its row alone for writing, asks
-    // the question and writes; true when the device took the command.
-    bool SendAction(int row, ui::ComboBox* combo, const char* question);
+    void MakeGroup(VkSNMPRequest2Edits*& group, const char* name, int row, ui::ComboBox* combo);
+    // Selects the command in its combo, asks the question and, once
+    // confirmed, writes the group; done runs with the outcome. The buttons
+    // are disabled until then.
+    void SendAction(VkSNMPRequest2Edits* group, ui::ComboBox* combo, const char* question,
+                    const std::function<void(const VkSNMPError&)>& done);
+    // The restart that follows a restart or restore command.
+    void FollowCommand(const VkSNMPError& result, const WaitingTexts& texts, bool restart);
+    void EnableButtons(bool enabled);
 };
 
 extern TFM_Sytem* FM_Sytem;
@@ -54,4 +68,6 @@ extern TFM_Sytem* FM_Sytem;
 extern const char* const SystemRestartCaption;  // "System is rebooting, please waiting....."
 extern const char* const SystemRestoreCaption;  // "System is rebooting, please waiting.....!"
 extern const char* const SystemRestoreIpText;   // "The system IP will be 192.168.0.50 !"
+// The status line when the device did not answer again after the wait.
+extern const char* const SystemNotBackText;
 constexpr int kSystemRestartSteps = 60;

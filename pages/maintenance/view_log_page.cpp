@@ -6,7 +6,8 @@
 
 #include "library/common/path.h"
 #include "library/snmp/write_result.h"
-#include "pages/common/command_write.h"
+#include "shell/command_write.h"
+#include "shell/device_liveness.h"
 #include "pages/common/control_helpers.h"
 #include "pages/common/page_controls.h"
 #include "pages/maintenance/log_settings_page.h"
@@ -180,6 +181,8 @@ bool TLogForm::LoadLogFile(const std::string& path) {
 
 void TLogForm::Clear_BtnClick(ui::Component*) {
     if (ClearLogRequest == nullptr) return;
+    // A device known silent would hold the window for the write's time-out.
+    if (DeviceKnownSilent()) return StatusBar1->ShowMessage(DeviceSilenceText("the log was not cleared."));
     Bt_Clear->SetItemIndex(kCommandPosition);
     const VkWriteResult cleared = WriteNow(*ClearLogRequest);
     if (cleared.ok) return ViewListView->ClearItems();

@@ -14,10 +14,11 @@ namespace {
 
 using Keys = std::map<std::string, std::string>;
 
-// A file with every numeric key, each "0" (so nothing counted from zero
-// changes), with some keys replaced or, with the value "<none>", left out.
+// A file with every numeric key, the port 161, the security model 1 and
+// every other "0" (so nothing counted from zero changes), with some keys
+// replaced or, with the value "<none>", left out.
 std::vector<std::string> FileLines(const Keys& changes) {
-    Keys keys = {{"AgentPort", "0"},     {"Version", "0"},      {"SecurityModel", "0"},
+    Keys keys = {{"AgentPort", "161"},   {"Version", "0"},      {"SecurityModel", "1"},
                  {"SecurityLevel", "0"}, {"AuthProtocol", "0"}, {"PrivProtocol", "0"}};
     for (const auto& [key, value] : changes) keys[key] = value;
     std::vector<std::string> lines;
@@ -89,9 +90,8 @@ TEST(DeviceSettingsFilePath, IsTheAddressWithCfgInTheSettingsFolder) {
 TEST_F(DeviceSettingsFileTest, EachKeySetsItsRecordByItsRule) {
     const KeyCase cases[] = {
         {{{"AgentPort", "1161"}}, Port, "1161"},
-        {{{"AgentPort", "65537"}}, Port, "1"},  // kept in 16 bits
+        {{{"AgentPort", "65535"}}, Port, "65535"},
         {{{"Version", "3"}}, Version, "3"},
-        {{{"Version", "257"}}, Version, "1"},  // kept in 8 bits
         {{{"ContextName", "CTX"}}, ContextName, "CTX"},
         {{}, ContextName, "old-context"},  // only when not empty
         {{{"ContextName", ""}}, ContextName, "old-context"},
@@ -102,17 +102,12 @@ TEST_F(DeviceSettingsFileTest, EachKeySetsItsRecordByItsRule) {
         {{{"SecurityLevel", "1"}}, Level, "2"},
         {{{"SecurityLevel", "2"}}, Level, "3"},
         {{{"SecurityLevel", "00"}}, Level, "1"},  // only the text "0" keeps it
-        {{{"SecurityLevel", "2147483646"}}, Level, "2147483647"},
-        {{{"SecurityLevel", "2147483647"}}, Level, "2147483647"},  // held at the limit
-        {{{"SecurityLevel", "-2147483648"}}, Level, "-2147483647"},
         {{{"SecurityName", "admin"}}, Name, "admin"},
         {{}, Name, ""},  // always
         {{}, AuthProtocol, "7"},
         {{{"AuthProtocol", "2"}}, AuthProtocol, "3"},
-        {{{"AuthProtocol", "2147483647"}}, AuthProtocol, "2147483647"},
         {{}, PrivProtocol, "7"},
         {{{"PrivProtocol", "1"}}, PrivProtocol, "2"},
-        {{{"PrivProtocol", "2147483647"}}, PrivProtocol, "2147483647"},
         {{{"AuthPassword", "authpass12"}}, AuthPassword, "authpass12"},
         {{}, AuthPassword, "old-auth"},  // only when not empty
         {{{"PrivPassword", "privpass12"}}, PrivPassword, "privpass12"},
@@ -129,12 +124,33 @@ TEST_F(DeviceSettingsFileTest, EachKeySetsItsRecordByItsRule) {
     }
 }
 
-TEST_F(DeviceSettingsFileTest, ReturnsTheVersionReadBeforeItIsCutToEightBits) {
+TEST_F(DeviceSettingsFileTest, ReturnsTheVersionRead) {
     int version = 0;
     Read({{"Version", "3"}}, &version);
     EXPECT_EQ(version, 3);
-    Read({{"Version", "259"}}, &version);
-    EXPECT_EQ(version, 259);
+}
+
+// A whole number the tables do not allow stops the start: the message names
+// the file, the key, the value and what is allowed.
+TEST_F(DeviceSettingsFileTest, AValueTheTablesDoNotAllowRaisesAnErrorNamingFileKeyValueAndTheAllowed) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"AgentPort", "70000"},     {"AgentPort", "0"},           {"AgentPort", "-1"},
+        {"Version", "2"},           {"Version", "9"},             {"Version", "259"},
+        {"SecurityModel", "0"},     {"SecurityModel", "4"},       {"SecurityLevel", "3"},
+        {"SecurityLevel", "-1"},    {"SecurityLevel", "2147483647"}, {"AuthProtocol", "3"},
+        {"PrivProtocol", "2"},      {"PrivProtocol", "2147483647"},
+    };
+    for (const auto& [key, value] : cases) {
+        try {
+            Read({{key, value}});
+            ADD_FAILURE() << key << "=" << value << " raised nothing";
+        } catch (const os::ConvertError& error) {
+            const std::string prefix = "The settings file " + path_ + ": " + key +
+                                       " (section [Program Information]): " + value + " is not allowed; ";
+            EXPECT_EQ(error.Message().rfind(prefix, 0), 0u) << error.Message();
+            EXPECT_NE(error.Message().find("expected"), std::string::npos) << error.Message();
+        }
+    }
 }
 
 // The message names the file, the key and what was expected, so that the

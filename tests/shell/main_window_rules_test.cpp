@@ -48,6 +48,8 @@ TEST(LedRules, OneBlinkStepFollowsTheModesAndTheAddress) {
          {kGreenShown, kGreenShown, kBlackShown, kBlackShown}},
         {"no address darkens all but power", {1, 1, 1, false}, allBlack,
          {kGreenShown, kDarkHidden, kDarkHidden, kDarkHidden}},
+        {"modes not read darken all but power", {1, 1, 1, true, false}, allGreen,
+         {kGreenShown, kDarkHidden, kDarkHidden, kDarkHidden}},
     };
     for (const LedCase& c : cases) {
         LedLamps lamps = c.before;

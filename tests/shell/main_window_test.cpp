@@ -28,15 +28,18 @@
 #include "platform/ui/shape.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/timer.h"
+#include "shell/command_write.h"
 #include "shell/device_liveness.h"
 #include "shell/instance_guard.h"
 #include "shell/main_form.h"
 #include "shell/main_window_vars.h"
 #include "shell/mib_root.h"
 #include "shell/page_openers.h"
+#include "shell/startup_failure.h"
 #include "shell/waiting_form.h"
 #include "tests/platform/os/test_support.h"
 #include "tests/platform/ui/ui_test_support.h"
+#include "tests/library/snmp/snmpd_agent.h"
 #include "tests/shell/startup_test_support.h"
 #include "tests/support/sim_process.h"
 
@@ -46,6 +49,14 @@ namespace {
 const bool kTimeScaled = (::setenv("VAP_TIME_SCALE", "0.05", 0), true);
 
 constexpr char kSuccessPrefix[] = "Get: (ZuDUZU++) Ok!. Receive at ";
+
+// What the waiting dialog of a device command showed while it was open.
+struct DialogSeen {
+    std::string firstCount;
+    bool sendReboot = true;
+    std::string notice;
+    std::string powerNotice;
+};
 
 class MainWindowTest : public uitest::UiTest {
 protected:
@@ -109,6 +120,12 @@ protected:
         return green && black;
     }
 
+    // Clicks the entry and runs the loop until the command has ended: its
+    // waiting dialog came and went, or `ended` holds (a box was shown). What
+    // the dialog showed is copied while it shows.
+    DialogSeen ClickAndWatchTheDialog(TMainForm& window, const std::string& entry,
+                                      const std::function<bool()>& ended = [] { return false; });
+
     bool Answered(TMainForm& window) {
         return RunUntil([&] { return window.MainStatusBar->SimpleText().rfind(kSuccessPrefix, 0) == 0; });
     }
@@ -160,26 +177,27 @@ ui::MenuItem* Entry(TMainForm& window, const std::string& name) {
     return dynamic_cast<ui::MenuItem*>(window.FindComponent(name));
 }
 
-// What the waiting dialog of a device command showed while it was open.
-struct DialogSeen {
-    std::string firstCount;
-    bool sendReboot = true;
-    std::string notice;
-    std::string powerNotice;
-};
-
-DialogSeen ClickAndWatchTheDialog(TMainForm& window, const std::string& entry) {
+// Clicks the entry and runs the loop until the command has ended: its
+// waiting dialog came and went, or a box was shown. What the dialog showed is
+// copied while it shows.
+DialogSeen MainWindowTest::ClickAndWatchTheDialog(TMainForm& window, const std::string& entry,
+                                                  const std::function<bool()>& ended) {
     DialogSeen seen;
+    bool shown = false;
     ui::Timer watcher(nullptr);
     watcher.SetInterval(1);
     watcher.OnTimer = [&](ui::Component*) {
         if (FM_Waiting == nullptr) return;
+        shown = true;
         if (seen.firstCount.empty()) seen.firstCount = FM_Waiting->La_Time->Caption();
         seen.sendReboot = FM_Waiting->SendReboot;
         seen.notice = FM_Waiting->Label2->Caption();
         seen.powerNotice = FM_Waiting->Label3->Caption();
     };
+    watcher.SetEnabled(true);
     Entry(window, entry)->Click();
+    EXPECT_TRUE(RunUntil([&] { return (shown && FM_Waiting == nullptr) || ended(); }, 60000))
+        << "the command did not end";
     return seen;
 }
 
@@ -457,17 +475,91 @@ TEST_F(MainWindowTest, DiscardChangesSendsOneSetAndCountsFiftySteps) {
     EXPECT_NE(sets[0].find(CommandSet(0, 1)), std::string::npos) << sets[0];
 }
 
+// A command the device refuses (a device without the command objects answers
+// notWritable) shows the device's error and counts nothing.
 TEST_F(MainWindowTest, ARefusedCommandIsShownAndNothingIsCounted) {
     ASSERT_TRUE(started_);
+    struct Case {
+        const char* entry;
+        const char* oid;  // below the device root
+        const char* status;
+        int code;
+    } const cases[] = {
+        {"SaveandActivate1", ".4.2.3.0", "genErr", -105},
+        {"SaveandActivate1", ".4.2.3.0", "notWritable", -117},
+        {"DiscardChanges1", ".4.2.4.0", "notWritable", -117},
+    };
     TMainForm& window = StartMainWindow();
-    Control("error " + std::string(MibDeviceRoot) + ".4.2.3.0 genErr");
-    Dialogs().ExpectBox("Warning", MessageText(-105), ui::Answer::Ok);
-    bool dialogSeen = false;
-    Later(20, [&] { dialogSeen = FM_Waiting != nullptr; });
-    Entry(window, "SaveandActivate1")->Click();
-    RunFor(100);
-    EXPECT_FALSE(dialogSeen);
-    EXPECT_EQ(Dialogs().Boxes().size(), 1u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.entry) + " " + c.status);
+        Control("clearlog");
+        Control("error " + std::string(MibDeviceRoot) + c.oid + " " + c.status);
+        const size_t boxesBefore = Dialogs().Boxes().size();
+        Dialogs().ExpectBox("Warning", MessageText(c.code), ui::Answer::Ok);
+        DialogSeen seen = ClickAndWatchTheDialog(window, c.entry, [&] { return Dialogs().Boxes().size() > boxesBefore; });
+        EXPECT_EQ(seen.firstCount, "") << "no count after a refused command";
+        EXPECT_EQ(SetLines().size(), 1u);
+    }
+}
+
+// The command is the user's: it is written whole even when the start-up read
+// of the command objects gave nothing the window understands.
+TEST_F(MainWindowTest, ACommandIsWrittenWholeWhateverTheStartupReadFound) {
+    ASSERT_TRUE(started_);
+    for (const char* oid : {".4.2.3.0", ".4.2.4.0", ".4.2.1.0"})
+        Control("set " + std::string(MibDeviceRoot) + oid + " 7");
+    TMainForm& window = StartMainWindow();
+    ASSERT_TRUE(Answered(window));
+    Control("clearlog");
+    DialogSeen seen = ClickAndWatchTheDialog(window, "SaveandActivate1", [&] { return !Dialogs().Boxes().empty(); });
+    EXPECT_TRUE(Dialogs().Boxes().empty());
+    EXPECT_EQ(seen.firstCount, "20");
+    std::vector<std::string> sets = SetLines();
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_NE(sets[0].find(CommandSet(1, 0)), std::string::npos) << sets[0];
+}
+
+// Debian's snmpd over SNMPv2c has none of the device's objects: the start-up
+// read of the command objects fails, and the agent refuses their SET. Save
+// and Activate is still sent, whole, and the refusal is shown; nothing is
+// counted.
+TEST_F(MainWindowTest, SaveAndActivateAgainstAnAgentWithoutTheCommandObjectsShowsItsRefusal) {
+    snmptest::SnmpdAgent agent;
+    ASSERT_TRUE(agent.Started()) << agent.Log();
+    shell_test::WriteSettingsFile(temp_ / "127.0.0.1.cfg",
+                                  {"AgentPort=" + std::to_string(agent.Port()), "Version=1", "SecurityModel=2",
+                                   "SecurityLevel=0", "AuthProtocol=0", "PrivProtocol=0"});
+    TMainForm& window = StartMainWindow({"/I127.0.0.1", "/Rrdcomm", "/Wwrcomm", "/v1"});
+    ASSERT_TRUE(Answered(window)) << window.MainStatusBar->SimpleText();
+    EXPECT_FALSE(window.DeviceCommandRequest->lastReadOk);
+    EXPECT_FALSE(window.LED_24GLan->Visible() && window.LED_24GLan->BrushColor() == kLedGreen)
+        << "no lamp for LED modes never read";
+    Dialogs().ExpectBox("Warning", MessageText(-117), ui::Answer::Ok);  // notWritable
+    DialogSeen seen =
+        ClickAndWatchTheDialog(window, "SaveandActivate1", [&] { return !Dialogs().Boxes().empty(); });
+    ASSERT_EQ(Dialogs().Boxes().size(), 1u) << "the refusal is shown";
+    EXPECT_EQ(seen.firstCount, "") << "nothing is counted after a refused command";
+}
+
+// Against a device the probe finds silent, a command says so at once, before
+// the click returns, and sends nothing.
+TEST_F(MainWindowTest, ACommandToADeviceKnownSilentSaysSoAtOnce) {
+    ASSERT_TRUE(started_);
+    TMainForm& window = StartMainWindow();
+    ASSERT_TRUE(Answered(window));
+    Control("down");
+    ASSERT_TRUE(RunUntil([] { return DeviceKnownSilent(); }, 10000));
+    Control("clearlog");
+    for (const char* entry : {"SaveandActivate1", "DiscardChanges1"}) {
+        SCOPED_TRACE(entry);
+        const size_t boxesBefore = Dialogs().Boxes().size();
+        Dialogs().ExpectBox("Warning", DeviceKnownSilentCommandText, ui::Answer::Ok);
+        Entry(window, entry)->Click();
+        EXPECT_EQ(Dialogs().Boxes().size(), boxesBefore + 1) << "said at once";
+        EXPECT_EQ(FM_Waiting, nullptr);
+    }
+    Control("up");
+    EXPECT_TRUE(SetLines().empty());
 }
 
 TEST_F(MainWindowTest, EveryRequestOfTheWindowHasItsTimeOutModeAndKind) {
@@ -740,8 +832,11 @@ TEST_F(MainWindowEndTest, AMissingSettingsKeyEndsTheModuleWithOneMessage) {
                             ": AgentPort (section [Program Information]) is missing or empty; a whole number "
                             "is expected.",
                         ui::Answer::Ok);
+    ForgetFailedStartup();
     TMainForm& window = StartMainWindow();
     EXPECT_TRUE(App().Terminated());
+    EXPECT_TRUE(StartupFailed()) << "a refused start ends with a non-zero exit status";
+    ForgetFailedStartup();
     for (ui::Timer* timer : {window.LedStatus, window.LedBlink, window.Timer1})
         EXPECT_FALSE(timer->Enabled()) << timer->Name();
     EXPECT_EQ(window.ProbeRequest, nullptr);
@@ -771,8 +866,11 @@ TEST_F(MainWindowEndTest, ASecondCopyForTheDeviceEndsAfterTheWarningReadingNothi
     ASSERT_TRUE(TakeInstanceGuard(DeviceCaption("VAP-7720", "127.0.0.1")));  // the first copy
     Control("clearlog");
     Dialogs().ExpectBox("Warning", "SNMP Timeout or another VAP-7720 module is running!", ui::Answer::Ok);
+    ForgetFailedStartup();
     TMainForm& window = StartMainWindow();
     EXPECT_TRUE(App().Terminated());
+    EXPECT_TRUE(StartupFailed()) << "a refused start ends with a non-zero exit status";
+    ForgetFailedStartup();
     for (ui::Timer* timer : {window.LedStatus, window.LedBlink, window.Timer1})
         EXPECT_FALSE(timer->Enabled()) << timer->Name();
     EXPECT_EQ(window.ProbeRequest, nullptr);

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -200,3 +202,49 @@ TEST_F(ModuleProgramTest, TheReadmesSnmpV3ExamplesReachTheSimulatorOverSnmpV3) {
         EXPECT_NE(module.WaitForLine(kAnswered, 20000), "") << module.Output();
     }
 }
+
+namespace {
+
+// "S" for sleeping, "Z" for a zombie, "" once the process is gone.
+std::string ProcessState(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return "";
+    const size_t close = line.rfind(')');
+    return close == std::string::npos || close + 2 >= line.size() ? "" : line.substr(close + 2, 1);
+}
+
+// A program the test support started ends with the test process that
+// started it, however that ends (a crash leaves no simulator behind).
+TEST(TestSupportProcessTest, AProgramStartedForATestEndsWithTheProcessThatStartedIt) {
+    support::TempFolder folder("vap-orphan");
+    const std::string log = folder.File("sleep.txt");
+    const std::vector<std::string> argv = {"sleep", "600"};
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    const pid_t test = fork();
+    ASSERT_GE(test, 0);
+    if (test == 0) {  // the test process that crashes
+        close(pipeFds[0]);
+        const pid_t program = support::StartProgram(argv, log);
+        (void)!write(pipeFds[1], &program, sizeof program);
+        _exit(1);
+    }
+    close(pipeFds[1]);
+    pid_t program = -1;
+    ASSERT_EQ(read(pipeFds[0], &program, sizeof program), static_cast<ssize_t>(sizeof program));
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(test, &status, 0);
+    ASSERT_GT(program, 0);
+    const auto deadline = Clock::now() + std::chrono::seconds(30);
+    std::string state = ProcessState(program);
+    while (state != "" && state != "Z" && Clock::now() < deadline) {
+        usleep(20000);
+        state = ProcessState(program);
+    }
+    EXPECT_TRUE(state == "" || state == "Z") << "the program outlived the process that started it";
+    if (state != "" && state != "Z") kill(program, SIGKILL);
+}
+
+}  // namespace

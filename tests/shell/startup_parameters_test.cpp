@@ -73,12 +73,11 @@ TEST_F(StartupParametersTest, EachSwitchSetsItsRecordWhenItsConditionHolds) {
         {{"/R"}, Communities, " | vambril"},
         {{"/v1"}, Version, "1"},
         {{"/v3"}, Version, "3"},
-        {{"/v259"}, Version, "3"},  // kept in 8 bits
         {{"/v3", "/v0"}, Version, "0"},
         {{"/t1161"}, Port, "161"},  // version 1: ignored
         {{"/v1", "/t1161"}, Port, "161"},
         {{"/v3", "/t1161"}, Port, "1161"},
-        {{"/v3", "/t70000"}, Port, "4464"},  // kept in 16 bits
+        {{"/v3", "/t65535"}, Port, "65535"},
         {{"/t1161", "/v3"}, Port, "161"},    // the version comes too late
         {{"/cCTX", "/dENGINE"}, Context, " | "},
         {{"/v3", "/cCTX", "/dENGINE"}, Context, "CTX | ENGINE"},
@@ -90,8 +89,6 @@ TEST_F(StartupParametersTest, EachSwitchSetsItsRecordWhenItsConditionHolds) {
         {{"/v3", "/Ppw/Ax"}, Passwords, "x | "},  // "/A" comes before "/P"
         {{"/v3", "/a1", "/p1"}, Protocols, "2 2"},
         {{"/v3", "/a2", "/p0"}, Protocols, "3 1"},
-        {{"/v3", "/l2147483647"}, User, "1 2147483647 "},  // held at the limit
-        {{"/v3", "/a2147483647", "/p2147483647"}, Protocols, "2147483647 2147483647"},
         {{"/v3", "/a2/Rr"}, Protocols, "1 1"},  // "/R" wins over every version-3 switch
         {{"/v3", "/a2/Rr"}, Communities, "r | vambril"},
         {{"/v3", "/c/t9"}, Port, "9"},  // "/t" comes before "/c"
@@ -115,6 +112,27 @@ TEST_F(StartupParametersTest, ANumberSwitchWithoutANumberRaisesTheConversionErro
             ADD_FAILURE() << parameters.back() << " raised nothing";
         } catch (const os::ConvertError& error) {
             EXPECT_EQ(error.Message(), "'" + value + "' is not a valid integer value");
+        }
+    }
+}
+
+// A number the tables do not allow stops the start: the message names the
+// switch, the value and what is allowed.
+TEST_F(StartupParametersTest, ANumberSwitchTheTablesDoNotAllowRaisesAnErrorNamingIt) {
+    const std::pair<Parameters, std::string> cases[] = {
+        {{"/v9"}, "/v9"},          {{"/v2"}, "/v2"},          {{"/v259"}, "/v259"},
+        {{"/v3", "/t70000"}, "/t70000"}, {{"/v3", "/t0"}, "/t0"}, {{"/v3", "/m4"}, "/m4"},
+        {{"/v3", "/l3"}, "/l3"},   {{"/v3", "/a3"}, "/a3"},   {{"/v3", "/p2"}, "/p2"},
+        {{"/v3", "/l2147483647"}, "/l2147483647"},
+    };
+    for (const auto& [parameters, shown] : cases) {
+        try {
+            Apply(parameters);
+            ADD_FAILURE() << parameters.back() << " raised nothing";
+        } catch (const os::ConvertError& error) {
+            const std::string value = shown.substr(2);
+            EXPECT_EQ(error.Message().rfind("The switch " + shown + ": " + value + " is not allowed; ", 0), 0u)
+                << error.Message();
         }
     }
 }

@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <sys/prctl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sstream>
@@ -31,9 +32,13 @@ std::vector<char*> ArgvOf(const std::vector<std::string>& argv) {
     return pointers;
 }
 
-// In the child: stdin from /dev/null, stdout and stderr to `fd`, then exec.
+// In the child: ends with its parent (a test that crashed leaves no
+// simulator or tool behind), stdin from /dev/null, stdout and stderr to `fd`,
+// then exec. parent: the process that forked it.
 [[noreturn]] void ExecWithOutput(const std::vector<std::string>& argv, int fd,
-                                 const std::vector<std::string>& environment) {
+                                 const std::vector<std::string>& environment, pid_t parent) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent) _exit(127);  // the parent ended before the line above
     int null = open("/dev/null", O_RDONLY);
     dup2(null, STDIN_FILENO);
     dup2(fd, STDOUT_FILENO);
@@ -63,8 +68,9 @@ bool WaitFor(pid_t pid, int ms, int& status) {
 ToolResult RunTool(const std::vector<std::string>& argv, int timeoutMs) {
     int pipeFds[2];
     if (pipe2(pipeFds, O_CLOEXEC) != 0) return {};
+    const pid_t parent = getpid();
     pid_t pid = fork();
-    if (pid == 0) ExecWithOutput(argv, pipeFds[1], {});
+    if (pid == 0) ExecWithOutput(argv, pipeFds[1], {}, parent);
     close(pipeFds[1]);
     ToolResult result;
     auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
@@ -97,8 +103,9 @@ pid_t StartProgram(const std::vector<std::string>& argv, const std::string& logP
                    const std::vector<std::string>& environment) {
     int fd = open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return -1;
+    const pid_t parent = getpid();
     pid_t pid = fork();
-    if (pid == 0) ExecWithOutput(argv, fd, environment);
+    if (pid == 0) ExecWithOutput(argv, fd, environment, parent);
     close(fd);
     return pid;
 }

@@ -20,6 +20,7 @@
 #include "library/snmp/netsnmp_engine.h"
 #include "pages/all_pages.h"
 #include "pages/common/page_groups.h"
+#include "shell/command_write.h"
 #include "shell/device_liveness.h"
 #include "shell/page_openers.h"
 #include "tests/pages/menu_visit.h"
@@ -124,8 +125,11 @@ TEST_F(SilentDeviceTest, EveryPageOpensAtOnceAndSaysTheDeviceDoesNotAnswer) {
         ASSERT_TRUE(seen.opened);
         EXPECT_FALSE(seen.refusedToClose);
         EXPECT_EQ(seen.sentAtOpening, 0u) << "the page asked a device known to be silent";
+        // View Log opens with a command (the device sends its log): it says
+        // the command was not sent.
         if (kNoOpeningReads.count(entry) == 0) {
-            EXPECT_TRUE(Shows(seen.status, DeviceKnownSilentText)) << testing::PrintToString(seen.status);
+            EXPECT_TRUE(Shows(seen.status, DeviceKnownSilentText) || Shows(seen.status, DeviceKnownSilentCommandText))
+                << testing::PrintToString(seen.status);
         }
     }
 }

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "library/common/messages.h"
 #include "pages/common/page_groups.h"
+#include "shell/device_liveness.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/form.h"
 #include "shell/mib_tables.h"
@@ -67,6 +69,35 @@ TEST_F(PageGroupsTest, ASilentDeviceStopsTheLoadAtTheFirstUnansweredRead) {
     groups.BeginLoad();
     EXPECT_TRUE(groups.Read(*first));
     EXPECT_EQ(Logged("GET").size(), 1u) << "a new load asks again";
+}
+
+// A load that begins with the device known not to serve the module reads
+// nothing and says what is known: silence, or the device's refusal with the
+// probe's failure (a wrong SNMPv3 pass phrase is no silence).
+TEST_F(PageGroupsTest, ALoadAgainstADeviceKnownNotToServeSaysWhatIsKnownOfIt) {
+    const std::string authFailure = "(SNMPv3USM) Authentication failure!";
+    struct Case {
+        const char* label;
+        int code;  // of the probe's failure
+        std::string text;
+    } const cases[] = {
+        {"silent", VK_ERR_TIMEOUT, MessageText(VK_ERR_TIMEOUT)},
+        {"refusing", -1, authFailure},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        NoteProbeFailure(c.code, c.text);
+        EXPECT_EQ(Load(), 0u);
+        const std::string text = groups.LoadText();
+        if (c.code == VK_ERR_TIMEOUT) {
+            EXPECT_EQ(text, DeviceKnownSilentText);
+        } else {
+            EXPECT_NE(text.find(authFailure), std::string::npos) << text;
+            EXPECT_EQ(text.find("does not answer"), std::string::npos) << text;
+        }
+        EXPECT_EQ(groups.FailureText("page's own"), text);
+    }
+    ForgetDeviceLiveness();
 }
 
 TEST_F(PageGroupsTest, ARefusedReadIsNamedAndTheLoadGoesOn) {

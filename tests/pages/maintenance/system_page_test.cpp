@@ -1,6 +1,7 @@
 // The System Settings page against the simulated access point: each command
 // alone on the wire after its confirmation, nothing after Cancel, the
-// waiting dialog only after a command the device took.
+// waiting dialog only after a command the device took or left unanswered,
+// nothing sent to a device known silent.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,9 +13,14 @@
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/status_bar.h"
+#include "shell/command_write.h"
+#include "shell/device_liveness.h"
 #include "shell/page_openers.h"
 #include "shell/waiting_form.h"
 #include "tests/pages/page_test_support.h"
+
+#include <QObject>
+#include <QTimer>
 
 namespace {
 
@@ -47,20 +53,29 @@ const Command kCommands[] = {
 
 class SystemPageTest : public pagetest::PageTest {
 protected:
-    // Clicks the command's button; records the waiting dialog that shows.
-    void Run(TFM_Sytem& page, const Command& command) {
+    ~SystemPageTest() override { ForgetDeviceLiveness(); }
+
+    // Clicks the command's button and runs the loop until the command has
+    // ended (the buttons are enabled again). While the waiting dialog shows,
+    // a timer copies what it shows: the test reads the copies, never the
+    // dialog, which is gone by then.
+    void Run(TFM_Sytem& page, const Command& command, int answerWaitMs = 20000) {
         caption.clear();
         label3.clear();
         steps = 0;
-        Later(30, [this] {
-            if (FM_Waiting == nullptr) return;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [this] {
+            if (FM_Waiting == nullptr || !caption.empty()) return;
             caption = FM_Waiting->Caption();
             label3 = FM_Waiting->Label3->Caption();
             steps = FM_Waiting->SecondsLeft;
         });
+        watch.start(5);
         (page.*command.button)->Click();
+        EXPECT_TRUE(RunUntil([&] { return (page.*command.button)->Enabled() && FM_Waiting == nullptr; },
+                             answerWaitMs))
+            << "the command did not end";
     }
-
 
     std::string caption;
     std::string label3;
@@ -123,6 +138,51 @@ TEST_F(SystemPageTest, ACommandTheDeviceRefusesShowsItsErrorAndNothingFollows) {
     }
     EXPECT_TRUE(Sim().Control("ping").ok);
     EXPECT_EQ(Value(kRestart), "0");
+}
+
+// The device may go down before its answer to Restart or Restore leaves:
+// the command goes on to the restart wait, and whether the device answers
+// again decides. A restart the device came back from clears the SSL key's
+// reminder.
+TEST_F(SystemPageTest, AnUnansweredRestartOrRestoreGoesOnToTheRestartWait) {
+    ASSERT_TRUE(Started());
+    for (const Command& command : {kCommands[0], kCommands[1]}) {
+        SCOPED_TRACE(command.label);
+        SslKeyRebootState = kSslKeyWaitsForReboot;
+        OpenedPage<TFM_Sytem> page(FM_Sytem);
+        page->RestartRequest->request.timeout = 1000;
+        page->RestoreRequest->request.timeout = 1000;
+        Control("clearlog");
+        Control("quietrestart 2");
+        Dialogs().ExpectBox("Warning", command.question, Answer::Ok);
+        Run(*page, command, 60000);
+        EXPECT_FALSE(Logged("SET").empty());
+        EXPECT_EQ(caption, command.caption) << "the restart wait follows an unanswered command";
+        EXPECT_EQ(Status(*page), "") << "the device answered again after the wait";
+        const bool restart = command.oid == std::string(kRestart);
+        EXPECT_EQ(SslKeyRebootState, restart ? kSslKeyRebooted : kSslKeyWaitsForReboot);
+        Control("quietrestart 0");
+    }
+}
+
+// Against a device the module knows to be silent nothing is sent: each
+// command fails at once with the reason, and no restart wait follows.
+TEST_F(SystemPageTest, ACommandNotSentToASilentDeviceFailsAtOnce) {
+    ASSERT_TRUE(Started());
+    for (const Command& command : kCommands) {
+        SCOPED_TRACE(command.label);
+        SslKeyRebootState = kSslKeyWaitsForReboot;
+        OpenedPage<TFM_Sytem> page(FM_Sytem);
+        NoteProbeOutcome(false);
+        Control("clearlog");
+        Dialogs().ExpectBox("Warning", command.question, Answer::Ok);
+        Run(*page, command);
+        EXPECT_TRUE(Logged("SET").empty());
+        EXPECT_EQ(caption, "");
+        EXPECT_EQ(Status(*page), DeviceKnownSilentCommandText);
+        EXPECT_EQ(SslKeyRebootState, kSslKeyWaitsForReboot);
+        ForgetDeviceLiveness();
+    }
 }
 
 TEST_F(SystemPageTest, TheToolsMenuEntryOpensThePage) {

@@ -1,19 +1,20 @@
-#include "pages/common/command_write.h"
+#include "shell/command_write.h"
 
 #include <optional>
 
 #include "library/common/messages.h"
 #include "library/snmp/request_to_controls.h"
-#include "pages/common/page_groups.h"
 #include "platform/os/exception.h"
 #include "shell/device_liveness.h"
 
+const char* const DeviceKnownSilentCommandText = "The device does not answer: the command was not sent.";
+
 void WriteCommand(VkSNMPRequest2Controls& request, const CommandDone& done) {
     if (DeviceKnownSilent()) {  // it would only wait out its time-out
-        VkSNMPError silent{};
-        silent.code = VK_ERR_TIMEOUT;
-        silent.text = DeviceKnownSilentText;
-        return done(silent);
+        VkSNMPError notSent{};
+        notSent.code = VK_ERR_NOT_SENT;
+        notSent.text = DeviceSilenceText("the command was not sent.");
+        return done(notSent);
     }
     std::optional<VkSNMPError> notSent;
     request.request.ClearFailure();
