@@ -19,6 +19,7 @@ bool MultiSsidEnabled = false;
 
 const char* const WirelessAuthenticationUnshownText =
     "The device's security mode is not one this page can show.";
+const char* const WirelessCipherUnshownText = "The device's cipher type is not one this page can show.";
 
 namespace {
 

@@ -32,14 +32,16 @@ struct Press {
 
 // A page with write buttons: the menu entry that opens it, its presses in
 // order, the objects it writes from what it shows of the PC rather than of
-// the device ("E" stands for the device root), and whether it shows settings
+// the device ("E" stands for the device root), whether it shows settings
 // from option lists or switches (then a number none of them has is named in
-// its status line).
+// its status line), and the objects its Save sets by a documented rule
+// whatever the device held (a command, what the operating mode requires).
 struct PageStop {
     std::string entry;
     std::vector<Press> presses;
     std::vector<std::string> fromThePc = {};
     bool showsListedNumbers = true;
+    std::vector<std::string> byRule = {};
 };
 
 // Every page with a write button: its Save (Apply, OK) buttons on each tab.
