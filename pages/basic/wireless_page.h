@@ -80,6 +80,9 @@ extern bool MultiSsidEnabled;
 class TFM_Wirless : public ui::Form {
 public:
     explicit TFM_Wirless(ui::Component* owner);
+    // Stops the scan watch before the groups go: it must not look at them
+    // while the page is taken apart.
+    ~TFM_Wirless() override;
 
     // ---- the form ----------------------------------------------------------
     ui::PageControl* PC_Wirless;
