@@ -163,7 +163,7 @@ bool TFM_LanCfg::ValidStaticFields() {
 // The mode first when the device is on DHCP, then the addresses; both are
 // tried whatever the first result.
 void TFM_LanCfg::SaveStatic() {
-    GroupWrites writes(Groups);
+    GroupWrites writes(Groups, {GetIpFromRequest, AddressRequest});
     if (DeviceIpFrom == kDhcpItem) writes.Write(*GetIpFromRequest, {SingleRow::Value});
     writes.Write(*AddressRequest, {LanAddressRow::Address, LanAddressRow::Mask, LanAddressRow::Gateway});
     ShowWriteResult(writes);
@@ -171,14 +171,14 @@ void TFM_LanCfg::SaveStatic() {
 
 void TFM_LanCfg::SaveDhcp() {
     if (DeviceIpFrom == kDhcpItem) return;
-    GroupWrites writes(Groups);
+    GroupWrites writes(Groups, {GetIpFromRequest});
     writes.Write(*GetIpFromRequest, {SingleRow::Value});
     ShowWriteResult(writes);
 }
 
 void TFM_LanCfg::ShowWriteResult(const GroupWrites& writes) {
     if (writes.AllWritten()) DeviceIpFrom = CB_IPFrom->ItemIndex();
-    StatusBar->ShowMessage(writes.AllWritten() ? LanSetOkText : LanSetErrorText);
+    StatusBar->ShowMessage(writes.EndText(LanSetOkText, LanSetErrorText));
 }
 
 void TFM_LanCfg::ClearNoGateway() {

@@ -12,6 +12,7 @@
 #include "platform/ui/list_view.h"
 #include "platform/ui/page_control.h"
 #include "platform/ui/status_bar.h"
+#include "platform/ui/timer.h"
 
 TFM_Wirless* FM_Wirless = nullptr;
 int SettingsGroupHeight = 157;
@@ -19,6 +20,7 @@ bool MultiSsidEnabled = false;
 
 const char* const WirelessAuthenticationUnshownText =
     "The device's security mode is not one this page can show.";
+const char* const WirelessCipherUnshownText = "The device's cipher type is not one this page can show.";
 
 namespace {
 
@@ -61,6 +63,10 @@ TFM_Wirless::TFM_Wirless(ui::Component* owner) : ui::Form(owner) {
     CB_Band->SetItemIndex(0);
     OnCreate = [this](ui::Component* sender) { FormCreate(sender); };
     OnShow = [this](ui::Component* sender) { FormShow(sender); };
+}
+
+TFM_Wirless::~TFM_Wirless() {
+    if (ScanWatch != nullptr) ScanWatch->SetEnabled(false);
 }
 
 void TFM_Wirless::BuildForm() {

@@ -50,6 +50,7 @@
 #include "library/snmp/request_to_edits.h"
 #include "pages/basic/wireless_page_rules.h"
 #include "pages/common/control_snapshot.h"
+#include "pages/common/group_writes.h"
 #include "pages/common/page_groups.h"
 #include "platform/ui/form.h"
 
@@ -79,6 +80,9 @@ extern bool MultiSsidEnabled;
 class TFM_Wirless : public ui::Form {
 public:
     explicit TFM_Wirless(ui::Component* owner);
+    // Stops the scan watch before the groups go: it must not look at them
+    // while the page is taken apart.
+    ~TFM_Wirless() override;
 
     // ---- the form ----------------------------------------------------------
     ui::PageControl* PC_Wirless;
@@ -298,6 +302,10 @@ public:
     // Whether the user picked a Security Mode since the last load (also the
     // one shown).
     bool SecurityModePicked = false;
+    // False when the Cipher Type list of the layout lacks the device's
+    // cipher: no choice is shown, the status line says so, and the device
+    // keeps its cipher while the operating and security modes are as read.
+    bool CipherShown = true;
     // The band WifiModeRequest was made for (-1: none yet).
     int WifiModeBand = -1;
 
@@ -354,7 +362,6 @@ public:
     void CB_ApplicaitonChange(ui::Component* sender);
     void CB_ChanalChange(ui::Component* sender);
     void StoreApplication();
-    void SaveApplication();
     // Whether a Save writes the application.
     bool ApplicationToWrite() const;
     void ArrangeApplicationRow();
@@ -393,9 +400,15 @@ public:
     // ---- Save: what the writes depend on, writing (wireless_page_save.cpp) ---
     void Bt_ApplyClick(ui::Component* sender);
     void StoreAuthentication(ui::ComboBox* authentication, ui::ComboBox* securityMode, ui::ComboBox* wpaMode);
-    // Writes the groups of the operating mode and security mode; true when
-    // every write succeeded.
-    bool WriteSettings();
+    // Writes the groups of the operating mode and security mode; returns the
+    // Save's last word (GroupWrites::EndText).
+    std::string WriteSettings();
+    std::vector<GroupNeed> NeedsOf(const std::vector<GroupWrite>& plan) const;
+    // Whether the user changed the re-key start time's hour or minute list
+    // since the load.
+    bool RekeyTimePicked() const;
+    // The operating mode a Save writes: the one shown, else the device's.
+    std::string ModeToWrite() const;
     // What the Save's writes depend on, from the controls.
     WirelessSaveInput SaveInput() const;
     // The group a plan names.
@@ -455,3 +468,5 @@ extern TFM_Wirless* FM_Wirless;
 
 // The page's status text for an authentication its lists cannot show.
 extern const char* const WirelessAuthenticationUnshownText;
+// The page's status text for a cipher the Cipher Type list cannot show.
+extern const char* const WirelessCipherUnshownText;

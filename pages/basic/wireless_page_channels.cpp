@@ -11,7 +11,6 @@
 #include "pages/basic/wireless_page.h"
 #include "pages/basic/wireless_page_texts.h"
 #include "pages/common/control_helpers.h"
-#include "pages/common/group_writes.h"
 #include "pages/basic/wireless_page_vars.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/dialog_service.h"
@@ -74,11 +73,11 @@ constexpr int kMssidKeyCell = 7;
 constexpr char kMssidEnabled[] = "Enabled";
 
 // Fills the combo with the items and selects the one whose text is `wanted`,
-// the first item when none is.
+// none when no item has it (a mode not read is shown as no choice).
 template <size_t N>
 void FillAndSelect(ui::ComboBox* combo, const char* const (&items)[N], const std::string& wanted) {
     combo->ClearItems();
-    int selected = 0;
+    int selected = -1;
     for (size_t i = 0; i < N; ++i) {
         combo->AddItem(items[i]);
         if (wanted == items[i]) selected = static_cast<int>(i);
@@ -233,15 +232,6 @@ bool TFM_Wirless::ApplicationToWrite() const {
     if (ED_Country->Text() != kJapan || ApplicationRequest == nullptr || !CB_Applicaiton->Enabled()) return false;
     const bool showsDeviceValue = CB_App->ItemIndex() == CB_Applicaiton->ItemIndex() + 1;
     return showsDeviceValue || AtLoad.Changed({CB_Applicaiton});
-}
-
-void TFM_Wirless::SaveApplication() {
-    if (ED_Country->Text() != kJapan) return;
-    StoreApplication();
-    // A group that was not read is not written back from its controls.
-    if (ApplicationRequest == nullptr) return;
-    GroupWrites writes(Groups);
-    writes.Write(*ApplicationRequest, {SingleRow::Value});
 }
 
 void TFM_Wirless::ArrangeApplicationRow() {

@@ -10,6 +10,7 @@
 #include "library/common/text.h"
 #include "pages/basic/wireless_page.h"
 #include "pages/basic/wireless_page_texts.h"
+#include "pages/basic/wireless_page_vars.h"
 #include "pages/common/input_refusal.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/dialog_service.h"
@@ -21,6 +22,7 @@ namespace {
 constexpr char kEdgeBlankText[] = "The first character and last character can't be blank.";
 constexpr char kConfirmText[] = "Please input the confirm new password correctly!";
 constexpr char kIntervalText[] = "Please input a number between 300 and 9999999.";
+constexpr char kStartTimeText[] = "Please choose the hour and the minute of the start time.";
 constexpr char kWdsNotReadText[] = "The WDS partner list has not been read from the device yet: Save writes nothing.";
 
 constexpr size_t kMaxSsidLength = 32;
@@ -68,7 +70,10 @@ bool CheckRadiusServer(TFM_Wirless& page) {
 
 // ---- the parts of a Save ----------------------------------------------------
 
+// An SSID the edit cannot show exactly is the device's, kept by the write:
+// not the user's entry, so not checked.
 bool CheckSsid(TFM_Wirless& page) {
+    if (page.BasicRequest != nullptr && page.BasicRequest->KeepsDeviceValue(WirelessBasicRow::Ssid)) return true;
     const std::string ssid = page.Ed_SSID->Text();
     const char* refusal = nullptr;
     if (ssid.size() > kMaxSsidLength)
@@ -136,6 +141,11 @@ bool CheckWpaPersonal(TFM_Wirless& page) {
     if (page.CB_APMode->Text() != kWirelessClient && !CheckKeyInterval(page.Ed_UpdateInterval)) return false;
     const bool periodical = page.CB_AutoRekeyType->ItemIndex() == kSecondItem && page.CB_AutoRekeyType->Visible();
     if (periodical) {
+        // A start time the user began to pick needs both its hour and minute.
+        if (page.RekeyTimePicked() && page.CB_TimeHour->ItemIndex() < 0)
+            return Refuse(kStartTimeText, kWarningCaption, page.CB_TimeHour);
+        if (page.RekeyTimePicked() && page.CB_TimeSec->ItemIndex() < 0)
+            return Refuse(kStartTimeText, kWarningCaption, page.CB_TimeSec);
         if (!NumberInRange(page.Ed_TimeInterval, kMinRekeyHours, kMaxRekeyHours))
             return Refuse("Invalid Time Interval range!", kWarningCaption, page.Ed_TimeInterval);
         return true;
@@ -148,6 +158,18 @@ bool CheckWpaPersonal(TFM_Wirless& page) {
     if (!TMainForm::HasNoEdgeBlank(passphrase)) return Refuse(kEdgeBlankText, kWarningCaption, page.Ed_Passphrase);
     if (passphrase != page.Ed_ConfirmPass->Text()) return Refuse(kConfirmText, kWarningCaption, page.Ed_ConfirmPass);
     return true;
+}
+
+// A cipher the list lacks is the device's, kept while the operating and
+// security modes are as read; with another mode the user has to choose one
+// the list offers.
+bool CheckCipher(TFM_Wirless& page) {
+    if (page.CipherShown || page.CB_CipherType->ItemIndex() >= 0 ||
+        !page.AtLoad.Changed({page.CB_APMode, page.CB_SecurityMode}))
+        return true;
+    const std::string text = "The device's cipher type cannot be used in '" + page.CB_APMode->Text() +
+                             "' mode. Please choose a Cipher Type of this mode.";
+    return Refuse(text, kWarningCaption, page.CB_CipherType);
 }
 
 // The security mode is told by its text: the lists differ in length between
@@ -166,8 +188,9 @@ bool CheckSecurity(TFM_Wirless& page) {
     }
     if (security == kOpenSystem) return page.CB_dot11Encryption->ItemIndex() != kSecondItem || CheckWep(page);
     if (security == kSharedKey) return CheckWep(page);
-    if (security == kWpaPersonal) return CheckWpaPersonal(page);
-    if (security == kWpaEnterprise) return CheckKeyInterval(page.Ed_UpdateInterval) && CheckRadiusServer(page);
+    if (security == kWpaPersonal) return CheckCipher(page) && CheckWpaPersonal(page);
+    if (security == kWpaEnterprise)
+        return CheckCipher(page) && CheckKeyInterval(page.Ed_UpdateInterval) && CheckRadiusServer(page);
     if (security == kDot1x) return CheckKeyInterval(page.Ed_Update2) && CheckRadiusServer(page);
     return true;
 }

@@ -88,8 +88,20 @@ AuthenticationView ViewOf(Mode mode, const std::string& authentication, const ui
 
 // ---- the layout ------------------------------------------------------------
 
-// Fills the Cipher Type list of the mode and selects the stored cipher in it
-// (without regard to case), or the first entry when it is not offered.
+// Selects the stored cipher (without regard to case) in the Cipher Type
+// list; a cipher the list lacks is shown as no choice and kept (CipherShown).
+// Nothing read counts as shown.
+void SelectStoredCipher(TFM_Wirless& page) {
+    ui::ComboBox* cipher = page.CB_CipherType;
+    const std::string stored = page.CB_Clipher->Text();
+    int chosen = -1;
+    for (int i = 0; i < cipher->ItemCount(); ++i)
+        if (SameText(cipher->ItemText(i), stored)) chosen = i;
+    cipher->SetItemIndex(chosen);
+    page.CipherShown = chosen >= 0 || stored.empty();
+}
+
+// Fills the Cipher Type list of the mode and selects the stored cipher in it.
 void ShowCipherChoice(TFM_Wirless& page, Mode mode) {
     ui::ComboBox* cipher = page.CB_CipherType;
     if (mode == Mode::WdsWithAp)
@@ -99,22 +111,19 @@ void ShowCipherChoice(TFM_Wirless& page, Mode mode) {
     else
         Fill(cipher, {kCipherAuto, kCipherAes, kCipherTkip});
     cipher->SetEnabled(true);
-    const std::string stored = page.CB_Clipher->Text();
-    int chosen = 0;
-    for (int i = 0; i < cipher->ItemCount(); ++i)
-        if (SameText(cipher->ItemText(i), stored)) chosen = i;
-    cipher->SetItemIndex(chosen);
+    SelectStoredCipher(page);
 }
 
 // WDS runs WPA2 with AES only: both lists hold that one entry, selected and
-// locked.
+// locked. A device holding another cipher keeps it, shown as no choice, and
+// the list stays open for the user to pick AES.
 void FixWdsCipher(TFM_Wirless& page) {
     Fill(page.CB_WPAMode, {kWpa2Only});
     page.CB_WPAMode->SetItemIndex(0);
     page.CB_WPAMode->SetEnabled(false);
     Fill(page.CB_CipherType, {kCipherAes});
-    page.CB_CipherType->SetItemIndex(0);
-    page.CB_CipherType->SetEnabled(false);
+    SelectStoredCipher(page);
+    page.CB_CipherType->SetEnabled(page.CB_CipherType->ItemIndex() < 0);
 }
 
 // The Key settings group for Open System and Shared Key.
@@ -291,8 +300,11 @@ void TFM_Wirless::ShowAuthentication() {
         CB_WPAMode->SetEnabled(mode != Mode::Wds);
         if (mode == Mode::Wds) CB_WPAMode->SetItemIndex(0);
         view = ViewOf(mode, authentication, CB_SecurityMode, multiSsid);
-        // Lists rebuilt here are selected by text, never by position.
-        CB_SecurityMode->SetItemIndex(view.security != nullptr ? IndexOfText(CB_SecurityMode, view.security) : 0);
+        // Lists rebuilt here are selected by text, never by position. An
+        // authentication not read shows no choice.
+        int security = authentication.empty() ? -1 : 0;
+        if (view.security != nullptr) security = IndexOfText(CB_SecurityMode, view.security);
+        CB_SecurityMode->SetItemIndex(security);
         if (view.wpa != nullptr) CB_WPAMode->SetItemIndex(IndexOfText(CB_WPAMode, view.wpa));
     }
     // Without a known operating mode both lists stay empty: a read
@@ -307,8 +319,9 @@ void TFM_Wirless::ShowAuthentication() {
 // ---- the page's arrangement -------------------------------------------------
 
 void TFM_Wirless::ArrangePage() {
-    for (ui::ComboBox* combo : {CB_TimeWeek, CB_TimeHour, CB_TimeSec})
-        if (combo->ItemIndex() < 0) combo->SetItemIndex(0);
+    // A re-key start the lists cannot show stays no choice; the cipher is
+    // judged again by the security layout.
+    CipherShown = true;
     for (ui::ComboBox* combo : {CB_dot11Encryption, CB_AuSc, CB_SsidBroadcast, CB_Chanal}) combo->SetEnabled(true);
     CB_Applicaiton->SetEnabled(CB_Band->ItemIndex() == kBand5Item);
     PlaceKeyIntervalRow();
@@ -511,10 +524,11 @@ void TFM_Wirless::StoreCipherType() {
     if (index >= 0) CB_Clipher->SetItemIndex(index);
 }
 
-// The start time is "hh:mm". Split, each piece selects the list entry of that
-// text, or nothing when the list has none. A time without a colon is not
-// guessed at: both lists lose their selection (ArrangePage then shows 00:00),
-// rather than keep what an earlier read left in them.
+// The start time is "hh:mm" (a one-digit hour, "7:30", is hour "07"). Split,
+// each piece selects the list entry of that text, or nothing when the list
+// has none ("24:61"). A time without a colon is not guessed at: both lists
+// show no choice, rather than keep what an earlier read left in them. What
+// the lists cannot show is kept (SaveInput) until the user picks.
 void TFM_Wirless::SyncRekeyStartTime(bool join) {
     if (join) {
         Ed_TimeStart->SetText(Trim(CB_TimeHour->Text()) + ":" + Trim(CB_TimeSec->Text()));
@@ -528,9 +542,13 @@ void TFM_Wirless::SyncRekeyStartTime(bool join) {
         return;
     }
     const size_t hourStart = colon >= 2 ? colon - 2 : 0;
-    CB_TimeHour->SetItemIndex(IndexOfText(CB_TimeHour, time.substr(hourStart, colon - hourStart)));
+    std::string hour = time.substr(hourStart, colon - hourStart);
+    if (hour.size() == 1) hour = "0" + hour;
+    CB_TimeHour->SetItemIndex(IndexOfText(CB_TimeHour, hour));
     CB_TimeSec->SetItemIndex(IndexOfText(CB_TimeSec, time.substr(colon + 1, 2)));
 }
+
+bool TFM_Wirless::RekeyTimePicked() const { return AtLoad.Changed({CB_TimeHour, CB_TimeSec}); }
 
 bool TFM_Wirless::CheckDuplicateWdsMacs() {
     std::string addresses[8];

@@ -153,7 +153,8 @@ void TFM_Wirless::LoadPassphraseSettings() {
     Groups.Read(*WpaPskRequest);
     Ed_ConfirmPass->SetText(Ed_Passphrase->Text());
     SyncRekeyStartTime(false);
-    AtLoad.Take({Ed_UpdateInterval, CB_AutoRekeyType, CB_TimeWeek, Ed_TimeStart, Ed_TimeInterval});
+    AtLoad.Take({Ed_UpdateInterval, CB_AutoRekeyType, CB_TimeWeek, Ed_TimeStart, Ed_TimeInterval, CB_TimeHour,
+                 CB_TimeSec});
 }
 
 void TFM_Wirless::LoadRadiusSettings() {
@@ -297,4 +298,6 @@ void TFM_Wirless::ShowLoadResult() {
         StatusBar->ShowMessage(text);
     else if (!AuthenticationShown)
         StatusBar->ShowMessage(WirelessAuthenticationUnshownText);
+    else if (!CipherShown)
+        StatusBar->ShowMessage(WirelessCipherUnshownText);
 }

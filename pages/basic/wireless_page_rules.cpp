@@ -67,18 +67,19 @@ Rows BasicRows(const WirelessSaveInput& in) {
     return Without(rows, {ChannelList});
 }
 
-// The client's MAC clone: its state, and its source and address while cloning.
-void AddMacClone(const WirelessSaveInput& in, const Rows& cloneRows, std::vector<GroupWrite>& plan) {
+// The client's MAC clone: its state, and while cloning its source and the
+// address, the address only when the edit holds one (a clone taking its
+// address automatically may hold none the page shows).
+void AddMacClone(const WirelessSaveInput& in, std::vector<GroupWrite>& plan) {
     plan.push_back({WirelessGroup::MacCloneStatus, {SingleRow::Value}});
-    if (in.cloning) plan.push_back({WirelessGroup::MacClone, cloneRows});
-}
-
-// Written again after the security settings: the address only when there is one.
-void AddMacCloneAgain(const WirelessSaveInput& in, std::vector<GroupWrite>& plan) {
-    if (in.mode != M::WirelessClient) return;
     Rows rows = {MacCloneRow::Source};
     if (!in.cloneAddressEmpty) rows.push_back(MacCloneRow::Address);
-    AddMacClone(in, rows, plan);
+    if (in.cloning) plan.push_back({WirelessGroup::MacClone, rows});
+}
+
+// Written again after the security settings.
+void AddMacCloneAgain(const WirelessSaveInput& in, std::vector<GroupWrite>& plan) {
+    if (in.mode == M::WirelessClient) AddMacClone(in, plan);
 }
 
 Rows WpaPersonalRows(const WirelessSaveInput& in) {
@@ -91,6 +92,7 @@ Rows WpaPersonalRows(const WirelessSaveInput& in) {
     else
         rows = {PassPhrase, CipherType, GroupKeyInterval, RekeyControl};
     if (in.passPhraseUnchanged) rows = Without(rows, {PassPhrase});
+    if (in.rekeyTimeKept) rows = Without(rows, {RekeyStartTime});
     return rows;
 }
 
@@ -215,7 +217,7 @@ std::vector<GroupWrite> PlanWirelessWrites(const WirelessSaveInput& in) {
     // Multi-SSID runs with Access Point and WDS with AP only.
     if (in.mode != M::AccessPoint && in.mode != M::WdsWithAp && in.multiSsidOn)
         plan.push_back({WirelessGroup::MultiSsidState, {SingleRow::Value}});
-    if (in.mode == M::WirelessClient) AddMacClone(in, {MacCloneRow::Source, MacCloneRow::Address}, plan);
+    if (in.mode == M::WirelessClient) AddMacClone(in, plan);
     AddSecurityBlock(in, plan);
     // The device's partner list is emptied, then the page's addresses go in.
     if (IsWdsMode(in.mode)) {

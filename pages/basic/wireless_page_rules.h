@@ -91,6 +91,9 @@ struct WirelessSaveInput {
     int wepKey = -1;             // the key index (0 to 3); -1 none selected
     bool wepKeyUnchanged = false;
     bool periodicRekey = false;  // periodical key change chosen (and offered)
+    // The hour and minute lists cannot show the device's re-key start time
+    // and the user picked none: the device keeps it.
+    bool rekeyTimeKept = false;
     bool passPhraseUnchanged = false;
     bool radiusSecretUnchanged = false;
 };

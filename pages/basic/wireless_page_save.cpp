@@ -30,6 +30,7 @@ namespace {
 
 constexpr char kSuccessText[] = "Setting Success!";
 constexpr char kErrorText[] = "Setting error!";
+constexpr char kNotReadAgainText[] = "The settings could not be read again.";
 constexpr char kNewKeyText[] = "Please check the Log or E-mail for the new security key!";
 constexpr int kFirstWifiMode = 0;  // "Mixed 802.11n,802.11g and 802.11b", "Mixed 802.11n and 802.11a"
 constexpr int kDeleteAll = 1;      // CB_RemoveMac: "deleteall"
@@ -44,9 +45,15 @@ bool Plans(const std::vector<GroupWrite>& plan, WirelessGroup group) {
 
 // ---- what the writes depend on -----------------------------------------------------
 
+// A mode the list shown cannot offer (an outdoor list without the device's
+// WDS mode) shows no choice and stays the device's.
+std::string TFM_Wirless::ModeToWrite() const {
+    return CB_APMode->ItemIndex() >= 0 ? CB_APMode->Text() : AtLoad.At(CB_APMode);
+}
+
 WirelessSaveInput TFM_Wirless::SaveInput() const {
     WirelessSaveInput in;
-    in.mode = WirelessModeOf(CB_APMode->Text());
+    in.mode = WirelessModeOf(ModeToWrite());
     // A security mode the page cannot show stays as the device has it unless
     // the user picked one.
     const bool keepSecurity = !AuthenticationShown && !SecurityModePicked;
@@ -68,6 +75,7 @@ WirelessSaveInput TFM_Wirless::SaveInput() const {
     if (in.wepKey >= 0 && in.wepKey < 4 && keyGroups[in.wepKey] != nullptr)
         in.wepKeyUnchanged = SecretUnchanged(*keyGroups[in.wepKey], WepKeyRow::Key, keys[in.wepKey]);
     in.periodicRekey = CB_AutoRekeyType->ItemIndex() == kSecondItem && CB_AutoRekeyType->Visible();
+    in.rekeyTimeKept = !RekeyTimePicked() && (CB_TimeHour->ItemIndex() < 0 || CB_TimeSec->ItemIndex() < 0);
     if (WpaPskRequest != nullptr)
         in.passPhraseUnchanged = SecretUnchanged(*WpaPskRequest, WirelessWpaPskRow::PassPhrase, Ed_Passphrase);
     if (RadiusRequest != nullptr)
@@ -114,7 +122,8 @@ void PrepareWrites(TFM_Wirless& page, const WirelessSaveInput& in, const std::ve
             break;
         case SecurityBlock::WpaPersonal:
             if (in.periodicRekey) {
-                page.SyncRekeyStartTime(true);
+                // The time as read stays unless the user picked another.
+                if (page.RekeyTimePicked()) page.SyncRekeyStartTime(true);
                 // A new periodic key goes to the device's log and mail.
                 if (page.AtLoad.Changed({page.CB_AutoRekeyType, page.CB_TimeWeek, page.CB_dot11Authentication,
                                          page.Ed_TimeStart, page.Ed_TimeInterval, page.CB_CipherType,
@@ -145,7 +154,8 @@ void PrepareWrites(TFM_Wirless& page, const WirelessSaveInput& in, const std::ve
 // show holds only two of the modes, while the binding writes a position of
 // the full list. The shown list comes back afterwards.
 void WriteBasic(TFM_Wirless& page, GroupWrites& writes, const std::vector<int>& rows) {
-    const std::string mode = page.CB_APMode->Text();
+    const std::string mode = page.ModeToWrite();
+    const std::string shownMode = page.CB_APMode->Text();
     std::vector<std::string> shown;
     for (int i = 0; i < page.CB_APMode->ItemCount(); ++i) shown.push_back(page.CB_APMode->ItemText(i));
     ComboBoxItems modes(*page.CB_APMode);
@@ -154,46 +164,65 @@ void WriteBasic(TFM_Wirless& page, GroupWrites& writes, const std::vector<int>& 
     writes.Write(*page.BasicRequest, rows);
     page.CB_APMode->ClearItems();
     for (const std::string& item : shown) page.CB_APMode->AddItem(item);
-    SelectText(page.CB_APMode, mode);
+    SelectText(page.CB_APMode, shownMode);
 }
 
 }  // namespace
 
-bool TFM_Wirless::WriteSettings() {
+// The groups the plan writes, and the security group, from which the page
+// decided what to write: each must have been read before anything is sent.
+std::vector<GroupNeed> TFM_Wirless::NeedsOf(const std::vector<GroupWrite>& plan) const {
+    std::vector<GroupNeed> needs;
+    if (SecurityRequest != nullptr) needs.emplace_back(SecurityRequest);
+    for (const GroupWrite& write : plan) {
+        VkSNMPRequest2Edits* group = GroupOf(write.group);
+        if (group == nullptr) continue;
+        // The partner places are filled by the partner walk.
+        const bool partners =
+            write.group == WirelessGroup::RemoteApDeleteAll || write.group == WirelessGroup::RemoteApList;
+        needs.emplace_back(group, partners ? RemoteApTableRequest : nullptr);
+    }
+    return needs;
+}
+
+std::string TFM_Wirless::WriteSettings() {
     const WirelessSaveInput in = SaveInput();
     const std::vector<GroupWrite> plan = PlanWirelessWrites(in);
-    GroupWrites writes(Groups);
+    GroupWrites writes(Groups, NeedsOf(plan));
+    if (writes.Refused()) return writes.EndText(kSuccessText, kErrorText);
     PrepareWrites(*this, in, plan);
     for (const GroupWrite& write : plan) {
         VkSNMPRequest2Edits* group = GroupOf(write.group);
-        if (group == nullptr) {
+        if (group == nullptr)
             writes.Fail();  // the page was never loaded
-        } else if (write.group == WirelessGroup::Basic) {
+        else if (write.group == WirelessGroup::Basic)
             WriteBasic(*this, writes, write.rows);
-        } else {
-            // The partner places are filled by the partner walk.
-            const bool partners =
-                write.group == WirelessGroup::RemoteApDeleteAll || write.group == WirelessGroup::RemoteApList;
-            writes.Write(*group, write.rows, partners ? RemoteApTableRequest : nullptr);
-        }
+        else
+            writes.Write(*group, write.rows);
     }
     // The main window's global (the form class has a MainForm of its own).
     if (::MainForm != nullptr && ::MainForm->ARPSpoofingPreventionSettings1 != nullptr)
         ::MainForm->ARPSpoofingPreventionSettings1->SetVisible(in.mode != WirelessMode::WirelessClient);
-    if (!writes.AllWritten()) StatusBar->ShowMessage(writes.FailureText(kErrorText));
-    return writes.AllWritten();
+    return writes.EndText(kSuccessText, kErrorText);
 }
 
 // ---- the Save ----------------------------------------------------------------------
 
+// After a Save that went well the page is read again; a read that fails then
+// is said after the success, not covered by it.
 void TFM_Wirless::Bt_ApplyClick(ui::Component*) {
     MultiSsidEapCheck = false;
     if (!CheckSaveInput()) return;
     DisabledWhile busy(Bt_Apply);
     StoreAuthentication(CB_dot11Authentication, CB_SecurityMode, CB_WPAMode);
-    if (!WriteSettings()) return;
+    const std::string endText = WriteSettings();
+    if (endText != kSuccessText && endText != NothingWrittenText) {
+        StatusBar->ShowMessage(endText);
+        return;
+    }
     Bt_RefreshClick(this);
-    StatusBar->ShowMessage(kSuccessText);
+    const bool readAgain = !Groups.Silent() && Groups.Unread().empty();
+    StatusBar->ShowMessage(readAgain ? endText : endText + " " + kNotReadAgainText + " " + Groups.LoadText());
 }
 
 // The device's authentication from the operating mode, the Security Mode and

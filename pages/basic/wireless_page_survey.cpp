@@ -16,6 +16,7 @@
 #include "pages/basic/wireless_page_texts.h"
 #include "pages/common/control_helpers.h"
 #include "pages/common/input_refusal.h"
+#include "pages/common/same_value.h"
 #include "platform/ui/button.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/dialog_service.h"
@@ -176,7 +177,7 @@ bool TFM_Wirless::AddWdsMac(std::string mac) {
     if (mac.size() != kMacAddressLength) return false;
     StripColons(mac);
     for (ui::Edit* edit : Ed_ReMAddra) {
-        if (edit->Text() == mac) {
+        if (SameMacAddress(edit->Text(), mac)) {
             ui::MessageBox(kDuplicateWdsText, kWarningCaption, ui::Buttons::Ok);
             return false;
         }

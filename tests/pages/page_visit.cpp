@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <cctype>
 #include <chrono>
 #include <memory>
 #include <utility>
@@ -177,7 +178,15 @@ private:
 const std::vector<PageStop>& SavingPages() {
     static const std::vector<PageStop> pages = {
         {"Information1", {{"Btn_Sa"}}, {}, false},
-        {"hWirelessBand1", {{"Bt_Apply"}}},
+        // Save empties the WDS partner list before writing the page's
+        // partners, and writes what the operating mode requires: multi-SSID
+        // off (WDS, client), the AP array off (every mode but Access Point),
+        // a client's mixed wireless mode and its Auto 20/40 MHz width, 20 MHz
+        // where the mode, channel or security allows no more.
+        {"hWirelessBand1",
+         {{"Bt_Apply"}},
+         {"E.2.1.3.3.1.2.2.1.3.1", "E.3.3.1.1.1.1", "E.3.11.1.1.1.0", "E.2.1.3.3.1.1.1.16.1",
+          "E.2.1.3.3.1.1.1.29.1"}},
         {"hLan1", {{"BT_LanCfgOk"}}, {}, false},  // its own rule: an unknown address mode stops Save
         {"adPerformance1", {{"Bt_Apply_a"}}},
         {"Mac1", {{"Bt_Apply"}}},
@@ -220,17 +229,62 @@ bool ActingCommand(const std::string& oid) {
     return false;
 }
 
+namespace {
+
+bool Listed(const std::vector<std::string>& objects, const std::string& oid) {
+    for (const std::string& object : objects)
+        if (oid == DeviceOid(object)) return true;
+    return false;
+}
+
+// The octets of a logged string value: plain, or quoted with \xHH, \\ and
+// \" escapes.
+std::string LoggedOctets(const std::string& token) {
+    if (token.size() < 2 || token.front() != '"' || token.back() != '"') return token;
+    std::string octets;
+    for (size_t i = 1; i + 1 < token.size(); ++i) {
+        if (token[i] != '\\') {
+            octets += token[i];
+        } else if (token[i + 1] == 'x' && i + 3 < token.size()) {
+            octets += static_cast<char>(std::stoi(token.substr(i + 2, 2), nullptr, 16));
+            i += 3;
+        } else {
+            octets += token[++i];
+        }
+    }
+    return octets;
+}
+
+// A MAC address object is written as an octet string and held as "mac:HEX":
+// the same value when the octets are the held address.
+bool SameMacValue(const std::string& binding, const std::string& before) {
+    const size_t equals = binding.find('=');
+    const std::string oid = binding.substr(0, equals);
+    const std::string stringPrefix = "=string:", macPrefix = oid + "=mac:";
+    if (binding.compare(equals, stringPrefix.size(), stringPrefix) != 0 || before.rfind(macPrefix, 0) != 0) return false;
+    static const char hex[] = "0123456789ABCDEF";
+    std::string written;
+    for (unsigned char c : LoggedOctets(binding.substr(equals + stringPrefix.size()))) {
+        written += hex[c >> 4];
+        written += hex[c & 15];
+    }
+    std::string held = before.substr(macPrefix.size());
+    for (char& c : held) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return written == held;
+}
+
+}  // namespace
+
 std::vector<std::string> ChangedBindings(const Visit& visit, const PageStop& stop) {
     std::vector<std::string> changed;
     for (const std::string& set : visit.sets) {
         for (const std::string& binding : Bindings(set)) {
             const std::string oid = binding.substr(0, binding.find('='));
-            bool byDesign = false;
-            for (const std::string& object : stop.writtenByDesign) byDesign = byDesign || oid == DeviceOid(object);
-            if (ActingCommand(oid) || byDesign) continue;
+            if (ActingCommand(oid) || Listed(stop.writtenByDesign, oid)) continue;
             auto held = visit.before.find(oid);
             const std::string before = held == visit.before.end() ? "<no such object>" : held->second;
-            if (binding != before) changed.push_back("written " + binding + ", held " + before + ", in: " + set);
+            if (binding != before && !SameMacValue(binding, before))
+                changed.push_back("written " + binding + ", held " + before + ", in: " + set);
         }
     }
     return changed;

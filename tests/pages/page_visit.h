@@ -31,10 +31,11 @@ struct Press {
 };
 
 // A page with write buttons: the menu entry that opens it, its presses in
-// order, the objects it writes by design rather than from what it read (what
-// it shows of the PC, a mode its Save switches to; "E" stands for the device
-// root), and whether it shows settings from option lists or switches (then a
-// number none of them has is named in its status line).
+// order, the objects it writes by design rather than from what it read
+// (what it shows of the PC, a command, what the operating mode requires by
+// a documented rule; "E" stands for the device root), and whether it shows
+// settings from option lists or switches (then a number none of them has is
+// named in its status line).
 struct PageStop {
     std::string entry;
     std::vector<Press> presses;

@@ -274,24 +274,6 @@ TEST_F(WirelessChannelsTest, ADisabledApplicationShowsIndoorAndIsStoredAsIndoor)
     EXPECT_EQ(page.CB_App->Text(), "indoor");
 }
 
-TEST_F(WirelessChannelsTest, SaveApplicationStoresTheShownApplicationForJapanOnly) {
-    struct Case {
-        const char* country;
-        const char* stored;
-    };
-    const Case cases[] = {{"JP", "outdoor"}, {"US", "indoor"}, {"jp", "indoor"}, {"", "indoor"}};
-    page.CB_Band->SetItemIndex(1);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.country);
-        ShowApplications5(1);
-        Select(page.CB_App, "indoor");
-        page.ED_Country->SetText(c.country);
-        // No application request: the group was never read, so nothing is written.
-        page.SaveApplication();
-        EXPECT_EQ(page.CB_App->Text(), c.stored);
-    }
-}
-
 TEST_F(WirelessChannelsTest, ApplicationChangeRebuildsTheModeListAndSelectsTheDevicesModeByText) {
     struct Case {
         const char* name;
@@ -307,11 +289,11 @@ TEST_F(WirelessChannelsTest, ApplicationChangeRebuildsTheModeListAndSelectsTheDe
     const std::vector<std::string> outdoor = {"Access Point", "Wireless Client"};
     const Case cases[] = {
         {"JP outdoor, client", 1, "JP", 1, "Wireless Client", outdoor, "Wireless Client", "100 104"},
-        {"JP outdoor, WDS not offered", 1, "JP", 1, "WDS", outdoor, "Access Point", "100 104"},
+        {"JP outdoor, WDS not offered", 1, "JP", 1, "WDS", outdoor, "", "100 104"},
         {"JP indoor, WDS", 1, "JP", 0, "WDS", all, "WDS", "36 44"},
         {"JP indoor, client", 1, "JP", 0, "Wireless Client", all, "Wireless Client", "36 52"},
         {"2.4 GHz", 0, "JP", 0, "WDS with AP", all, "WDS with AP", "1 6"},
-        {"nothing read", 1, "JP", 0, "", all, "Access Point", "36 52"},
+        {"nothing read", 1, "JP", 0, "", all, "", "36 52"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

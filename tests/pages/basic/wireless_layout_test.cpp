@@ -192,7 +192,7 @@ const SelectionCase kSelections[] = {
     {kAP, "dot1x(10)", -1, 0, kDot1x, kNone, true},
     {kAP, "dot1x(10)", -1, 1, kOpen, kNone, false},
     {kAP, kUnknownAuth, -1, -1, kOpen, kNone, false},
-    {kAP, "", -1, -1, kOpen, kNone, true},
+    {kAP, "", -1, -1, kNone, kNone, true},  // not read: no choice
     // WDS with AP
     {kWdsAp, "opensystem", -1, -1, kOpen, kAuto, true},
     {kWdsAp, "wpa2-psk", -1, -1, kPersonal, kWpa2, true},
@@ -204,7 +204,7 @@ const SelectionCase kSelections[] = {
     {kWdsAp, "wpa2-auto-eap", -1, -1, kOpen, kAuto, false},
     {kWdsAp, "dot1x(10)", -1, -1, kOpen, kAuto, false},
     {kWdsAp, kUnknownAuth, -1, -1, kOpen, kAuto, false},
-    {kWdsAp, "", -1, -1, kOpen, kAuto, true},
+    {kWdsAp, "", -1, -1, kNone, kAuto, true},  // not read: no choice
     // WDS: the one WPA Mode always
     {kWds, "opensystem", -1, -1, kOpen, kWpa2, true},
     {kWds, "wpa2-psk", -1, -1, kPersonal, kWpa2, true},
@@ -216,7 +216,7 @@ const SelectionCase kSelections[] = {
     {kWds, "wpa2-auto-eap", -1, -1, kOpen, kWpa2, false},
     {kWds, "dot1x(10)", -1, -1, kOpen, kWpa2, false},
     {kWds, kUnknownAuth, -1, -1, kOpen, kWpa2, false},
-    {kWds, "", -1, -1, kOpen, kWpa2, true},
+    {kWds, "", -1, -1, kNone, kWpa2, true},  // not read: no choice
     // Wireless Client
     {kClient, "opensystem", -1, -1, kOpen, kAuto, true},
     {kClient, "wpa-psk", -1, -1, kPersonal, kWpa1, true},
@@ -228,7 +228,7 @@ const SelectionCase kSelections[] = {
     {kClient, "wpa2-auto-eap", -1, -1, kOpen, kAuto, false},
     {kClient, "dot1x(10)", -1, -1, kOpen, kAuto, false},
     {kClient, kUnknownAuth, -1, -1, kOpen, kAuto, false},
-    {kClient, "", -1, -1, kOpen, kAuto, true},
+    {kClient, "", -1, -1, kNone, kAuto, true},  // not read: no choice
 };
 
 TEST_F(WirelessLayoutAuthenticationTest, SelectsWhatExpressesTheDeviceValueOrSaysItCannot) {
@@ -432,16 +432,17 @@ TEST_F(WirelessLayoutStackTest, SurveyListsSwapPlaces) {
     EXPECT_EQ(page.LV_ClientSiteServey->Width(), 390);
 }
 
-TEST_F(WirelessLayoutStackTest, TimeListsWithoutSelectionGetTheirFirstEntry) {
+// A re-key start the lists cannot show is no choice, not their first entry.
+TEST_F(WirelessLayoutStackTest, TimeListsWithoutSelectionStayWithout) {
     SetMode(kAP);
     SetSecurityMode(kPersonal);
     page.CB_TimeWeek->SetItemIndex(-1);
     page.CB_TimeHour->SetItemIndex(5);
     page.CB_TimeSec->SetItemIndex(-1);
     page.ArrangePage();
-    EXPECT_EQ(page.CB_TimeWeek->ItemIndex(), 0);
+    EXPECT_EQ(page.CB_TimeWeek->ItemIndex(), -1);
     EXPECT_EQ(page.CB_TimeHour->ItemIndex(), 5);
-    EXPECT_EQ(page.CB_TimeSec->ItemIndex(), 0);
+    EXPECT_EQ(page.CB_TimeSec->ItemIndex(), -1);
 }
 
 TEST_F(WirelessLayoutStackTest, ApplicationListOnlyOnFiveGigahertz) {
@@ -600,16 +601,19 @@ TEST_F(WirelessLayoutStackTest, CipherListOfTheModeSelectsTheStoredCipher) {
     const CipherCase cases[] = {
         {kAP, kPersonal, false, "aes", three, "AES", true},
         {kAP, kPersonal, false, "tkip", three, "TKIP", true},
-        {kAP, kPersonal, false, "wep", three, "Auto", true},
-        {kAP, kPersonal, false, "", three, "Auto", true},
-        {kAP, kPersonal, true, "tkip", {"AES"}, "AES", true},
+        // A cipher the list lacks is no choice (and kept), not the first entry.
+        {kAP, kPersonal, false, "wep", three, "", true},
+        {kAP, kPersonal, false, "", three, "", true},
+        {kAP, kPersonal, true, "tkip", {"AES"}, "", true},
         {kAP, kEnterprise, false, "tkip", three, "TKIP", true},
-        {kAP, kEnterprise, true, "auto", {"AES"}, "AES", true},
+        {kAP, kEnterprise, true, "auto", {"AES"}, "", true},
         {kWdsAp, kPersonal, false, "aes", {"Auto", "AES"}, "AES", true},
-        {kWdsAp, kPersonal, true, "tkip", {"Auto", "AES"}, "Auto", true},
+        {kWdsAp, kPersonal, true, "tkip", {"Auto", "AES"}, "", true},
         {kClient, kPersonal, false, "tkip", three, "TKIP", true},
-        {kClient, kPersonal, true, "auto", {"AES"}, "AES", true},
-        {kWds, kPersonal, false, "tkip", {"AES"}, "AES", false},
+        {kClient, kPersonal, true, "auto", {"AES"}, "", true},
+        {kWds, kPersonal, false, "aes", {"AES"}, "AES", false},
+        // Open for the user to pick AES.
+        {kWds, kPersonal, false, "tkip", {"AES"}, "", true},
     };
     for (const CipherCase& c : cases) {
         SCOPED_TRACE(std::string(c.mode) + " / " + c.security + " 11n " + std::to_string(c.only11n) + " stored '" +
@@ -1086,7 +1090,7 @@ TEST_F(WirelessLayoutTest, StartTimeSplits) {
         const char* minute;
     };
     const Case cases[] = {
-        {"23:05", "23", "05"}, {"07:30", "07", "30"}, {"7:30", "", "30"},  {"12:5", "12", ""},
+        {"23:05", "23", "05"}, {"07:30", "07", "30"}, {"7:30", "07", "30"},  {"12:5", "12", ""},
         {"24:60", "", ""},     {"0730", "", ""},      {"", "", ""},        {"x11:45:00", "11", "45"},
     };
     for (const Case& c : cases) {

@@ -417,6 +417,25 @@ TEST_F(WirelessPageTest, TheLoadStopsAtTheFirstReadTheDeviceDoesNotAnswer) {
     EXPECT_EQ(page->CB_APMode->Text(), "Access Point");
 }
 
+// A mode and an authentication that were not read show no choice: against
+// a silent device and against an agent without the radio's objects.
+TEST_F(WirelessPageTest, ModeAndAuthenticationNotReadShowNoChoice) {
+    ASSERT_TRUE(Started());
+    ShortenTimeouts();
+    Control("drop 2");  // the first read and its retry: the opening stops
+    {
+        OpenedPage<TFM_Wirless> page(FM_Wirless);
+        ASSERT_EQ(Status(*page), DeviceSilentText);
+        EXPECT_EQ(page->CB_APMode->ItemIndex(), -1) << page->CB_APMode->Text();
+        EXPECT_EQ(page->CB_SecurityMode->ItemIndex(), -1) << page->CB_SecurityMode->Text();
+    }
+    RestartSimWithout(std::vector<std::string>{"dot11ApMode", "dot11Authentication"}, {});
+    OpenedPage<TFM_Wirless> page(FM_Wirless);
+    ASSERT_FALSE(page->BasicRequest->lastReadOk);
+    EXPECT_EQ(page->CB_APMode->ItemIndex(), -1) << page->CB_APMode->Text();
+    EXPECT_EQ(page->CB_SecurityMode->ItemIndex(), -1) << page->CB_SecurityMode->Text();
+}
+
 TEST_F(WirelessPageTest, AGroupTheDeviceLacksIsNamedAndTheRestIsRead) {
     ASSERT_TRUE(Started());
     // The device's objects without the radio's operating-mode state.

@@ -181,6 +181,12 @@ std::vector<PlanCase> PlanCases() {
                           {G::WpaPsk, {W::CipherType, W::GroupKeyInterval, W::RekeyControl, W::RekeyStartWeek,
                                        W::RekeyStartTime, W::RekeyInterval}},
                           {G::Security, {S::Authentication}}}});
+        in.rekeyTimeKept = true;
+        cases.push_back({"WPA-Personal, periodic re-key from a time the lists cannot show", in,
+                         {{G::Basic, kApBasic},
+                          {G::WpaPsk, {W::CipherType, W::GroupKeyInterval, W::RekeyControl, W::RekeyStartWeek,
+                                       W::RekeyInterval}},
+                          {G::Security, {S::Authentication}}}});
     }
     {
         WirelessSaveInput in = Input(M::AccessPoint, SecurityBlock::WpaEnterprise);
@@ -223,7 +229,7 @@ std::vector<PlanCase> PlanCases() {
         in.cloneAddressEmpty = true;
         cases.push_back({"client cloning without an address, WPA-Personal", in,
                          {ValueOf(G::MacCloneStatus),
-                          {G::MacClone, {MacCloneRow::Source, MacCloneRow::Address}},
+                          {G::MacClone, {MacCloneRow::Source}},
                           ValueOf(G::MacCloneStatus),
                           {G::MacClone, {MacCloneRow::Source}},
                           {G::Basic, kClientBasic},

@@ -580,17 +580,19 @@ TEST_F(WirelessSaveTest, ASaveLeavesWhatRefreshReadsAsItWas) {
     }
 }
 
+// The security group decides what a Save writes: unread, it refuses the
+// whole Save before anything is sent.
 TEST_F(WirelessSaveTest, AGroupThatWasNotReadIsNotWrittenAndNamed) {
     ASSERT_TRUE(Started());
     // The device's objects without dot11Encryption: the security group cannot be read.
     RestartSimWithout("dot11Encryption");
     OpenedPage<TFM_Wirless> page(FM_Wirless);
     ASSERT_FALSE(page->SecurityRequest->lastReadOk);
-    page->Ed_SSID->SetText("StillWritten");
-    EXPECT_EQ(SaveAndLogged(*page), (std::vector<std::string>{kApBasic}));
+    page->Ed_SSID->SetText("NotWritten");
+    EXPECT_TRUE(SaveAndLogged(*page).empty());
     EXPECT_EQ(Status(*page), std::string(kError) + " " + NotReadPrefix + "security");
     EXPECT_TRUE(Logged("GET").empty());
-    EXPECT_EQ(Value("E.2.1.3.3.1.1.1.1.1"), "StillWritten");
+    EXPECT_EQ(Value("E.2.1.3.3.1.1.1.1.1"), "VAP7720");
 }
 
 }  // namespace
@@ -645,6 +647,188 @@ TEST_F(WirelessSaveTest, AWdsSaveWaitsForThePartnerList) {
     Control("delay 0");
     const std::vector<std::string> sets = SaveAndLogged(*page);
     EXPECT_NE(std::find(sets.begin(), sets.end(), "wds1 wds2"), sets.end()) << "once read, the partners are written back";
+}
+
+}  // namespace
+
+namespace {
+
+// ---- values the page cannot show, left as the device has them ---------------
+
+constexpr char kCloneSourceOid[] = "E.2.1.3.3.6.1.1.2.1";
+constexpr char kCloneAddressOid[] = "E.2.1.3.3.6.1.1.3.1";
+constexpr char kSsidOid[] = "E.2.1.3.3.1.1.1.1.1";
+constexpr char kCipherOid[] = "E.2.1.3.3.2.1.1.5.1";
+constexpr char kAuthenticationOid[] = "E.2.1.3.3.2.1.1.1.1";
+constexpr char kWifiModeOid[] = "E.2.1.3.3.1.1.1.16.1";
+constexpr char kRekeyOid[] = "E.2.1.3.3.2.1.1.29.1";
+constexpr char kRekeyWeekOid[] = "E.2.1.3.3.2.1.1.30.1";
+constexpr char kRekeyTimeOid[] = "E.2.1.3.3.2.1.1.31.1";
+constexpr char kRekeyHoursOid[] = "E.2.1.3.3.2.1.1.32.1";
+
+// A clone taking its address automatically may hold the zero address, which
+// the edit shows empty: no write sends an empty address for it.
+TEST_F(WirelessSaveTest, AnAutomaticCloneWithoutAnAddressWritesNoAddress) {
+    ASSERT_TRUE(Started());
+    UseFixtures({"client"});
+    SetValue(kCloneSourceOid, "1");  // Auto
+    SetValue(kCloneAddressOid, "000000000000");
+    OpenedPage<TFM_Wirless> page(FM_Wirless);
+    ASSERT_TRUE(WdsWalkDone(*page));
+    ASSERT_EQ(page->Ed_CloneMac->Text(), "");
+    EXPECT_EQ(SaveAndLogged(*page),
+              (std::vector<std::string>{kClone, "cloneSource", kClientBasic, "auth encryption", "wifiMode", "apArray"}));
+    EXPECT_EQ(Written("cloneAddress"), "");
+    EXPECT_EQ(Status(*page), kSuccess);
+}
+
+// Each row: the device's re-key start (time and week), what the user picks,
+// what the lists show, the start time written ("": none) and whether the
+// new-key box shows.
+struct RekeyStartCase {
+    const char* name;
+    std::string time;
+    std::string week;
+    std::function<void(TFM_Wirless&)> change;
+    std::string hour;
+    std::string minute;
+    std::string weekShown;
+    std::string written;
+    bool newKeyBox;
+};
+
+TEST_F(WirelessSaveTest, AReKeyStartTheListsCannotShowIsKeptUntilPicked) {
+    ASSERT_TRUE(Started());
+    auto none = [](TFM_Wirless&) {};
+    const RekeyStartCase cases[] = {
+        {"one-digit hour", "7:30", "1", none, "07", "30", "Mon", "string:7:30", false},
+        {"hour and minute beyond the lists", "24:61", "1", none, "", "", "Mon", "", false},
+        {"no time", "\"\"", "1", none, "", "", "Mon", "", false},
+        {"week beyond the list", "05:15", "9", none, "05", "15", "", "string:05:15", false},
+        {"picked over a time beyond the lists", "24:61", "1",
+         [](TFM_Wirless& page) {
+             Pick(page.CB_TimeHour, "08");
+             Pick(page.CB_TimeSec, "15");
+         },
+         "08", "15", "Mon", "string:08:15", true},
+    };
+    for (const RekeyStartCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseFixtures({"ap-wpa2-personal"});
+        SetValue(kRekeyOid, "1");
+        SetValue(kRekeyHoursOid, "24");
+        SetValue(kRekeyTimeOid, c.time);
+        SetValue(kRekeyWeekOid, c.week);
+        OpenedPage<TFM_Wirless> page(FM_Wirless);
+        ASSERT_TRUE(WdsWalkDone(*page));
+        c.change(*page);
+        EXPECT_EQ(page->CB_TimeHour->Text(), c.hour);
+        EXPECT_EQ(page->CB_TimeSec->Text(), c.minute);
+        EXPECT_EQ(page->CB_TimeWeek->Text(), c.weekShown);
+        if (c.newKeyBox) Dialogs().ExpectBox(kWarning, kNewKeyText, ui::Answer::Ok);
+        SaveAndLogged(*page);
+        EXPECT_EQ(Dialogs().PendingCount(), 0u);
+        EXPECT_EQ(Written("rekeyTime"), c.written);
+        if (c.week == "9") EXPECT_EQ(Written("rekeyWeek"), "");
+        EXPECT_EQ(Status(*page), kSuccess);
+    }
+}
+
+TEST_F(WirelessSaveTest, AReKeyStartHalfPickedIsRefused) {
+    ASSERT_TRUE(Started());
+    UseFixtures({"ap-wpa2-personal"});
+    SetValue(kRekeyOid, "1");
+    SetValue(kRekeyHoursOid, "24");
+    SetValue(kRekeyTimeOid, "24:61");
+    OpenedPage<TFM_Wirless> page(FM_Wirless);
+    ASSERT_TRUE(WdsWalkDone(*page));
+    Pick(page->CB_TimeHour, "08");
+    Dialogs().ExpectBox(kWarning, "Please choose the hour and the minute of the start time.", ui::Answer::Ok);
+    EXPECT_TRUE(SaveAndLogged(*page).empty());
+    EXPECT_EQ(Dialogs().PendingCount(), 0u);
+}
+
+// A cipher the mode's list lacks is kept while the modes are as read, and
+// named; in another operating mode the user has to choose one.
+TEST_F(WirelessSaveTest, ACipherTheListLacksIsKeptAndAnotherModeAsksForOne) {
+    ASSERT_TRUE(Started());
+    struct Case {
+        const char* name;
+        std::vector<std::string> fixtures;
+        std::vector<std::pair<std::string, std::string>> device;
+    } const cases[] = {
+        {"TKIP with WDS with AP", {"ap-wpa2-personal", "wds-with-ap"}, {{kCipherOid, "3"}}},
+        {"TKIP with 802.11n only", {"ap-wpa2-personal"}, {{kCipherOid, "3"}, {kWifiModeOid, "2"}}},
+        {"Auto with WDS", {"ap-wpa2-personal", "wds"}, {{kCipherOid, "1"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseFixtures(c.fixtures);
+        for (const auto& [oid, value] : c.device) SetValue(oid, value);
+        OpenedPage<TFM_Wirless> page(FM_Wirless);
+        ASSERT_TRUE(WdsWalkDone(*page));
+        ASSERT_EQ(page->CB_SecurityMode->Text(), kPersonal);
+        EXPECT_EQ(page->CB_CipherType->ItemIndex(), -1);
+        EXPECT_EQ(Status(*page), WirelessCipherUnshownText);
+        if (std::string(c.name) == "Auto with WDS")
+            Dialogs().ExpectBox(kWarning, "Please input MAC Address.", ui::Answer::Ok);
+        SaveAndLogged(*page);
+        EXPECT_EQ(Dialogs().PendingCount(), 0u);
+        EXPECT_EQ(Status(*page).rfind(kSuccess, 0), 0u) << Status(*page);
+        EXPECT_EQ(Value(kCipherOid), c.device.front().second);
+    }
+    // An access point running 802.11n only with TKIP becomes a WDS with AP.
+    UseFixtures({"ap-wpa2-personal"});
+    SetValue(kCipherOid, "3");
+    SetValue(kWifiModeOid, "2");
+    OpenedPage<TFM_Wirless> page(FM_Wirless);
+    ASSERT_TRUE(WdsWalkDone(*page));
+    Pick(page->CB_APMode, kWdsAp);
+    ASSERT_EQ(page->CB_CipherType->ItemIndex(), -1);
+    Dialogs().ExpectBox(kWarning, "Please input MAC Address.", ui::Answer::Ok);
+    Dialogs().ExpectBox(kWarning,
+                        "The device's cipher type cannot be used in 'WDS with AP' mode. Please choose a Cipher Type "
+                        "of this mode.",
+                        ui::Answer::Ok);
+    EXPECT_TRUE(SaveAndLogged(*page).empty());
+    EXPECT_EQ(Dialogs().PendingCount(), 0u);
+    Pick(page->CB_CipherType, "AES");
+    Dialogs().ExpectBox(kWarning, "Please input MAC Address.", ui::Answer::Ok);
+    SaveAndLogged(*page);
+    EXPECT_EQ(Written("cipher"), "integer:2");
+    EXPECT_EQ(Value(kAuthenticationOid), "6");
+}
+
+// An SSID the edit cannot show exactly (a zero byte and bytes that are not
+// text) passes the page's checks and stays out of an untouched Save.
+TEST_F(WirelessSaveTest, AnSsidTheEditCannotShowIsKeptByAnUntouchedSave) {
+    ASSERT_TRUE(Started());
+    {
+        const std::string held = "\"x\\x00\xE9\xFF\"";
+        UseFixtures({});
+        SetValue(kSsidOid, held);
+        OpenedPage<TFM_Wirless> page(FM_Wirless);
+        ASSERT_TRUE(WdsWalkDone(*page));
+        EXPECT_NE(Status(*page).find(NotUnderstoodPrefix), std::string::npos) << Status(*page);
+        SaveAndLogged(*page);
+        EXPECT_EQ(Written("ssid"), "");
+        EXPECT_EQ(Status(*page).rfind(kSuccess, 0), 0u) << Status(*page);
+        EXPECT_EQ(Value(kSsidOid), held);
+    }
+}
+
+// A Save that went well and a read afterwards that did not: both are said.
+TEST_F(WirelessSaveTest, AReadAfterASuccessfulSaveThatFailsIsNotCoveredBySuccess) {
+    ASSERT_TRUE(Started());
+    RestartSimWithout("managerIpAddressStatus");
+    OpenedPage<TFM_Wirless> page(FM_Wirless);
+    ASSERT_TRUE(WdsWalkDone(*page));
+    ASSERT_EQ(page->Groups.Unread(), std::vector<std::string>{"manager address limiting"});
+    page->Ed_SSID->SetText("Renamed");
+    SaveAndLogged(*page);
+    EXPECT_EQ(Value(kSsidOid), "Renamed");
+    EXPECT_EQ(Status(*page), std::string(kSuccess) + " The settings could not be read again. " + NotReadPrefix +
+                                 "manager address limiting");
 }
 
 }  // namespace
