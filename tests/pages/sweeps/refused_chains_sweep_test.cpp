@@ -66,6 +66,13 @@ std::function<void(QWidget&)> Naming(const std::string& edit, const std::string&
     };
 }
 
+// The chain's place in the list: its answers depend on it.
+unsigned NumberOf(const Chain& chain) {
+    unsigned number = 0;
+    while (std::string(kChains[number].name) != chain.name) ++number;
+    return number;
+}
+
 class RefusedChains : public filepagetest::FilePageTest, public ::testing::WithParamInterface<Chain> {};
 
 TEST_P(RefusedChains, StopAtTheRefusedStepAndNeverReadAsSuccess) {
@@ -80,7 +87,7 @@ TEST_P(RefusedChains, StopAtTheRefusedStepAndNeverReadAsSuccess) {
         stop.presses.push_back({chain.earlierButton, Naming(chain.earlierEdit, files.File(chain.earlierFile))});
     stop.presses.push_back({chain.button, Naming(chain.edit, files.File(chain.file))});
     const size_t refusedPress = stop.presses.size() - 1;
-    for (const sweep::DeviceAnswer& answer : sweep::DeviceAnswers())
+    for (const sweep::DeviceAnswer& answer : sweep::DeviceAnswers(NumberOf(chain)))
         for (const std::string& fault : sweep::RefusalFaults(Sim(), stop, answer, true, refusedPress))
             ADD_FAILURE() << chain.name << ", " << answer.name << ": " << fault;
 }

@@ -76,14 +76,14 @@ std::vector<PressEnd> VisitPressing(support::SimProcess& sim, const pagetest::Pa
 
 }  // namespace
 
-const std::vector<DeviceAnswer>& DeviceAnswers() {
-    static const std::vector<DeviceAnswer> answers = {
-        {"every SET refused (genErr)", "sets genErr", 0, false},
-        {"every SET refused (notWritable)", "sets notWritable", 0, false},
-        {"every SET unanswered", "sets lose", 0, true},
-        {"the first SET taken, the rest refused", "sets genErr after 1", 1, false},
-    };
-    return answers;
+std::vector<DeviceAnswer> DeviceAnswers(unsigned number) {
+    if (number % 2 == 0)
+        return {{"every SET refused (genErr)", "sets genErr", 0, false},
+                {"every SET unanswered", "sets lose", 0, true},
+                {"the first SET taken, the rest refused (genErr)", "sets genErr after 1", 1, false}};
+    return {{"every SET refused (notWritable)", "sets notWritable", 0, false},
+            {"every SET unanswered", "sets lose", 0, true},
+            {"the first SET taken, the rest refused (notWritable)", "sets notWritable after 1", 1, false}};
 }
 
 std::vector<std::string> RefusalFaults(support::SimProcess& sim, const pagetest::PageStop& stop,

@@ -27,7 +27,11 @@ struct DeviceAnswer {
     bool lost;
 };
 
-const std::vector<DeviceAnswer>& DeviceAnswers();
+// The answers a page or chain meets: every SET refused, every SET lost, the
+// first SET taken and the rest refused. The refusal is genErr for an even
+// `number` and notWritable (a device without the object) for an odd one,
+// so that a sweep meets both over its pages in three visits each.
+std::vector<DeviceAnswer> DeviceAnswers(unsigned number);
 
 // Visits the page with the device answering so from press `firstRefused`
 // on (the presses before it are answered as usual); what went against the

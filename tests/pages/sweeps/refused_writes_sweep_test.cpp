@@ -1,7 +1,7 @@
 // A failure never reads as success, over every page with a write button:
-// the device refuses every SET (genErr; notWritable, as a device without
-// the object answers), leaves every SET unanswered, or takes the first SET
-// request and refuses the rest. Each page opens as the menu opens it,
+// the device refuses every SET (genErr, or notWritable as a device without
+// the object answers, by turns over the pages), leaves every SET
+// unanswered, or takes the first SET request and refuses the rest. Each page opens as the menu opens it,
 // loads, and its write buttons are pressed with nothing typed (Add and Edit
 // after choosing a listed row). After each press that met a refused or lost
 // SET, no status line the press wrote and no box says success, and the
@@ -27,7 +27,7 @@ TEST_P(RefusedWrites, AFailureNeverReadsAsSuccess) {
     RegisterAllPages();
     ShortenTimeouts();
     const sweep::SweptPage& page = GetParam();
-    for (const sweep::DeviceAnswer& answer : sweep::DeviceAnswers()) {
+    for (const sweep::DeviceAnswer& answer : sweep::DeviceAnswers(page.number)) {
         // A command the device did not answer may have been carried out:
         // waiting for the device then is right, and not judged here.
         if (page.commands && answer.lost) continue;

@@ -21,16 +21,24 @@ std::function<void(QWidget&)> ChooseFirstRow(const std::string& list) {
 }
 
 // The presses that rewrite a row the user chose without changing it, after
-// a page's Save presses: the list the user chooses from, then the buttons.
-const std::map<std::string, std::vector<pagetest::Press>>& RowPresses() {
-    static const std::map<std::string, std::vector<pagetest::Press>> presses = {
-        {"Ad_MultiSSID", {{"AddButton", ChooseFirstRow("LV_MultiSSID_User")}}},
-        {"QosSetting1", {{"Btn_Add", ChooseFirstRow("LV_QosRulesUser")}}},
-        {"VlanSetting1", {{"Btn_VlanEdit", ChooseFirstRow("LV_VlanListUser")}, {"AddButton"}}},
-        {"DHCPServer1", {{"Btn_Add", ChooseFirstRow("User_ListView")}}},
-        {"WebRedirection1", {{"Btn_Edit", ChooseFirstRow("LV_AccountToUser")}, {"Btn_Add"}, {"Btn_Save"}}},
-        {"Scheduling1", {{"Btn_Add", ChooseFirstRow("User_ListView")}, {"Btn_Apply"}}},
-        {"tAdmin2", {{"Btn_Add", ChooseFirstRow("ListView_User")}, {"OK"}}},
+// a page's Save presses: the list the user chooses from, then the buttons;
+// and what those presses write by design.
+struct RowChoice {
+    std::vector<pagetest::Press> presses;
+    std::vector<std::string> writtenByDesign = {};
+};
+
+const std::map<std::string, RowChoice>& RowPresses() {
+    static const std::map<std::string, RowChoice> presses = {
+        {"Ad_MultiSSID", {{{"AddButton", ChooseFirstRow("LV_MultiSSID_User")}}}},
+        {"QosSetting1", {{{"Btn_Add", ChooseFirstRow("LV_QosRulesUser")}}}},
+        // Edit turns VLAN on, as its warning says, and Add writes that.
+        {"VlanSetting1",
+         {{{"Btn_VlanEdit", ChooseFirstRow("LV_VlanListUser")}, {"AddButton"}}, {"E.3.6.1.1.0"}}},
+        {"DHCPServer1", {{{"Btn_Add", ChooseFirstRow("User_ListView")}}}},
+        {"WebRedirection1", {{{"Btn_Edit", ChooseFirstRow("LV_AccountToUser")}, {"Btn_Add"}, {"Btn_Save"}}}},
+        {"Scheduling1", {{{"Btn_Add", ChooseFirstRow("User_ListView")}, {"Btn_Apply"}}}},
+        {"tAdmin2", {{{"Btn_Add", ChooseFirstRow("ListView_User")}, {"OK"}}}},
     };
     return presses;
 }
@@ -41,7 +49,12 @@ std::vector<SweptPage> SweptPages() {
     std::vector<SweptPage> pages;
     for (pagetest::PageStop stop : pagetest::SavingPages()) {
         auto rows = RowPresses().find(stop.entry);
-        if (rows != RowPresses().end()) stop.presses.insert(stop.presses.end(), rows->second.begin(), rows->second.end());
+        if (rows != RowPresses().end()) {
+            const RowChoice& choice = rows->second;
+            stop.presses.insert(stop.presses.end(), choice.presses.begin(), choice.presses.end());
+            stop.writtenByDesign.insert(stop.writtenByDesign.end(), choice.writtenByDesign.begin(),
+                                        choice.writtenByDesign.end());
+        }
         pages.push_back({stop, static_cast<unsigned>(pages.size())});
     }
     return pages;
