@@ -130,28 +130,26 @@ void _TFTPSession::BeginWrite() {
     SetStatus(TFTP_TRANSFERRING);
 }
 
-bool _TFTPSession::Resend() {
-    if (state != kActive) return false;
+void _TFTPSession::Resend() {
+    if (state != kActive) return;
     BusyScope busy(*this);
-    if (silentSends >= mostSends) return true;
     ++msg.sendCount;
     if (!SendLastPacket()) {
         SetStatus(TFTP_ERR_SOCKET_IO);
-        return false;
+        return;
     }
+    resendMs = std::min(2 * resendMs, WaitMilliseconds());
     RenewDeadline();
     SetStatus(TFTP_TRANSFERRING);
-    return false;
 }
 
 bool _TFTPSession::Stalled(uint64_t now) const {
     if (state != kActive || deadline == 0) return false;
-    return now - progressAt >= Waits(std::max(mostSends, kWaitsWithoutProgress));
+    return now - progressAt >= Waits(mostSends);
 }
 
 void _TFTPSession::AnswerRepeatedRequest() {
     if (state != kActive || deadline == 0) return;  // nothing sent yet, or done
-    silentSends = 0;
     if (!AnswersRepeat()) return;
     BusyScope busy(*this);
     if (!SendLastPacket()) SetStatus(TFTP_ERR_SOCKET_IO);
@@ -163,13 +161,19 @@ bool _TFTPSession::AnswersRepeat() const {
 }
 
 bool _TFTPSession::SendLastPacket() {
-    ++silentSends;
     lastSendAt = os::TickCount();
     if (msg.opcode == tftp::kReadRequest) return Send(sendBuffer);
     return Send(AckPacket(lastBlock));
 }
 
-void _TFTPSession::MarkProgress() { progressAt = os::TickCount(); }
+void _TFTPSession::MarkProgress() {
+    uint64_t now = os::TickCount();
+    // Only an answer to a packet sent once tells how long the device takes.
+    if (msg.sendCount == 1 && lastSendAt != 0) answerMs = now - lastSendAt;
+    progressAt = now;
+    uint64_t first = std::max(static_cast<uint64_t>(os::Scaled(kFirstResendMs)), 2 * answerMs);
+    resendMs = static_cast<int>(std::min(first, static_cast<uint64_t>(WaitMilliseconds())));
+}
 
 bool _TFTPSession::Matches(const VkTFTPMsg& request) const {
     return request.opcode == msg.opcode && request.mode == msg.mode &&
@@ -197,7 +201,6 @@ void _TFTPSession::TakePacket(const os::Datagram& datagram) {
         return;
     }
     if (datagram.data.size() < kDataHeaderSize) return;
-    silentSends = 0;  // whatever it says, the device is still there
     uint16_t block = tftp::NumberAt(datagram.data, 2);
     if (opcode == tftp::kError) {
         TakeError(block);
@@ -347,7 +350,7 @@ uint64_t _TFTPSession::Waits(int count) const {
 }
 
 void _TFTPSession::RenewDeadline() {
-    deadline = os::TickCount() + static_cast<uint64_t>(WaitMilliseconds());
+    deadline = os::TickCount() + static_cast<uint64_t>(resendMs > 0 ? resendMs : WaitMilliseconds());
 }
 
 int _TFTPSession::WaitMilliseconds() const {
