@@ -168,8 +168,10 @@ bool _TFTPSession::SendLastPacket() {
 
 void _TFTPSession::MarkProgress() {
     uint64_t now = os::TickCount();
-    // Only an answer to a packet sent once tells how long the device takes.
-    if (msg.sendCount == 1 && lastSendAt != 0) answerMs = now - lastSendAt;
+    // Counted from the first send of the packet answered: a device slower
+    // than the resend time answers that one, and measured from a resend it
+    // would seem quick and get every packet twice from then on.
+    if (progressAt != 0) answerMs = now - progressAt;
     progressAt = now;
     uint64_t first = std::max(static_cast<uint64_t>(os::Scaled(kFirstResendMs)), 2 * answerMs);
     resendMs = static_cast<int>(std::min(first, static_cast<uint64_t>(WaitMilliseconds())));

@@ -127,8 +127,8 @@ private:
     // Sends the packet the device waits for an answer to (the last DATA of a
     // read, the ACK of the block last received for a write).
     bool SendLastPacket();
-    // A new block moved: the device's answer time is measured (when the
-    // packet it answered was sent once) and the resend time starts again.
+    // A new block moved: the device's answer time is measured and the
+    // resend time starts again.
     void MarkProgress();
     // Sends ERROR code, then reports status (or -1110 when the send failed).
     void Fail(uint16_t code, int status, const std::string& message = std::string());

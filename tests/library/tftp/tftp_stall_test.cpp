@@ -179,6 +179,34 @@ const PeerCase kPeers[] = {
 INSTANTIATE_TEST_SUITE_P(Peers, TftpScriptedPeerTest, ::testing::ValuesIn(kPeers),
                          [](const auto& info) { return std::string(info.param.label); });
 
+// A device that takes 1.5 s to answer each block (longer than the first
+// resend time) gets each block once after the first: the server waits twice
+// the time the device took before it sends again.
+TEST_F(ServerTest, SlowDeviceGetsEveryBlockAfterTheFirstOnce) {
+    server->SetTimeout(kTimeout, kSends);
+    const int blocks = 6;
+    std::string content = PatternBytes(blocks * 512 - 100);
+    WriteFile(root.File("fw.bin"), content);
+    RawClient device;
+    device.Send(ReadRequest("fw.bin"), Port());
+    std::string received;
+    int arrived = 0;
+    uint16_t expected = 1;
+    while (expected <= blocks) {
+        std::optional<os::Datagram> got = device.Receive();
+        ASSERT_TRUE(got.has_value()) << "statuses: " << ::testing::PrintToString(recorder.Statuses());
+        ++arrived;
+        if (OpcodeOf(*got) != kData || NumberOf(*got) != expected) continue;  // a resend
+        received += PayloadOf(*got);
+        RunFor(os::Scaled(1500));  // the device's time to answer
+        device.Send(AckPacket(expected++), got->port);
+    }
+    ASSERT_TRUE(RunUntil([&] { return recorder.Count(TFTP_SUCCESS) == 1; }));
+    EXPECT_EQ(received, content);
+    // The first block may go twice: the device's time is not known yet.
+    EXPECT_LE(arrived, blocks + 1);
+}
+
 // A device that keeps asking while the server's wait outlasts Stop's: Stop
 // ends the session as timed out after its one wait, and deleting the server
 // afterwards waits for nothing more.
