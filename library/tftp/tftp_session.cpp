@@ -168,13 +168,26 @@ bool _TFTPSession::SendLastPacket() {
 
 void _TFTPSession::MarkProgress() {
     uint64_t now = os::TickCount();
-    // Counted from the first send of the packet answered: a device slower
-    // than the resend time answers that one, and measured from a resend it
-    // would seem quick and get every packet twice from then on.
-    if (progressAt != 0) answerMs = now - progressAt;
+    // Known only from a packet sent once; the time since the first send is
+    // kept in case the device turns out to have answered that one late.
+    if (progressAt != 0) {
+        answeredAfterMs = now - progressAt;
+        if (msg.sendCount == 1) answerMs = answeredAfterMs;
+    }
     progressAt = now;
     uint64_t first = std::max(static_cast<uint64_t>(os::Scaled(kFirstResendMs)), 2 * answerMs);
     resendMs = static_cast<int>(std::min(first, static_cast<uint64_t>(WaitMilliseconds())));
+}
+
+void _TFTPSession::TakeSlowAnswer() {
+    // The ACK of the block before came twice: the device answered its first
+    // send as well as the resend, so it takes longer than the resend time.
+    // Waiting too little would send it every block twice.
+    if (answeredAfterMs <= answerMs) return;
+    answerMs = answeredAfterMs;
+    uint64_t first = std::max(static_cast<uint64_t>(os::Scaled(kFirstResendMs)), 2 * answerMs);
+    resendMs = static_cast<int>(std::min(first, static_cast<uint64_t>(WaitMilliseconds())));
+    if (deadline != 0 && msg.sendCount == 1) deadline = lastSendAt + static_cast<uint64_t>(resendMs);
 }
 
 bool _TFTPSession::Matches(const VkTFTPMsg& request) const {
@@ -223,7 +236,9 @@ void _TFTPSession::TakeAck(uint16_t block) {
     // Only the ACK of the block last sent counts: a repeated or late ACK, or
     // one for a block never sent, changes nothing (and sends nothing, so no
     // duplicate stream arises).
-    if (state != kActive || block != lastBlock) return;
+    if (state != kActive) return;
+    if (block == static_cast<uint16_t>(lastBlock - 1)) TakeSlowAnswer();
+    if (block != lastBlock) return;
     deadline = 0;
     msg.clientPort = peerPort;
     if (cancel) {

@@ -18,7 +18,8 @@
 //   first answer was lost), and when its resend time runs out: the last DATA
 //   of a read, the last ACK of a write. The first resend comes after twice
 //   the time the device took to answer the packet before (at least
-//   kFirstResendMs), each further one after twice the time before, never
+//   kFirstResendMs; a device that answered both sends of a block counts as
+//   slow as from the first), each further one after twice the time before, never
 //   later than one wait: a lost packet costs about a second, not a wait;
 // - answers a repeat only when it comes kLeastRepeatMs or more after its own
 //   last send: a copy that comes sooner was doubled on the way or by a device
@@ -127,9 +128,12 @@ private:
     // Sends the packet the device waits for an answer to (the last DATA of a
     // read, the ACK of the block last received for a write).
     bool SendLastPacket();
-    // A new block moved: the device's answer time is measured and the
-    // resend time starts again.
+    // A new block moved: the device's answer time is measured (when the
+    // packet it answered was sent once) and the resend time starts again.
     void MarkProgress();
+    // The device answered both sends of the block before: it is slower than
+    // the resend time, which grows to twice its time.
+    void TakeSlowAnswer();
     // Sends ERROR code, then reports status (or -1110 when the send failed).
     void Fail(uint16_t code, int status, const std::string& message = std::string());
     bool Send(const std::string& packet);
@@ -148,6 +152,7 @@ private:
     uint64_t lastSendAt = 0;   // the last send of the last packet
     uint64_t progressAt = 0;   // the last new block sent or received
     uint64_t answerMs = 0;     // the time the device took to answer, when known
+    uint64_t answeredAfterMs = 0;  // the time from the first send to the answer, last block
     int resendMs = 0;          // the time before the next resend
     int mostSends;
     // The requester: the only address and port the session talks with.

@@ -180,8 +180,9 @@ INSTANTIATE_TEST_SUITE_P(Peers, TftpScriptedPeerTest, ::testing::ValuesIn(kPeers
                          [](const auto& info) { return std::string(info.param.label); });
 
 // A device that takes 1.5 s to answer each block (longer than the first
-// resend time) gets each block once after the first: the server waits twice
-// the time the device took before it sends again.
+// resend time) and answers every copy: once it has answered both sends of
+// the first block, the server waits twice its time before it sends again,
+// and every further block goes once.
 TEST_F(ServerTest, SlowDeviceGetsEveryBlockAfterTheFirstOnce) {
     server->SetTimeout(kTimeout, kSends);
     const int blocks = 6;
@@ -196,7 +197,10 @@ TEST_F(ServerTest, SlowDeviceGetsEveryBlockAfterTheFirstOnce) {
         std::optional<os::Datagram> got = device.Receive();
         ASSERT_TRUE(got.has_value()) << "statuses: " << ::testing::PrintToString(recorder.Statuses());
         ++arrived;
-        if (OpcodeOf(*got) != kData || NumberOf(*got) != expected) continue;  // a resend
+        if (OpcodeOf(*got) != kData || NumberOf(*got) != expected) {
+            device.Send(AckPacket(NumberOf(*got)), got->port);  // a resend, answered too
+            continue;
+        }
         received += PayloadOf(*got);
         RunFor(os::Scaled(1500));  // the device's time to answer
         device.Send(AckPacket(expected++), got->port);
