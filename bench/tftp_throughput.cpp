@@ -4,6 +4,11 @@
 // of each and the ratio ours/theirs.
 //
 //   tftp_throughput [rounds]      (default 7; needs root for in.tftpd's chroot)
+//
+// With TFTP_BENCH_LOSS=P (percent) each read goes through a relay that loses
+// P % of the datagrams both ways, doubles 2 % and holds back 2 % behind the
+// next one; the file is 256 KiB then, and both servers see the same faults
+// in a round.
 
 #include <signal.h>
 #include <spawn.h>
@@ -18,10 +23,12 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "bench/bench_rounds.h"
+#include "tests/library/tftp/lossy_relay.h"
 #include "library/tftp/tftp_server.h"
 #include "platform/os/process_runner.h"
 #include "platform/os/udp_socket.h"
@@ -31,7 +38,9 @@ extern char** environ;
 
 namespace {
 
-constexpr size_t kFileSize = 16u << 20;
+constexpr size_t kCleanFileSize = 16u << 20;
+constexpr size_t kLossyFileSize = 256u << 10;
+size_t kFileSize = kCleanFileSize;
 constexpr char kFileName[] = "big.bin";
 constexpr int kClientTimeoutMs = 300000;
 
@@ -108,6 +117,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "in.tftpd needs root (chroot and switching to nobody)\n");
         return 2;
     }
+    const char* loss = std::getenv("TFTP_BENCH_LOSS");
+    const int lossPercent = loss != nullptr ? std::atoi(loss) : 0;
+    if (lossPercent > 0) kFileSize = kLossyFileSize;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     int appArgc = 1;
     ui::Application app(appArgc, argv);
@@ -135,7 +147,15 @@ int main(int argc, char** argv) {
         // Alternate which server goes first, so that neither always runs warm.
         for (int turn = 0; turn < 2; ++turn) {
             bool oursNow = (round + turn) % 2 == 0;
-            double seconds = TimedRead(app, oursNow ? ourPort : theirPort, work + "/copy.bin");
+            uint16_t port = oursNow ? ourPort : theirPort;
+            std::unique_ptr<tftptest::LossyRelay> relay;
+            if (lossPercent > 0) {
+                relay = std::make_unique<tftptest::LossyRelay>(
+                    port, std::vector<tftptest::LossyRelay::Rule>{},
+                    tftptest::LossyRelay::Chances{lossPercent, 2, 2, static_cast<unsigned>(round + 1)});
+                port = relay->Port();
+            }
+            double seconds = TimedRead(app, port, work + "/copy.bin");
             if (seconds < 0) {
                 std::fprintf(stderr, "%s server: incomplete copy\n", oursNow ? "our" : "in.tftpd");
                 failed = true;
@@ -151,9 +171,10 @@ int main(int argc, char** argv) {
 
     double ourMedian = Median(ourTimes);
     double theirMedian = Median(theirTimes);
-    std::printf("16 MiB read with tftp-hpa, %d rounds\n", rounds);
-    std::printf("VkTFTPServer  median %.3f s  (%.1f MiB/s)\n", ourMedian, 16 / ourMedian);
-    std::printf("in.tftpd      median %.3f s  (%.1f MiB/s)\n", theirMedian, 16 / theirMedian);
+    double mib = static_cast<double>(kFileSize) / (1 << 20);
+    std::printf("%g MiB read with tftp-hpa, %d rounds, %d %% loss\n", mib, rounds, lossPercent);
+    std::printf("VkTFTPServer  median %.3f s  (%.3f MiB/s)\n", ourMedian, mib / ourMedian);
+    std::printf("in.tftpd      median %.3f s  (%.3f MiB/s)\n", theirMedian, mib / theirMedian);
     std::printf("ratio ours/theirs %.2f\n", ourMedian / theirMedian);
     return 0;
 }

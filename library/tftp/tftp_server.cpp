@@ -5,6 +5,7 @@
 #include <netinet/in.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -17,7 +18,6 @@
 namespace {
 
 constexpr int kTickMilliseconds = 20;
-constexpr int kStopWaitMilliseconds = 10000;
 // Longest single wait for messages while Stop waits (not scaled: it only
 // bounds one pass of the loop).
 constexpr int kStopPassMilliseconds = 10;
@@ -95,14 +95,28 @@ void VkTFTPServer::CloseListener() {
 void VkTFTPServer::Stop() {
     CloseListener();
     WaitForSessions();
+    EndSessions();
     timer->Stop();
+}
+
+void VkTFTPServer::EndSessions() {
+    // A status callback may run a nested message loop that changes the list,
+    // so the list is searched again after each session.
+    for (size_t index = sessions.size(); index > 0; index = std::min(index - 1, sessions.size())) {
+        if (sessions[index - 1]->Busy()) continue;
+        if (sessions[index - 1]->State() == _TFTPSession::kActive) {
+            TimeOutSession(index - 1);
+        } else {
+            RemoveSession(index - 1);
+        }
+    }
 }
 
 void VkTFTPServer::WaitForSessions() {
     if (os::CurrentEventLoop() == nullptr) return;
     // Finished sessions need not wait for a repeated last block any more.
     stopping = true;
-    uint64_t end = os::TickCount() + static_cast<uint64_t>(os::Scaled(kStopWaitMilliseconds));
+    uint64_t end = os::TickCount() + static_cast<uint64_t>(os::Scaled(kStopWaitMs));
     while (!sessions.empty() && os::TickCount() < end) {
         tftp::WaitForEvents(kStopPassMilliseconds);
     }
@@ -190,7 +204,7 @@ void VkTFTPServer::TimerTick() {
             return;
         }
         if (!session.DeadlinePassed(now)) continue;
-        if (session.Resend()) TimeOutSession(index);
+        session.Resend();
         return;
     }
 }

@@ -34,10 +34,12 @@ class VkTFTPServer {
 public:
     static constexpr int kDefaultPort = 69;
     static constexpr size_t kMostSessions = 8;
+    // The one wait of Stop for sessions still moving a file.
+    static constexpr int kStopWaitMs = 10000;
 
     // Not listening until Start.
     VkTFTPServer();
-    // Stops, then ends the sessions still left (closing their files).
+    // Stops (see Stop); a server already stopped does not wait again.
     ~VkTFTPServer();
     VkTFTPServer(const VkTFTPServer&) = delete;
     VkTFTPServer& operator=(const VkTFTPServer&) = delete;
@@ -59,7 +61,8 @@ public:
     // system's reason ("... (port 69: Permission denied)").
     void Start(const std::string& root, int port = kDefaultPort);
     // Closes the listener and processes messages until every session is gone
-    // or 10 s have passed; then the timer stops.
+    // or kStopWaitMs have passed; then ends what is left (a session still
+    // moving a file reports a time-out) and the timer stops.
     void Stop();
 
     // Reads and handles one datagram waiting on the listening socket.
@@ -93,6 +96,8 @@ private:
     void RemoveSession(size_t index);
     void TimeOutSession(size_t index);
     void WaitForSessions();
+    // Ends every session not inside one of its own steps.
+    void EndSessions();
 
     os::UdpSocket listenSocket;
     std::unique_ptr<os::EventLoop::Watch> listenWatch;

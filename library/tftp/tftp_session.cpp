@@ -130,28 +130,26 @@ void _TFTPSession::BeginWrite() {
     SetStatus(TFTP_TRANSFERRING);
 }
 
-bool _TFTPSession::Resend() {
-    if (state != kActive) return false;
+void _TFTPSession::Resend() {
+    if (state != kActive) return;
     BusyScope busy(*this);
-    if (silentSends >= mostSends) return true;
     ++msg.sendCount;
     if (!SendLastPacket()) {
         SetStatus(TFTP_ERR_SOCKET_IO);
-        return false;
+        return;
     }
+    resendMs = std::min(2 * resendMs, WaitMilliseconds());
     RenewDeadline();
     SetStatus(TFTP_TRANSFERRING);
-    return false;
 }
 
 bool _TFTPSession::Stalled(uint64_t now) const {
     if (state != kActive || deadline == 0) return false;
-    return now - progressAt >= Waits(std::max(mostSends, kWaitsWithoutProgress));
+    return now - progressAt >= Waits(mostSends);
 }
 
 void _TFTPSession::AnswerRepeatedRequest() {
     if (state != kActive || deadline == 0) return;  // nothing sent yet, or done
-    silentSends = 0;
     if (!AnswersRepeat()) return;
     BusyScope busy(*this);
     if (!SendLastPacket()) SetStatus(TFTP_ERR_SOCKET_IO);
@@ -163,13 +161,34 @@ bool _TFTPSession::AnswersRepeat() const {
 }
 
 bool _TFTPSession::SendLastPacket() {
-    ++silentSends;
     lastSendAt = os::TickCount();
     if (msg.opcode == tftp::kReadRequest) return Send(sendBuffer);
     return Send(AckPacket(lastBlock));
 }
 
-void _TFTPSession::MarkProgress() { progressAt = os::TickCount(); }
+void _TFTPSession::MarkProgress() {
+    uint64_t now = os::TickCount();
+    // Known only from a packet sent once; the time since the first send is
+    // kept in case the device turns out to have answered that one late.
+    if (progressAt != 0) {
+        answeredAfterMs = now - progressAt;
+        if (msg.sendCount == 1) answerMs = answeredAfterMs;
+    }
+    progressAt = now;
+    uint64_t first = std::max(static_cast<uint64_t>(os::Scaled(kFirstResendMs)), 2 * answerMs);
+    resendMs = static_cast<int>(std::min(first, static_cast<uint64_t>(WaitMilliseconds())));
+}
+
+void _TFTPSession::TakeSlowAnswer() {
+    // The ACK of the block before came twice: the device answered its first
+    // send as well as the resend, so it takes longer than the resend time.
+    // Waiting too little would send it every block twice.
+    if (answeredAfterMs <= answerMs) return;
+    answerMs = answeredAfterMs;
+    uint64_t first = std::max(static_cast<uint64_t>(os::Scaled(kFirstResendMs)), 2 * answerMs);
+    resendMs = static_cast<int>(std::min(first, static_cast<uint64_t>(WaitMilliseconds())));
+    if (deadline != 0 && msg.sendCount == 1) deadline = lastSendAt + static_cast<uint64_t>(resendMs);
+}
 
 bool _TFTPSession::Matches(const VkTFTPMsg& request) const {
     return request.opcode == msg.opcode && request.mode == msg.mode &&
@@ -197,7 +216,6 @@ void _TFTPSession::TakePacket(const os::Datagram& datagram) {
         return;
     }
     if (datagram.data.size() < kDataHeaderSize) return;
-    silentSends = 0;  // whatever it says, the device is still there
     uint16_t block = tftp::NumberAt(datagram.data, 2);
     if (opcode == tftp::kError) {
         TakeError(block);
@@ -218,7 +236,9 @@ void _TFTPSession::TakeAck(uint16_t block) {
     // Only the ACK of the block last sent counts: a repeated or late ACK, or
     // one for a block never sent, changes nothing (and sends nothing, so no
     // duplicate stream arises).
-    if (state != kActive || block != lastBlock) return;
+    if (state != kActive) return;
+    if (block == static_cast<uint16_t>(lastBlock - 1)) TakeSlowAnswer();
+    if (block != lastBlock) return;
     deadline = 0;
     msg.clientPort = peerPort;
     if (cancel) {
@@ -347,7 +367,7 @@ uint64_t _TFTPSession::Waits(int count) const {
 }
 
 void _TFTPSession::RenewDeadline() {
-    deadline = os::TickCount() + static_cast<uint64_t>(WaitMilliseconds());
+    deadline = os::TickCount() + static_cast<uint64_t>(resendMs > 0 ? resendMs : WaitMilliseconds());
 }
 
 int _TFTPSession::WaitMilliseconds() const {

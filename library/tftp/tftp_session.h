@@ -15,15 +15,19 @@
 //   sends times the wait, and at least kLeastLingerMs after the last repeat),
 //   without counting as an active transfer then;
 // - sends its last packet again when the device repeats its request (the
-//   first answer was lost), and when the wait for the device runs out: the
-//   last DATA of a read, the last ACK of a write;
+//   first answer was lost), and when its resend time runs out: the last DATA
+//   of a read, the last ACK of a write. The first resend comes after twice
+//   the time the device took to answer the packet before (at least
+//   kFirstResendMs; a device that answered both sends of a block counts as
+//   slow as from the first), each further one after twice the time before, never
+//   later than one wait: a lost packet costs about a second, not a wait;
 // - answers a repeat only when it comes kLeastRepeatMs or more after its own
 //   last send: a copy that comes sooner was doubled on the way or by a device
 //   that sends again on every answer, and answering it would double every
 //   packet from then on. A repeated ACK is never answered with DATA;
-// - gives up when the wait runs out after the most sends with no packet from
-//   the device since, or after kWaitsWithoutProgress waits (at least the most
-//   sends) with no new block, however many repeats the device sends;
+// - gives up when its retries are spent: the most sends times the wait with
+//   no new block, whatever the device sends meanwhile (an old ACK, a
+//   repeated request or block keeps no stalled session alive);
 // - ends a write with ERROR 4 when a DATA block is longer than 512 bytes;
 // - serves only plain files inside the root folder;
 // - replaces a received file only when the whole file has arrived;
@@ -54,9 +58,10 @@ public:
     // How long a finished write waits at least for a repeated final block:
     // real clients repeat it up to 6 s apart, several times.
     static constexpr int kLeastLingerMs = 20000;
-    // Waits without a new block after which a session ends, however lively
-    // the device.
-    static constexpr int kWaitsWithoutProgress = 10;
+    // The shortest time before the first resend of a packet (unless the wait
+    // is shorter): a device answers within it, a lost packet is sent again
+    // about as soon as by other servers.
+    static constexpr int kFirstResendMs = 1000;
 
     // Opens the session's socket and reports status 1 (or -1109 when the
     // socket cannot be set up; such a session never begins).
@@ -70,12 +75,12 @@ public:
 
     // Opens the file and sends the first packet (DATA 1 or ACK 0).
     void Begin();
-    // Called once the device's time to answer has passed: the session sends
-    // its last packet (DATA of a read, ACK of a write) again unless the device
-    // has been silent for the most sends. True when the session gives up.
-    bool Resend();
-    // True when an active session has moved no block for the longest wait
-    // without progress: it gives up even though the device keeps repeating.
+    // Called once the resend time has passed: the session sends its last
+    // packet (DATA of a read, ACK of a write) again and doubles the resend
+    // time (at most one wait).
+    void Resend();
+    // True when an active session has moved no block for its retries (the
+    // most sends times the wait): it gives up, whatever the device sends.
     bool Stalled(uint64_t now) const;
     // The device sent its request again because our first answer was lost:
     // an active session sends its last packet again at once (unless the
@@ -121,10 +126,14 @@ private:
     // Whether a repeat from the device comes late enough to be answered.
     bool AnswersRepeat() const;
     // Sends the packet the device waits for an answer to (the last DATA of a
-    // read, the ACK of the block last received for a write); counts it among
-    // the sends to a silent device.
+    // read, the ACK of the block last received for a write).
     bool SendLastPacket();
+    // A new block moved: the device's answer time is measured (when the
+    // packet it answered was sent once) and the resend time starts again.
     void MarkProgress();
+    // The device answered both sends of the block before: it is slower than
+    // the resend time, which grows to twice its time.
+    void TakeSlowAnswer();
     // Sends ERROR code, then reports status (or -1110 when the send failed).
     void Fail(uint16_t code, int status, const std::string& message = std::string());
     bool Send(const std::string& packet);
@@ -142,8 +151,10 @@ private:
     uint64_t lingerUntil = 0;  // a finished write session re-acknowledges until then
     uint64_t lastSendAt = 0;   // the last send of the last packet
     uint64_t progressAt = 0;   // the last new block sent or received
+    uint64_t answerMs = 0;     // the time the device took to answer, when known
+    uint64_t answeredAfterMs = 0;  // the time from the first send to the answer, last block
+    int resendMs = 0;          // the time before the next resend
     int mostSends;
-    int silentSends = 0;       // sends of the last packet since the device was heard
     // The requester: the only address and port the session talks with.
     std::string peerAddress;
     uint16_t peerPort;

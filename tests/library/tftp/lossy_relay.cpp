@@ -62,7 +62,14 @@ bool IsRequest(const std::string& packet) {
 }  // namespace
 
 LossyRelay::LossyRelay(uint16_t serverPort, std::vector<Rule> rules)
-    : serverPort_(serverPort), rules_(std::move(rules)), applied_(rules_.size(), 0) {
+    : LossyRelay(serverPort, std::move(rules), Chances{}) {}
+
+LossyRelay::LossyRelay(uint16_t serverPort, std::vector<Rule> rules, Chances chances)
+    : serverPort_(serverPort),
+      rules_(std::move(rules)),
+      applied_(rules_.size(), 0),
+      chances_(chances),
+      random_(chances.seed) {
     uint16_t unused = 0;
     clientSide_ = BoundSocket(clientSidePort_);
     serverSide_ = BoundSocket(unused);
@@ -105,16 +112,7 @@ void LossyRelay::Run() {
 void LossyRelay::FromClient() {
     std::string packet = Receive(clientSide_, clientPort_);
     if (packet.empty()) return;
-    int copies = Copies(Way::ToServer, packet);
-    if (IsRequest(packet)) {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            if (copies > 0) ++requests_;
-        }
-        Deliver(Way::ToServer, serverSide_, packet, serverPort_, copies);
-    } else {
-        Deliver(Way::ToServer, serverSide_, packet, sessionPort_, copies);
-    }
+    Pass(Way::ToServer, serverSide_, packet, IsRequest(packet) ? serverPort_ : sessionPort_);
 }
 
 void LossyRelay::FromServer() {
@@ -122,7 +120,37 @@ void LossyRelay::FromServer() {
     std::string packet = Receive(serverSide_, from);
     if (packet.empty()) return;
     if (from != serverPort_) sessionPort_ = from;
-    Deliver(Way::ToClient, clientSide_, packet, clientPort_, Copies(Way::ToClient, packet));
+    Pass(Way::ToClient, clientSide_, packet, clientPort_);
+}
+
+void LossyRelay::Pass(Way way, int fd, const std::string& packet, uint16_t port) {
+    int copies = Copies(way, packet);
+    if (copies == 1) copies = DrawnCopies();
+    int index = static_cast<int>(way);
+    if (copies < 0) {
+        if (held_[index].empty()) {
+            held_[index] = packet;
+            heldPort_[index] = port;
+            return;
+        }
+        copies = 1;  // one is held already: this one goes on
+    }
+    Deliver(way, fd, packet, port, copies);
+    if (!held_[index].empty()) {
+        Deliver(way, fd, held_[index], heldPort_[index], 1);
+        held_[index].clear();
+    }
+}
+
+int LossyRelay::DrawnCopies() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    int draw = static_cast<int>(random_() % 100);
+    if (draw < chances_.losePercent) return 0;
+    draw -= chances_.losePercent;
+    if (draw < chances_.doublePercent) return 2;
+    draw -= chances_.doublePercent;
+    if (draw < chances_.reorderPercent) return -1;
+    return 1;
 }
 
 void LossyRelay::Deliver(Way way, int fd, const std::string& packet, uint16_t port, int copies) {
@@ -130,6 +158,7 @@ void LossyRelay::Deliver(Way way, int fd, const std::string& packet, uint16_t po
     for (int copy = 0; copy < copies; ++copy) SendTo(fd, packet, port);
     std::lock_guard<std::mutex> lock(mutex_);
     delivered_[static_cast<int>(way)] += copies;
+    if (way == Way::ToServer && IsRequest(packet) && copies > 0) ++requests_;
 }
 
 int LossyRelay::Copies(Way way, const std::string& packet) {

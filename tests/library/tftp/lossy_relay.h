@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstdint>
 #include <mutex>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,7 +31,18 @@ public:
         int times = 1;
     };
 
+    // Faults drawn at random for every datagram past the rules, in percent:
+    // lost, passed on twice, or held back until the next datagram the same
+    // way has gone on. The same seed draws the same faults.
+    struct Chances {
+        int losePercent = 0;
+        int doublePercent = 0;
+        int reorderPercent = 0;
+        unsigned seed = 1;
+    };
+
     LossyRelay(uint16_t serverPort, std::vector<Rule> rules);
+    LossyRelay(uint16_t serverPort, std::vector<Rule> rules, Chances chances);
     ~LossyRelay();
     LossyRelay(const LossyRelay&) = delete;
     LossyRelay& operator=(const LossyRelay&) = delete;
@@ -49,7 +61,10 @@ private:
     void FromServer();
     // How many copies of a datagram to pass on: 0 (lost), 1 or 2 (doubled).
     int Copies(Way way, const std::string& packet);
+    // Copies after the random faults; -1 when the datagram is held back.
+    int DrawnCopies();
     void Deliver(Way way, int fd, const std::string& packet, uint16_t port, int copies);
+    void Pass(Way way, int fd, const std::string& packet, uint16_t port);
 
     uint16_t serverPort_;
     int clientSide_ = -1;
@@ -60,6 +75,10 @@ private:
     mutable std::mutex mutex_;
     std::vector<Rule> rules_;
     std::vector<int> applied_;  // per rule
+    Chances chances_;
+    std::mt19937 random_;
+    std::string held_[2];       // per way: a datagram held back, if any
+    uint16_t heldPort_[2] = {0, 0};
     int delivered_[2] = {0, 0};  // per way
     int requests_ = 0;
     std::atomic<bool> stop_{false};

@@ -41,7 +41,7 @@ TEST_F(TftpFaultTest, StrangerGetsUnknownTransferIdAndChangesNothing) {
     os::Datagram refusal = Expect(stranger, kError, 5);
     EXPECT_EQ(refusal.port, first.port);
     EXPECT_NE(refusal.data.find("Unknown transfer ID"), std::string::npos);
-    EXPECT_TRUE(device.NothingArrives());
+    EXPECT_TRUE(device.NothingNewArrives());
 
     device.Send(AckPacket(1), first.port);
     os::Datagram second = Expect(device, kData, 2);
@@ -59,7 +59,7 @@ TEST_F(TftpFaultTest, StrangerDataIsNotWritten) {
     os::Datagram ack = Expect(device, kAck, 0);
     stranger.Send(Data(1, "intruder"), ack.port);
     Expect(stranger, kError, 5);
-    EXPECT_TRUE(device.NothingArrives());
+    EXPECT_TRUE(device.NothingNewArrives());
     device.Send(Data(1, "device"), ack.port);
     Expect(device, kAck, 1);
     EXPECT_TRUE(Finished());
@@ -76,7 +76,7 @@ TEST_F(TftpFaultTest, SkippedDataBlockIsNotAcceptedOrWritten) {
     device.Send(Data(1, one), session);
     Expect(device, kAck, 1);
     device.Send(Data(3, three), session);
-    EXPECT_TRUE(device.NothingArrives());
+    EXPECT_TRUE(device.NothingNewArrives());
     device.Send(Data(2, two), session);
     Expect(device, kAck, 2);
     device.Send(Data(3, three), session);
@@ -93,7 +93,7 @@ TEST_F(TftpFaultTest, AckForABlockNeverSentIsIgnored) {
     device.Send(ReadRequest("fw.bin"), Port());
     os::Datagram first = Expect(device, kData, 1);
     device.Send(AckPacket(2), first.port);
-    EXPECT_TRUE(device.NothingArrives());
+    EXPECT_TRUE(device.NothingNewArrives());
     device.Send(AckPacket(1), first.port);
     os::Datagram second = Expect(device, kData, 2);
     EXPECT_EQ(PayloadOf(second), content.substr(512, 512));
@@ -210,8 +210,8 @@ void PrintTo(Abort abort, std::ostream* out) { *out << AbortLabel(abort); }
 class TftpUploadAbortTest : public TftpFaultTest, public ::testing::WithParamInterface<Abort> {};
 
 TEST_P(TftpUploadAbortTest, LeavesTheExistingFileUntouched) {
-    // Deleting the server ends a transfer still waiting for the device (its
-    // wait outlasts the server's stop).
+    // Deleting the server ends a transfer still waiting for the device as
+    // timed out (its wait outlasts the server's stop).
     server->SetTimeout(GetParam() == Abort::ServerDeleted ? 100000 : 300, 3);
     WriteFile(root.File("cfg.dcf"), "previous configuration");
     if (GetParam() == Abort::Cancel) {
@@ -235,7 +235,7 @@ TEST_P(TftpUploadAbortTest, LeavesTheExistingFileUntouched) {
     case Abort::ServerDeleted:
         server.reset();
         EXPECT_EQ(recorder.Statuses().back(), TFTP_DISCONNECTED);
-        EXPECT_EQ(recorder.Count(TFTP_ERR_TIMEOUT), 0);
+        EXPECT_EQ(recorder.Count(TFTP_ERR_TIMEOUT), 1);
         break;
     }
     EXPECT_EQ(ReadFile(root.File("cfg.dcf")), "previous configuration");

@@ -57,9 +57,9 @@ protected:
 };
 
 // DATA 2 keeps getting lost while the device repeats its ACK of block 1: the
-// server sends DATA 2 again once per wait (never on the repeated ACK) for as
-// long as the device is heard, not only three times.
-TEST_F(TftpRepeatTest, ReaderStillAskingGetsTheBlockAgainPastThreeSends) {
+// server sends DATA 2 again on its own time, sooner than a wait at first
+// (1, 3 and 6 s after the first send), never on the repeated ACK.
+TEST_F(TftpRepeatTest, ReaderStillAskingGetsTheBlockAgainOnTheServersTime) {
     std::string content = PatternBytes(1000);
     WriteFile(root.File("fw.bin"), content);
     RawClient device;
@@ -68,11 +68,12 @@ TEST_F(TftpRepeatTest, ReaderStillAskingGetsTheBlockAgainPastThreeSends) {
     device.Send(AckPacket(1), session);
     os::Datagram second = Expect(device, kData, 2);  // as if lost
     for (int copy = 0; copy < 5; ++copy) device.Send(AckPacket(1), session);
-    EXPECT_TRUE(device.NothingArrives(WaitMs() / 3)) << "DATA sent on a repeated ACK";
 
     int resent = RepeatUntil(device, AckPacket(1), session,
-                             [](int arrived) { return arrived >= 4; }, kData, 2);
-    ASSERT_EQ(resent, 4) << "statuses: " << ::testing::PrintToString(recorder.Statuses());
+                             [](int arrived) { return arrived >= 3; }, kData, 2);
+    ASSERT_EQ(resent, 3) << "statuses: " << ::testing::PrintToString(recorder.Statuses());
+    // Every copy that came was one of the server's own resends.
+    EXPECT_EQ(recorder.Last().sendCount, resent + 1) << "DATA sent on a repeated ACK";
     EXPECT_GT(repeats, resent);
     EXPECT_EQ(recorder.Count(TFTP_ERR_TIMEOUT), 0);
     device.Send(AckPacket(2), session);
@@ -82,10 +83,10 @@ TEST_F(TftpRepeatTest, ReaderStillAskingGetsTheBlockAgainPastThreeSends) {
 }
 
 // A device that repeats for ever without taking the next step: the session
-// still ends, after ten waits without a new block, and removes the upload.
+// still ends once its retries are spent, and removes the upload.
 class TftpEndlessRepeatTest : public TftpRepeatTest, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(TftpEndlessRepeatTest, EndsAfterTenWaitsWithoutProgress) {
+TEST_P(TftpEndlessRepeatTest, EndsWhenItsRetriesAreSpent) {
     bool write = GetParam();
     WriteFile(root.File("fw.bin"), PatternBytes(1000));
     RawClient device;
@@ -104,8 +105,9 @@ TEST_P(TftpEndlessRepeatTest, EndsAfterTenWaitsWithoutProgress) {
         << "statuses: " << ::testing::PrintToString(recorder.Statuses());
     EXPECT_TRUE(Finished());
     if (!write) {
-        EXPECT_GT(answers, 3);   // not given up after three sends
-        EXPECT_LE(answers, 10);  // one send a wait, and no more than ten waits
+        // Only the server's own resends (at 1, 3 and 6 s), none on a repeat.
+        EXPECT_EQ(answers, recorder.Last().sendCount - 1);
+        EXPECT_EQ(answers, 3);
     }
     EXPECT_EQ(root.Entries(), std::vector<std::string>{"fw.bin"});
 }
@@ -136,14 +138,18 @@ TEST_P(TftpCopyTest, IsAnsweredOnce) {
     device.Send(request, Port());
     if (c.doubledRequest) device.Send(request, Port());
     uint16_t session = Expect(device, c.write ? kAck : kData, c.write ? 0 : 1).port;
-    if (c.doubledRequest) {
-        EXPECT_TRUE(device.NothingArrives(WaitMs() / 3));
-    }
+    // Copies that come are the server's resends on its own time, no more.
+    auto answeredOnce = [&] {
+        int before = device.Copies();
+        EXPECT_TRUE(device.NothingNewArrives(WaitMs() / 3));
+        EXPECT_EQ(device.Copies() - before, recorder.Last().sendCount - 1);
+    };
+    if (c.doubledRequest) answeredOnce();
     std::string step = c.write ? Data(1, one) : AckPacket(1);
     device.Send(step, session);
     if (!c.doubledRequest) device.Send(step, session);
     Expect(device, c.write ? kAck : kData, c.write ? 1 : 2);
-    EXPECT_TRUE(device.NothingArrives(WaitMs() / 3));
+    answeredOnce();
     device.Send(c.write ? Data(2, two) : AckPacket(2), session);
     if (c.write) Expect(device, kAck, 2);
     ASSERT_TRUE(RunUntil([&] { return recorder.Count(TFTP_SUCCESS) == 1; }));

@@ -93,10 +93,22 @@ std::optional<os::Datagram> RawClient::Receive(int milliseconds) {
     os::Datagram datagram;
     bool got = RunUntil([&] { return socket_.ReceiveFrom(datagram) == 0; }, milliseconds);
     if (!got) return std::nullopt;
+    if (datagram.data == last_.data && datagram.port == last_.port) ++copies_;
+    last_ = datagram;
     return datagram;
 }
 
 bool RawClient::NothingArrives(int milliseconds) { return !Receive(milliseconds).has_value(); }
+
+bool RawClient::NothingNewArrives(int milliseconds) {
+    uint64_t end = os::TickCount() + static_cast<uint64_t>(milliseconds);
+    for (uint64_t now = os::TickCount(); now < end; now = os::TickCount()) {
+        os::Datagram before = last_;
+        std::optional<os::Datagram> got = Receive(static_cast<int>(end - now));
+        if (got && (got->data != before.data || got->port != before.port)) return false;
+    }
+    return true;
+}
 
 uint16_t OpcodeOf(const os::Datagram& datagram) { return tftp::NumberAt(datagram.data, 0); }
 uint16_t NumberOf(const os::Datagram& datagram) { return tftp::NumberAt(datagram.data, 2); }
@@ -105,7 +117,12 @@ std::string PayloadOf(const os::Datagram& datagram) {
 }
 
 os::Datagram Expect(RawClient& client, uint16_t opcode, uint16_t number) {
+    os::Datagram before = client.Last();
     std::optional<os::Datagram> got = client.Receive();
+    while (got && got->data == before.data && got->port == before.port &&
+           (OpcodeOf(*got) != opcode || NumberOf(*got) != number)) {
+        got = client.Receive();
+    }
     EXPECT_TRUE(got.has_value()) << "nothing arrived; expected opcode " << opcode << " number "
                                  << number;
     if (!got) return os::Datagram();

@@ -43,9 +43,19 @@ public:
     std::optional<os::Datagram> Receive(int milliseconds = 3000);
     // Runs the message loop for milliseconds; true when nothing arrived.
     bool NothingArrives(int milliseconds = 150);
+    // Runs the message loop for milliseconds; true when nothing arrived but
+    // copies of the datagram received last (the session sending it again
+    // on its own time).
+    bool NothingNewArrives(int milliseconds = 150);
+    // The datagram received last (empty before the first).
+    const os::Datagram& Last() const { return last_; }
+    // How many datagrams equal to the one received before them arrived.
+    int Copies() const { return copies_; }
 
 private:
     os::UdpSocket socket_;
+    os::Datagram last_;
+    int copies_ = 0;
 };
 
 // A datagram's opcode and second number (block or error code).
@@ -54,7 +64,9 @@ uint16_t NumberOf(const os::Datagram& datagram);
 std::string PayloadOf(const os::Datagram& datagram);
 
 // The next datagram at client, checked to be opcode with number (block or
-// error code); an empty datagram when nothing came.
+// error code); an empty datagram when nothing came. Copies of the datagram
+// the client received last are passed over unless they are the one expected:
+// the session resends its last packet on its own time.
 os::Datagram Expect(RawClient& client, uint16_t opcode, uint16_t number);
 
 // Records every status a session reports; an optional hook may set the
