@@ -40,13 +40,12 @@
 #include "tests/platform/os/test_support.h"
 #include "tests/platform/ui/ui_test_support.h"
 #include "tests/library/snmp/snmpd_agent.h"
+#include "tests/shell/main_window_fixture.h"
 #include "tests/shell/startup_test_support.h"
 #include "tests/support/sim_process.h"
 
 namespace {
 
-// Set before anything reads the time scale (the test program's first use).
-const bool kTimeScaled = (::setenv("VAP_TIME_SCALE", "0.05", 0), true);
 
 constexpr char kSuccessPrefix[] = "Get: (ZuDUZU++) Ok!. Receive at ";
 
@@ -58,44 +57,8 @@ struct DialogSeen {
     std::string powerNotice;
 };
 
-class MainWindowTest : public uitest::UiTest {
+class MainWindowTest : public shell_test::MainWindowFixture {
 protected:
-    MainWindowTest()
-        : registry_("VAP_REGISTRY_FILE", temp_ / "registry.ini"),
-          runtime_("XDG_RUNTIME_DIR", temp_.Path()),
-          appData_("APPDATA", temp_.Path()) {
-        EXPECT_TRUE(kTimeScaled);
-        char folder[4096];
-        if (::getcwd(folder, sizeof folder) != nullptr) previous_ = folder;
-        EXPECT_EQ(::chdir(temp_.Path().c_str()), 0);
-        std::string error;
-        started_ = sim_.Start(error);
-        EXPECT_TRUE(started_) << error;
-        os_test::WriteFile(temp_ / "registry.ini",
-                           "[\\SOFTWARE\\Velkor\\Vistrel5.1\\MibFile]\nPath=" + temp_.Path() + "/\n");
-        shell_test::WriteSettingsFile(temp_ / "127.0.0.1.cfg",
-                                      {"AgentPort=" + std::to_string(sim_.Port()), "Version=1",
-                                       "SecurityModel=2", "SecurityLevel=0", "AuthProtocol=0",
-                                       "PrivProtocol=0"});
-    }
-    ~MainWindowTest() override {
-        delete MainForm;  // clears the pointer
-        ui::Form::SetMainForm(nullptr);
-        FreeSNMPGlobals();
-        sim_.Stop();
-        EXPECT_EQ(::chdir(previous_.c_str()), 0);
-    }
-
-    // Makes the main window as the entry point does and runs its start-up.
-    TMainForm& StartMainWindow(std::vector<std::string> parameters = {"/I127.0.0.1", "/Rpublic",
-                                                                        "/Wprivate", "/v1"}) {
-        MainForm = new TMainForm(nullptr);
-        MainForm->StartupParameters = std::move(parameters);
-        ui::Form::SetMainForm(MainForm);
-        MainForm->Create();
-        return *MainForm;
-    }
-
     void Control(const std::string& command) {
         support::ControlReply reply = sim_.Control(command);
         EXPECT_TRUE(reply.ok) << command << ": " << reply.error;
@@ -129,14 +92,6 @@ protected:
     bool Answered(TMainForm& window) {
         return RunUntil([&] { return window.MainStatusBar->SimpleText().rfind(kSuccessPrefix, 0) == 0; });
     }
-
-    os_test::TempFolder temp_;
-    os_test::ScopedEnv registry_;
-    os_test::ScopedEnv runtime_;
-    os_test::ScopedEnv appData_;
-    support::SimProcess sim_;
-    bool started_ = false;
-    std::string previous_;
 };
 
 // The menu entries that open pages, in menu order. Each opens the page

@@ -38,14 +38,12 @@
 #include "shell/waiting_form.h"
 #include "tests/platform/os/test_support.h"
 #include "tests/platform/ui/ui_test_support.h"
+#include "tests/shell/main_window_fixture.h"
 #include "tests/shell/startup_test_support.h"
 #include "tests/support/sim_process.h"
 
 namespace {
 
-// Set before anything reads the time scale: the module and the simulator
-// run twenty times faster, as in every page test.
-const bool kTimeScaled = (::setenv("VAP_TIME_SCALE", "0.05", 0), true);
 
 constexpr qint64 kMostLatenessMs = 1000;
 constexpr char kAnswered[] = "Get: (ZuDUZU++) Ok!. Receive at ";
@@ -208,50 +206,9 @@ private:
     int closeTries_ = 0;
 };
 
-class SilentPressesTest : public uitest::UiTest {
+class SilentPressesTest : public shell_test::MainWindowFixture {
 protected:
-    SilentPressesTest()
-        : registry_("VAP_REGISTRY_FILE", temp_ / "registry.ini"),
-          runtime_("XDG_RUNTIME_DIR", temp_.Path()),
-          appData_("APPDATA", temp_.Path()) {
-        EXPECT_TRUE(kTimeScaled);
-        char folder[4096];
-        if (::getcwd(folder, sizeof folder) != nullptr) previous_ = folder;
-        EXPECT_EQ(::chdir(temp_.Path().c_str()), 0);
-        std::string error;
-        started_ = sim_.Start(error);
-        EXPECT_TRUE(started_) << error;
-        os_test::WriteFile(temp_ / "registry.ini",
-                           "[\\SOFTWARE\\Velkor\\Vistrel5.1\\MibFile]\nPath=" + temp_.Path() + "/\n");
-        shell_test::WriteSettingsFile(temp_ / "127.0.0.1.cfg",
-                                      {"AgentPort=" + std::to_string(sim_.Port()), "Version=1",
-                                       "SecurityModel=2", "SecurityLevel=0", "AuthProtocol=0",
-                                       "PrivProtocol=0"});
-        RegisterAllPages();
-    }
-    ~SilentPressesTest() override {
-        delete MainForm;
-        ui::Form::SetMainForm(nullptr);
-        FreeSNMPGlobals();
-        sim_.Stop();
-        EXPECT_EQ(::chdir(previous_.c_str()), 0);
-    }
-
-    TMainForm& StartMainWindow() {
-        MainForm = new TMainForm(nullptr);
-        MainForm->StartupParameters = {"/I127.0.0.1", "/Rpublic", "/Wprivate", "/v1"};
-        ui::Form::SetMainForm(MainForm);
-        MainForm->Create();
-        return *MainForm;
-    }
-
-    os_test::TempFolder temp_;
-    os_test::ScopedEnv registry_;
-    os_test::ScopedEnv runtime_;
-    os_test::ScopedEnv appData_;
-    support::SimProcess sim_;
-    bool started_ = false;
-    std::string previous_;
+    SilentPressesTest() { RegisterAllPages(); }
 };
 
 TEST_F(SilentPressesTest, NoPressHoldsTheWindowWhileTheDeviceIsKnownSilent) {
