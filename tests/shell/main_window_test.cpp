@@ -442,6 +442,7 @@ TEST_F(MainWindowTest, ARefusedCommandIsShownAndNothingIsCounted) {
     } const cases[] = {
         {"SaveandActivate1", ".4.2.3.0", "genErr", -105},
         {"SaveandActivate1", ".4.2.3.0", "notWritable", -117},
+        {"DiscardChanges1", ".4.2.4.0", "genErr", -105},
         {"DiscardChanges1", ".4.2.4.0", "notWritable", -117},
     };
     TMainForm& window = StartMainWindow();
