@@ -106,6 +106,13 @@ public:
     std::string LogDir;
     std::vector<std::string> PcAddresses;  // PC addresses found by the discovery
     int PollTicks = 0;
+    // The device's LAN address and mask as last read: the edits' texts, or
+    // while the poll has emptied them for a new read that has not answered
+    // yet, what they held before.
+    std::string LanAddress() const;
+    std::string SubnetMask() const;
+    std::string LanAddressBeforeClearing;
+    std::string SubnetMaskBeforeClearing;
     // Whether the last read of the LED modes read them all; until then the
     // hidden combos hold no device values and the lamps they drive are off.
     bool LedModesRead = false;

@@ -9,8 +9,7 @@
 bool TMainForm::GetPCIPAddress(ui::Edit* target) {
     if (::MainForm == nullptr || target == nullptr) return false;
     std::string address;
-    if (!FindPcAddress({::MainForm->IPAddressEdit->Text(), ::MainForm->SubMaskEdit->Text(),
-                        ::MainForm->Ed_SysIpaddress->Text()},
+    if (!FindPcAddress({::MainForm->LanAddress(), ::MainForm->SubnetMask(), ::MainForm->Ed_SysIpaddress->Text()},
                        ::MainForm->LogDir, ::MainForm->PcAddresses, address))
         return false;
     target->SetText(address);

@@ -98,6 +98,8 @@ void TMainForm::LedBlinkTimer(ui::Component*) {
 void TMainForm::Timer1Timer(ui::Component*) {
     if (!LanAddressRequest || !LedRequest || ending_) return;
     if (PollTicks == kTicksBetweenClearings) {
+        LanAddressBeforeClearing = IPAddressEdit->Text();
+        SubnetMaskBeforeClearing = SubMaskEdit->Text();
         IPAddressEdit->SetText("");
         SubMaskEdit->SetText("");
         PollTicks = 0;
@@ -105,6 +107,14 @@ void TMainForm::Timer1Timer(ui::Component*) {
     LanAddressRequest->Get();
     LedRequest->Get();
     ++PollTicks;
+}
+
+std::string TMainForm::LanAddress() const {
+    return IPAddressEdit->Text().empty() ? LanAddressBeforeClearing : IPAddressEdit->Text();
+}
+
+std::string TMainForm::SubnetMask() const {
+    return SubMaskEdit->Text().empty() ? SubnetMaskBeforeClearing : SubMaskEdit->Text();
 }
 
 LedLamps TMainForm::ReadLamps() const {

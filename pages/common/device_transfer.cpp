@@ -22,7 +22,7 @@ namespace {
 
 DeviceAddresses MainWindowDeviceAddresses() {
     if (MainForm == nullptr) return {};
-    return {MainForm->IPAddressEdit->Text(), MainForm->SubMaskEdit->Text(), MainForm->Ed_SysIpaddress->Text()};
+    return {MainForm->LanAddress(), MainForm->SubnetMask(), MainForm->Ed_SysIpaddress->Text()};
 }
 
 bool MainWindowPcAddress(std::string& address) {

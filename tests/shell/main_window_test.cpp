@@ -271,12 +271,18 @@ TEST_F(MainWindowTest, ThePollClearsOnlyTheLanAddressAndTheLampsGoDarkWhenItStay
     TMainForm& window = StartMainWindow();
     ASSERT_TRUE(RunUntil([&] { return !window.IPAddressEdit->Text().empty(); }));
     const std::string deviceIp = window.Ed_SysIpaddress->Text();
+    const std::string lanAddress = window.IPAddressEdit->Text();
+    const std::string mask = window.SubMaskEdit->Text();
     ASSERT_FALSE(deviceIp.empty());
     // The address read goes unanswered from now on while the probe answers.
     window.LanAddressRequest->request.address = "127.0.0.2";
     ASSERT_TRUE(RunUntil([&] { return window.IPAddressEdit->Text().empty(); }, 10000));
     EXPECT_TRUE(window.SubMaskEdit->Text().empty());
     EXPECT_EQ(window.Ed_SysIpaddress->Text(), deviceIp);
+    // A file page looking for the PC's address meanwhile still finds the
+    // device's network as last read.
+    EXPECT_EQ(window.LanAddress(), lanAddress);
+    EXPECT_EQ(window.SubnetMask(), mask);
     EXPECT_TRUE(RunUntil([&] {
         return !window.LED_24GLan->Visible() && !window.LED_APstatus->Visible() &&
                window.LED_Power->BrushColor() == kLedGreen;
