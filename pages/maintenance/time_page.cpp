@@ -159,6 +159,7 @@ void TFM_Time::FormCreate(ui::Component*) {
     CB_ServerName->SetItemIndex(0);
     if (Ed_ServerIp->Text() == kNoAddress) Ed_ServerIp->SetText("");
     ApplyEnabling();
+    if (SntpRequest != nullptr) TakeDaylight();
     CB_YearChange(this);
 }
 
@@ -201,6 +202,10 @@ void TFM_Time::ApplyEnabling() {
     EnableControls({CB_StartMonth, CB_StartWeek, CB_StartDay, CB_StartTime, CB_EndMonth, CB_EndWeek, CB_EndDay,
                     CB_EndTime, CB_InDays},
                    state.dstCombos);
+}
+
+void TFM_Time::TakeDaylight() {
+    Daylight.Take(*SntpRequest, TimeSntpRow::DayLightSaving, CheckBox_Daylight, {CheckBox_NTP, CB_TimeZone});
 }
 
 void TFM_Time::Btn_ConvertClick(ui::Component*) {
@@ -271,7 +276,8 @@ void TFM_Time::Btn_ApplyClick(ui::Component*) {
 void TFM_Time::WriteGroups() {
     using namespace TimeSntpRow;
     const bool ntp = CheckBox_NTP->Checked();
-    std::vector<int> rows{TimeZone, DayLightSaving, Status};
+    std::vector<int> rows{TimeZone, Status};
+    if (Daylight.Written()) rows.push_back(DayLightSaving);
     if (ntp) rows.push_back(ServerAddress);
     if (CheckBox_Daylight->Enabled() && CheckBox_Daylight->Checked())
         rows.insert(rows.end(), {StartMonth, StartWeek, StartDayOfWeek, StartTime, EndMonth, EndWeek, EndDayOfWeek,
@@ -291,6 +297,8 @@ void TFM_Time::WriteGroups() {
     Groups.BeginLoad();
     const bool sntpRead = Groups.Read(*SntpRequest);
     const bool manualRead = Groups.Read(*ManualTimeRequest);
+    ApplyEnabling();
+    TakeDaylight();
     const std::string end = writes.EndText(TimeSetOkText, TimeSetErrorText);
     // The settings were written; that they could not be read again is said
     // beside it, never instead of it.

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "library/snmp/request_to_edits.h"
+#include "pages/common/held_switch.h"
 #include "pages/common/page_groups.h"
 #include "platform/ui/form.h"
 
@@ -79,6 +80,10 @@ public:
     PageGroups Groups{this};
     VkSNMPRequest2Edits* SntpRequest = nullptr;
     VkSNMPRequest2Edits* ManualTimeRequest = nullptr;
+    // The daylight-saving switch, which the page turns off itself in a zone
+    // without daylight saving: written only as the device holds it or as the
+    // user chose it.
+    HeldSwitch Daylight;
 
     void FormCreate(ui::Component* sender);
     void Btn_ApplyClick(ui::Component* sender);
@@ -99,6 +104,7 @@ private:
     void BuildManualBox();
     void MakeGroups();
     void ApplyEnabling();
+    void TakeDaylight();
     bool CheckSave();
     void WriteGroups();
 };

@@ -15,11 +15,13 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "library/snmp/request_to_edits.h"
 #include "pages/common/group_writes.h"
 #include "pages/common/page_groups.h"
+#include "pages/common/control_snapshot.h"
 #include "pages/common/walked_rows.h"
 #include "pages/network/qos_page_rules.h"
 #include "platform/ui/form.h"
@@ -99,6 +101,9 @@ public:
     // states: its next Add leaves the state as Save wrote it. Clear, or the
     // choice of another rule, ends it; "" when there is none.
     std::string KeptStateIndex;
+    // The rule editor's protocol, address and port controls as a loaded rule
+    // showed them (nothing taken while a free row is chosen).
+    ControlSnapshot RuleShown;
 
     void FormCreate(ui::Component* sender);
     void FormCloseQuery(ui::Component* sender, bool& canClose);
@@ -133,6 +138,14 @@ private:
     bool ApplyRulePlan(const QosRulePlan& plan);
     void RuleWriteFailed(const std::string& text);
     void WriteRule(const std::vector<int>& rows);
+    struct RulePart {
+        std::vector<const ui::Control*> shown;                  // what the user may change
+        std::vector<std::pair<int, const ui::Control*>> cells;  // the rows and the controls they are written from
+    };
+    std::vector<RulePart> RuleParts() const;
+    // For each part, whether the user left it as the loaded rule showed it.
+    std::vector<bool> UntouchedParts() const;
+    void KeepHeldParts(const ui::ListItem& target, const std::vector<bool>& untouched, std::vector<int>& rows) const;
     bool SaveRuleStates(std::string& failure);
     std::vector<GroupNeed> SaveNeeds() const;
 

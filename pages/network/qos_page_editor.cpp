@@ -3,6 +3,7 @@
 // notice until the device answers, and Delete by the rule's own index.
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "library/common/messages.h"
 #include "pages/common/async_write.h"
@@ -59,12 +60,17 @@ void TFM_QosSetting::LV_QosRulesUserClick(ui::Component*) {
     }
     EmptyZeroEdits();
     CB_EnableQosChange(this);
+    RuleShown = ControlSnapshot();
+    if (row != nullptr)
+        RuleShown.Take({CB_Protocol, Ed_ProtocolName, Ed_IpFrom1, Ed_IpTo1, Ed_PortFrom1, Ed_PortTo1, Ed_IpFrom2,
+                        Ed_IpTo2, Ed_PortFrom2, Ed_PortTo2});
 }
 
 void TFM_QosSetting::Btn_ClearClick(ui::Component*) {
     RuleCount = LV_QosRulesUser->ItemCount();
     const bool full = RuleTableFull();
     KeptStateIndex.clear();
+    RuleShown = ControlSnapshot();
     LV_QosRulesUser->SetSelected(nullptr);
     LV_QosRules->SetSelected(full ? nullptr : RuleRows.FirstFree());
     EditMode = full ? QosEditMode::TableFull : QosEditMode::NewRule;
@@ -129,9 +135,11 @@ void TFM_QosSetting::Btn_AddClick(ui::Component*) {
                   Ed_IpFrom1->Text(),   Ed_IpTo1->Text(),         Ed_PortFrom1->Text(),
                   Ed_PortTo1->Text(),   Ed_IpFrom2->Text(),       Ed_IpTo2->Text(),
                   Ed_PortFrom2->Text(), Ed_PortTo2->Text(),       !RuleRows.IsFreeRow(*target)};
+    const std::vector<bool> untouched = UntouchedParts();
     const QosRulePlan plan = PlanQosRule(typedRule_);
     if (!ApplyRulePlan(plan)) return;
     std::vector<int> rows = plan.rows;
+    if (plan.edits.existing) KeepHeldParts(*target, untouched, rows);
     if (std::exchange(KeptStateIndex, {}) == target->Caption())
         rows.erase(std::remove(rows.begin(), rows.end(), QosRuleRow::State), rows.end());
     CB_QosRulesState->SetItemIndex(kEnableItem);
@@ -142,6 +150,69 @@ void TFM_QosSetting::Btn_AddClick(ui::Component*) {
     }
     StatusBar->ShowMessage("Adding QOS!");
     WriteRule(rows);
+}
+
+namespace {
+
+// Whether a device's cell and the text a control gives it stand for the same
+// value: the same text, address or number.
+bool SameCell(const std::string& cell, const std::string& text) {
+    if (cell == text || SameAddress(cell, text)) return true;
+    char* cellEnd = nullptr;
+    char* textEnd = nullptr;
+    const long a = std::strtol(cell.c_str(), &cellEnd, 10);
+    const long b = std::strtol(text.c_str(), &textEnd, 10);
+    return !cell.empty() && !text.empty() && *cellEnd == '\0' && *textEnd == '\0' && a == b;
+}
+
+}  // namespace
+
+// The parts of a rule the editor shows: the controls the user may change
+// and the rows written from each control.
+std::vector<TFM_QosSetting::RulePart> TFM_QosSetting::RuleParts() const {
+    using namespace QosRuleRow;
+    return {
+        {{CB_Protocol, Ed_ProtocolName}, {{Protocol, Ed_ProtocolName}, {ProtocolType, CB_Protocol}}},
+        {{Ed_IpFrom1, Ed_IpTo1},
+         {{HostOneIpStart, Ed_IpFrom1}, {HostOneIpEnd, Ed_IpTo1}, {HostOneIpRange, Ed_HostOneIpRange}}},
+        {{Ed_PortFrom1, Ed_PortTo1},
+         {{HostOnePortStart, Ed_PortFrom1}, {HostOnePortEnd, Ed_PortTo1}, {HostOnePortRange, Ed_HostOnePortRange}}},
+        {{Ed_IpFrom2, Ed_IpTo2},
+         {{HostTwoIpStart, Ed_IpFrom2}, {HostTwoIpEnd, Ed_IpTo2}, {HostTwoIpRange, Ed_HostTowIpRange}}},
+        {{Ed_PortFrom2, Ed_PortTo2},
+         {{HostTwoPortStart, Ed_PortFrom2}, {HostTwoPortEnd, Ed_PortTo2}, {HostTwoPortRange, Ed_HostTowPortRange}}},
+    };
+}
+
+std::vector<bool> TFM_QosSetting::UntouchedParts() const {
+    std::vector<bool> untouched;
+    for (const RulePart& part : RuleParts()) {
+        bool changed = false;
+        for (const ui::Control* control : part.shown) changed = changed || RuleShown.Changed({control});
+        untouched.push_back(!changed);
+    }
+    return untouched;
+}
+
+// A part of a loaded rule the user left as shown (its protocol, a host's
+// addresses or ports) keeps the device's cells when the write would give
+// them other values: the end and size the checks derive, or the number the
+// protocol list puts in, do not follow from what the device holds (another
+// manager may have stored them so). The part is then left out of the write.
+void TFM_QosSetting::KeepHeldParts(const ui::ListItem& target, const std::vector<bool>& untouched,
+                                   std::vector<int>& rows) const {
+    const std::vector<RulePart> parts = RuleParts();
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (!untouched[i]) continue;
+        bool differs = false;
+        for (const auto& [row, control] : parts[i].cells)
+            if (std::find(rows.begin(), rows.end(), row) != rows.end())
+                differs = differs ||
+                          !SameCell(QosRulesRequest->ListCell(target, row), ControlSnapshot::ValueOf(control));
+        if (!differs) continue;
+        for (const auto& cell : parts[i].cells)
+            rows.erase(std::remove(rows.begin(), rows.end(), cell.first), rows.end());
+    }
 }
 
 // Sends exactly these rows of the target row (an answer, or a send that

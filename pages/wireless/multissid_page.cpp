@@ -197,6 +197,7 @@ void TFM_MultiSSIDNewForm::FormCreate(ui::Component*) {
         Groups.Read(*ApModeRequest);
         Groups.Read(*BandRequest);
         if (Groups.Read(*MssidStateRequest)) WarnApModeOnEnable = true;
+        TakePriority();
         NewKeyNoticePending = false;
         Ed_TimeInterval->SetMaxLength(3);
         StartTableWalk();
@@ -392,6 +393,15 @@ void TFM_MultiSSIDNewForm::IfEnabMuSSIDClick(ui::Component*) {
 
 void TFM_MultiSSIDNewForm::Chk_MultiPriClick(ui::Component*) { Cbox_Priority->SetEnabled(Chk_MultiPri->Checked()); }
 
+void TFM_MultiSSIDNewForm::TakePriority() {
+    Priority.Take(*MssidStateRequest, MultiSsidStateRow::PriorityState, Chk_MultiPri, {IfEnabMuSSID});
+}
+
+std::vector<int> TFM_MultiSSIDNewForm::SwitchRows() const {
+    if (!Priority.Written()) return {MultiSsidStateRow::State};
+    return {MultiSsidStateRow::State, MultiSsidStateRow::PriorityState};
+}
+
 // ---- Save, Delete, Cancel -----------------------------------------------------------
 
 bool TFM_MultiSSIDNewForm::SwitchToAccessPoint() {
@@ -419,7 +429,7 @@ void TFM_MultiSSIDNewForm::ApplyBtnClick(ui::Component*) {
         CB_ApMode->SetItemIndex(MssidApMode::AccessPoint);
         if (!writes.Write(*ApModeRequest, {SingleRow::Value})) CB_ApMode->SetItemIndex(shownMode);
     }
-    writes.Write(*MssidStateRequest, {MultiSsidStateRow::State, MultiSsidStateRow::PriorityState});
+    if (writes.Write(*MssidStateRequest, SwitchRows())) TakePriority();
     const std::string text = writes.EndText(kSaveOkText, kSaveFailText);
     StatusBar->ShowMessage(text);
     WriteFailure = writes.AllWritten() ? std::string() : text;

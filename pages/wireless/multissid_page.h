@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "library/snmp/request_to_edits.h"
+#include "pages/common/held_switch.h"
 #include "pages/common/page_groups.h"
 #include "pages/common/walked_rows.h"
 #include "platform/ui/form.h"
@@ -119,6 +120,9 @@ public:
     ui::ListView* LV_RadiusServer;
 
     PageGroups Groups{this};
+    // "Enable Priority", which the page unticks itself while Multi-SSID is
+    // off: written only as the device holds it or as the user chose it.
+    HeldSwitch Priority;
     VkSNMPRequest2Edits* ApModeRequest = nullptr;
     VkSNMPRequest2Edits* BandRequest = nullptr;
     VkSNMPRequest2Edits* MssidStateRequest = nullptr;
@@ -157,6 +161,10 @@ public:
     void LV_MultiSSID_UserClick(ui::Component* sender);
     void IfEnabMuSSIDClick(ui::Component* sender);
     void Chk_MultiPriClick(ui::Component* sender);
+    // Takes the device's "Enable Priority" after a read or write of the switches.
+    void TakePriority();
+    // The rows of the switches group a write carries.
+    std::vector<int> SwitchRows() const;
     void ApplyBtnClick(ui::Component* sender);
     void DelButtonClick(ui::Component* sender);
     void AddButtonClick(ui::Component* sender);

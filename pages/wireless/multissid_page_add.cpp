@@ -202,7 +202,10 @@ void TFM_MultiSSIDNewForm::AddSsid() {
     CB_IdvState->SetItemIndex(kEnabledState);
     StatusBar->ShowMessage(kSaveSsidText);
     WriteTable(rows, times, false);
-    if (dot1x && !switches.Write(*MssidStateRequest, {MultiSsidStateRow::State, MultiSsidStateRow::PriorityState})) {
+    if (!dot1x) return;
+    if (switches.Write(*MssidStateRequest, SwitchRows())) {
+        TakePriority();
+    } else {
         WriteFailure = switches.FailureText(kSaveFailText);
         StatusBar->ShowMessage(WriteFailure);
     }

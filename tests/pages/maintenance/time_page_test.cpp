@@ -179,6 +179,30 @@ TEST_F(TimePageTest, AGroupNotReadRefusesTheSaveBeforeAnyWrite) {
     EXPECT_TRUE(page->Enabled());
 }
 
+// In a zone without daylight saving the page clears and disables the
+// switch itself: an untouched Save keeps the device's switch; a zone the
+// user picks writes the switch as shown.
+TEST_F(TimePageTest, ADaylightSwitchThePageClearedItselfIsWrittenOnlyAfterTheUsersChoice) {
+    ASSERT_TRUE(Started());
+    SetValue(Sntp(5), "1");
+    SetValue(Sntp(2), "1");  // a zone without daylight saving
+    SetValue(Sntp(3), "1");
+    SetValue(Sntp(1), "192.168.0.9");
+    OpenedPage<TFM_Time> page(FM_Time);
+    ASSERT_FALSE(page->CheckBox_Daylight->Checked());
+    ASSERT_FALSE(page->CheckBox_Daylight->Enabled());
+    Save(*page);
+    EXPECT_EQ(Status(*page), TimeSetOkText);
+    EXPECT_EQ(Logged("SET"), (std::vector<std::string>{DeviceOid(Sntp(1)) + "=ipaddress:192.168.0.9 " + Int(2, 1) +
+                                                       " " + Int(5, 1)}));
+    EXPECT_EQ(Value(Sntp(3)), "1");
+
+    Pick(page->CB_TimeZone, "(GMT+09:00) Osaka, Sapporo, Tokyo");
+    Save(*page);
+    ASSERT_EQ(Logged("SET").size(), 1u);
+    EXPECT_NE(Logged("SET")[0].find(Int(3, 0)), std::string::npos) << Logged("SET")[0];
+}
+
 TEST_F(TimePageTest, TheToolsMenuEntryOpensThePage) {
     ASSERT_TRUE(Started());
     SetValue(Sntp(5), "1");

@@ -411,6 +411,40 @@ TEST_F(QosPageTest, AStartEmptiedAloneInALoadedRuleIsWrittenAsUnset) {
     }
 }
 
+// A loaded rule whose cells do not follow one from another as the page
+// derives them (a protocol number beside the type "Any", an address range's
+// end unset beside its size, a port range's end unset beside its size): a
+// part the user left as shown keeps the device's cells, a part the user
+// changed is written as the checks make it.
+TEST_F(QosPageTest, AnAddKeepsTheDevicesCellsOfEveryPartTheUserLeftAsShown) {
+    ASSERT_TRUE(Started());
+    UseQosWithAClassifier();
+    SetValue(RuleCell(6, 1), "0");            // type Any ...
+    SetValue(RuleCell(5, 1), "17");           // ... with UDP's number
+    SetValue(RuleCell(8, 1), "0.0.0.0");      // host 1's end unset, its size 10
+    OpenedPage<TFM_QosSetting> page(FM_QosSetting);
+    Open(page);
+    Choose(*page, 0);
+    ASSERT_EQ(page->Ed_QosName->Text(), "voice");
+    pagetest::Pick(page->CB_Priority, "Background(BK)");
+    Act(*page, page->Btn_Add);
+    ASSERT_EQ(Logged("SET").size(), 2u);
+    const std::string rule = Logged("SET")[1];
+    for (int column : {5, 6, 7, 8, 9}) EXPECT_FALSE(WritesColumn(rule, column, 1)) << column << ": " << rule;
+    EXPECT_TRUE(Writes(rule, kPriorityColumn, 1, "integer:3")) << rule;
+    EXPECT_EQ(Value(RuleCell(5, 1)), "17");
+    EXPECT_EQ(Value(RuleCell(8, 1)), "0.0.0.0");
+    EXPECT_EQ(Value(RuleCell(9, 1)), "10");
+
+    // Host 1 typed anew: written with the end and size the checks make.
+    Choose(*page, 0);
+    page->Ed_IpFrom1->SetText("192.168.0.30");
+    Act(*page, page->Btn_Add);
+    ASSERT_EQ(Logged("SET").size(), 2u);
+    EXPECT_TRUE(Writes(Logged("SET")[1], 8, 1, "ipaddress:192.168.0.30")) << Logged("SET")[1];
+    EXPECT_TRUE(Writes(Logged("SET")[1], 9, 1, "integer:1")) << Logged("SET")[1];
+}
+
 // Add's checks fill in what the user left empty (an end, an emptied range's
 // 0 or 0.0.0.0) for the write; a refused Add, and a write the device
 // refused, leave the edits as typed, so the next Add is refused for nothing

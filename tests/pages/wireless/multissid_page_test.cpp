@@ -711,3 +711,34 @@ TEST_F(MultiSsidPageTest, TheMenuEntryOpensThePageAndCancelClosesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// With Multi-SSID off the page unticks and disables "Enable Priority" itself:
+// a Save the user made no change for keeps the device's priority switch; once
+// the user turns Multi-SSID off, the switch goes off with it.
+TEST_F(MultiSsidPageTest, APriorityThePageUntickedItselfIsNotWritten) {
+    SetValue("E.3.3.1.1.1.1", "0");
+    SetValue("E.3.3.1.1.2.1", "1");
+    {
+        pagetest::OpenedPage<TFM_MultiSSIDNewForm> page(FM_MultiSSIDNewForm);
+        ASSERT_TRUE(Settle(*page));
+        ASSERT_FALSE(page->Chk_MultiPri->Checked());
+        Control("clearlog");
+        page->ApplyBtn->Click();
+        ASSERT_TRUE(Settle(*page));
+        EXPECT_EQ(Sets(), Pdus{"dot11MssidState=0"});
+        EXPECT_EQ(Value("E.3.3.1.1.2.1"), "1");
+    }
+    SetValue("E.3.3.1.1.1.1", "1");
+    pagetest::OpenedPage<TFM_MultiSSIDNewForm> page(FM_MultiSSIDNewForm);
+    ASSERT_TRUE(Settle(*page));
+    ASSERT_TRUE(page->Chk_MultiPri->Checked());
+    page->IfEnabMuSSID->SetChecked(false);
+    Control("clearlog");
+    page->ApplyBtn->Click();
+    ASSERT_TRUE(Settle(*page));
+    EXPECT_EQ(Sets(), Pdus{"dot11MssidState=0 dot11MssidPriorityState=0"});
+}
+
+}  // namespace
