@@ -231,9 +231,14 @@ bool ActingCommand(const std::string& oid) {
 
 namespace {
 
+// An object listed by its OID, or every row of a column listed as
+// "<column>.*".
 bool Listed(const std::vector<std::string>& objects, const std::string& oid) {
-    for (const std::string& object : objects)
-        if (oid == DeviceOid(object)) return true;
+    for (const std::string& object : objects) {
+        const bool column = object.size() > 2 && object.compare(object.size() - 2, 2, ".*") == 0;
+        if (column ? oid.rfind(DeviceOid(object.substr(0, object.size() - 1)), 0) == 0 : oid == DeviceOid(object))
+            return true;
+    }
     return false;
 }
 

@@ -35,7 +35,7 @@ struct Press {
 // (what it shows of the PC, a command, what the operating mode requires by
 // a documented rule; "E" stands for the device root), and whether it shows
 // settings from option lists or switches (then a number none of them has is
-// named in its status line).
+// named in its status line). A column's every row is listed as "<column>.*".
 struct PageStop {
     std::string entry;
     std::vector<Press> presses;

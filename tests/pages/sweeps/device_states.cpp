@@ -119,7 +119,10 @@ private:
 // Another value for the object, or "" to keep the data's.
 std::string OtherValue(const pagetest::ObjectDefinition& definition, Draw& draw) {
     if (definition.syntax == "integer") return draw.Number(definition.allowed);
-    if (definition.syntax == "string" && definition.writable) return draw.Text(definition.allowed);
+    // A table's read-only texts are what the device lists (accounts, stations):
+    // drawn too, so that the pages that rewrite a listed row find rows.
+    if (definition.syntax == "string" && (definition.writable || definition.IsColumn()))
+        return draw.Text(definition.allowed);
     if (definition.syntax == "mac") return draw.Mac();
     if (definition.syntax == "ipaddress") return draw.Address();
     return "";  // counters, time ticks, object identifiers and read-only texts are the device's own

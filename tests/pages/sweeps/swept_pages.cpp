@@ -31,7 +31,8 @@ struct RowChoice {
 const std::map<std::string, RowChoice>& RowPresses() {
     static const std::map<std::string, RowChoice> presses = {
         {"Ad_MultiSSID", {{{"AddButton", ChooseFirstRow("LV_MultiSSID_User")}}}},
-        {"QosSetting1", {{{"Btn_Add", ChooseFirstRow("LV_QosRulesUser")}}}},
+        // Add writes the rule it rewrites enabled, whatever its state was.
+        {"QosSetting1", {{{"Btn_Add", ChooseFirstRow("LV_QosRulesUser")}}, {"E.3.7.2.5.1.2.*"}}},
         // Edit turns VLAN on, as its warning says, and Add writes that.
         {"VlanSetting1",
          {{{"Btn_VlanEdit", ChooseFirstRow("LV_VlanListUser")}, {"AddButton"}}, {"E.3.6.1.1.0"}}},
@@ -39,15 +40,34 @@ const std::map<std::string, RowChoice>& RowPresses() {
         {"WebRedirection1", {{{"Btn_Edit", ChooseFirstRow("LV_AccountToUser")}, {"Btn_Add"}, {"Btn_Save"}}}},
         {"Scheduling1", {{{"Btn_Add", ChooseFirstRow("User_ListView")}, {"Btn_Apply"}}}},
         {"tAdmin2", {{{"Btn_Add", ChooseFirstRow("ListView_User")}, {"OK"}}}},
+        {"ARPSpoofingPreventionSettings1", {{{"Btn_Add", ChooseFirstRow("LV_ListViewUser")}}}},
+        {"mniTrafficControl1", {{{"Bt_TrafficAdd", ChooseFirstRow("LV_TrafficManRuleUser")}}}},
     };
     return presses;
 }
 
 }  // namespace
 
+// Pages whose only write buttons rewrite a listed row or save a setting the
+// hostile-answers test leaves out: the Grouping page's user limit and the
+// internal RADIUS server's accounts.
+std::vector<pagetest::PageStop> RowPages() {
+    return {
+        {"UserLimit", {{"Bt_Apply"}}},
+        // An account is rewritten through the account scalars with their
+        // action (delete, then add): they carry the chosen account, not a
+        // setting of their own.
+        {"mniLocalRADIUSServer1",
+         {{"Bt_RadiusAdd", ChooseFirstRow("LV_RadiusAccountListUser")}},
+         {"E.3.12.1.1.0", "E.3.12.1.2.0", "E.3.12.1.3.0", "E.3.12.1.4.0"}},
+    };
+}
+
 std::vector<SweptPage> SweptPages() {
+    std::vector<pagetest::PageStop> stops = pagetest::SavingPages();
+    for (const pagetest::PageStop& stop : RowPages()) stops.push_back(stop);
     std::vector<SweptPage> pages;
-    for (pagetest::PageStop stop : pagetest::SavingPages()) {
+    for (pagetest::PageStop stop : stops) {
         auto rows = RowPresses().find(stop.entry);
         if (rows != RowPresses().end()) {
             const RowChoice& choice = rows->second;
