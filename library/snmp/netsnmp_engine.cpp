@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -86,6 +87,15 @@ long TimeoutMicroseconds(int hundredths) {
 
 void SetTimeout(Session& session, int hundredths) {
     snmp_sess_session(session.handle)->timeout = TimeoutMicroseconds(hundredths);
+}
+
+// A blocking exchange holds the window while it waits: its sends share the
+// request's time-out, so that it waits no longer than that once, its
+// retries included (a silent device is known after the time-out, not after
+// every retry's).
+void SetBlockingTimeout(Session& session, int hundredths) {
+    const int sends = std::max(1, snmp_sess_session(session.handle)->retries + 1);
+    SetTimeout(session, std::max(1, hundredths / sends));
 }
 
 int SessionError(void* handle, int version) {
@@ -289,7 +299,7 @@ Session* SessionFor(const VkSnmpTarget& target, int& status) {
 // Blocking discovery for a synchronous exchange. On failure the session is
 // dropped (a later request tries again) and status says why.
 bool DiscoverNow(Session& session, int timeout, int& status) {
-    SetTimeout(session, timeout);
+    SetBlockingTimeout(session, timeout);
     netsnmp_pdu* response = nullptr;
     int result = snmp_sess_synch_response(session.handle, MakeProbe(), &response);
     if (response != nullptr) snmp_free_pdu(response);
@@ -429,7 +439,7 @@ VkSnmpOutcome ExchangeOnce(const VkSnmpTarget& target, const VkSnmpPduContent& c
         outcome.status = status;
         return outcome;
     }
-    SetTimeout(*session, target.timeout);
+    SetBlockingTimeout(*session, target.timeout);
     netsnmp_pdu* response = nullptr;
     int result = snmp_sess_synch_response(session->handle, pdu, &response);
     if (result == STAT_SUCCESS && response != nullptr) ReadResponse(*response, outcome);

@@ -10,6 +10,7 @@
 
 #include "library/common/messages.h"
 #include "library/snmp/netsnmp_engine.h"
+#include "platform/os/clock.h"
 #include "platform/os/exception.h"
 #include "tests/library/snmp/snmp_session_env.h"
 
@@ -43,6 +44,13 @@ public:
     }
     ~SilentPort() { close(fd_); }
     uint16_t Port() const { return port_; }
+    // How many datagrams arrived and were not yet counted.
+    int Received() const {
+        int count = 0;
+        char buffer[2048];
+        while (recv(fd_, buffer, sizeof buffer, MSG_DONTWAIT) >= 0) ++count;
+        return count;
+    }
 
 private:
     int fd_;
@@ -123,6 +131,28 @@ TEST(RequestFailure, SilentPortTimesOutOverEveryVersion) {
     bool ok = true;
     request->GetSync(ok, true);
     EXPECT_EQ(snmptest::Values(request->vars), (std::vector<std::string>{"(NULL)", ""}));
+}
+
+// A synchronous read holds the window while it waits: against a silent
+// port it waits its time-out once, its retry included, and still sends the
+// retry (a lost datagram is asked again).
+TEST(RequestFailure, ASynchronousReadWaitsItsTimeOutOnceWithItsRetry) {
+    SilentPort silent;
+    Outcome outcome;
+    auto request = NewRequest(kScalars, SVT_SV, 0, outcome);
+    request->address = "127.0.0.1";
+    request->port = silent.Port();
+    request->retries = 1;
+    // Three seconds after scaling: long beside what a busy machine adds.
+    request->timeout = static_cast<int32_t>(300 / os::TimeScale());
+    const uint64_t timeOut = static_cast<uint64_t>(request->timeout) * 10 * os::TimeScale();
+    const uint64_t started = os::TickCount();
+    bool ok = true;
+    request->GetSync(ok, true);
+    const uint64_t waited = os::TickCount() - started;
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(silent.Received(), 2) << "the read and its retry";
+    EXPECT_LT(waited, timeOut * 3 / 2) << "waited " << waited << " ms for a time-out of " << timeOut << " ms";
 }
 
 TEST(RequestFailure, UnresolvableHostIsRaised) {
