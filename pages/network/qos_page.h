@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "library/snmp/request_to_edits.h"
+#include "pages/common/control_snapshot.h"
 #include "pages/common/group_writes.h"
 #include "pages/common/page_groups.h"
-#include "pages/common/control_snapshot.h"
 #include "pages/common/walked_rows.h"
 #include "pages/network/qos_page_rules.h"
 #include "platform/ui/form.h"

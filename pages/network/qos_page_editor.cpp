@@ -186,11 +186,9 @@ std::vector<TFM_QosSetting::RulePart> TFM_QosSetting::RuleParts() const {
 
 std::vector<bool> TFM_QosSetting::UntouchedParts() const {
     std::vector<bool> untouched;
-    for (const RulePart& part : RuleParts()) {
-        bool changed = false;
-        for (const ui::Control* control : part.shown) changed = changed || RuleShown.Changed({control});
-        untouched.push_back(!changed);
-    }
+    for (const RulePart& part : RuleParts())
+        untouched.push_back(std::none_of(part.shown.begin(), part.shown.end(),
+                                         [this](const ui::Control* control) { return RuleShown.Changed({control}); }));
     return untouched;
 }
 
@@ -204,11 +202,11 @@ void TFM_QosSetting::KeepHeldParts(const ui::ListItem& target, const std::vector
     const std::vector<RulePart> parts = RuleParts();
     for (size_t i = 0; i < parts.size(); ++i) {
         if (!untouched[i]) continue;
-        bool differs = false;
-        for (const auto& [row, control] : parts[i].cells)
-            if (std::find(rows.begin(), rows.end(), row) != rows.end())
-                differs = differs ||
-                          !SameCell(QosRulesRequest->ListCell(target, row), ControlSnapshot::ValueOf(control));
+        const bool differs = std::any_of(parts[i].cells.begin(), parts[i].cells.end(), [&](const auto& cell) {
+            const bool written = std::find(rows.begin(), rows.end(), cell.first) != rows.end();
+            const std::string held = QosRulesRequest->ListCell(target, cell.first);
+            return written && !SameCell(held, ControlSnapshot::ValueOf(cell.second));
+        });
         if (!differs) continue;
         for (const auto& cell : parts[i].cells)
             rows.erase(std::remove(rows.begin(), rows.end(), cell.first), rows.end());

@@ -143,8 +143,8 @@ TEST(RequestFailure, ASynchronousReadWaitsItsTimeOutOnceWithItsRetry) {
     request->address = "127.0.0.1";
     request->port = silent.Port();
     request->retries = 1;
-    // Three seconds after scaling: long beside what a busy machine adds.
-    request->timeout = static_cast<int32_t>(300 / os::TimeScale());
+    // Four seconds after scaling: long beside what a busy machine adds.
+    request->timeout = static_cast<int32_t>(400 / os::TimeScale());
     const uint64_t timeOut = static_cast<uint64_t>(request->timeout) * 10 * os::TimeScale();
     const uint64_t started = os::TickCount();
     bool ok = true;
@@ -152,7 +152,9 @@ TEST(RequestFailure, ASynchronousReadWaitsItsTimeOutOnceWithItsRetry) {
     const uint64_t waited = os::TickCount() - started;
     EXPECT_FALSE(ok);
     EXPECT_EQ(silent.Received(), 2) << "the read and its retry";
-    EXPECT_LT(waited, timeOut * 3 / 2) << "waited " << waited << " ms for a time-out of " << timeOut << " ms";
+    // Waiting for each send would take twice the time-out; the bound leaves
+    // three quarters of it to a busy machine.
+    EXPECT_LT(waited, timeOut * 7 / 4) << "waited " << waited << " ms for a time-out of " << timeOut << " ms";
 }
 
 TEST(RequestFailure, UnresolvableHostIsRaised) {

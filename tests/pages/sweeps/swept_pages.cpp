@@ -46,8 +46,6 @@ const std::map<std::string, RowChoice>& RowPresses() {
     return presses;
 }
 
-}  // namespace
-
 // Pages whose only write buttons rewrite a listed row or save a setting the
 // hostile-answers test leaves out: the Grouping page's user limit and the
 // internal RADIUS server's accounts.
@@ -62,6 +60,8 @@ std::vector<pagetest::PageStop> RowPages() {
          {"E.3.12.1.1.0", "E.3.12.1.2.0", "E.3.12.1.3.0", "E.3.12.1.4.0"}},
     };
 }
+
+}  // namespace
 
 std::vector<SweptPage> SweptPages() {
     std::vector<pagetest::PageStop> stops = pagetest::SavingPages();
