@@ -108,6 +108,8 @@ public:
     // Leaves item i out of the next write, whatever its access (once: the
     // write after it sends it again).
     void LeaveOutOfNextWrite(int item);
+    // Whether item i is marked to be left out of the next write.
+    bool LeftOutOfNextWrite(int item) const { return Marked(leftOut_, item); }
     bool MatchesRowFilter() { return EvaluateCondition(rowFilter); }
 
     VkSNMPErrorCallback onError;

@@ -71,8 +71,12 @@ void VkSNMPRequest2Controls::SetStatusMemo(ui::StatusBar* bar, int panel) {
 
 void VkSNMPRequest2Controls::ShowStatus(const std::string& message) {
     if (statusControl == nullptr) return;
-    ShowStatusText(FillStatusLine(VkSNMPStatusTemplates.Text(lastOperation == 1 ? 1 : 0), request.vars.description,
-                                  message, StatusTimeNow()));
+    ShowStatusText(StatusLine(message));
+}
+
+std::string VkSNMPRequest2Controls::StatusLine(const std::string& message) const {
+    return FillStatusLine(VkSNMPStatusTemplates.Text(lastOperation == 1 ? 1 : 0), request.vars.description, message,
+                          StatusTimeNow());
 }
 
 void VkSNMPRequest2Controls::ShowStatusText(const std::string& line) {

@@ -84,6 +84,8 @@ public:
     void SetStatusMemo(ui::StatusBar* bar, int panel);
     // Writes the status template of lastOperation with the message.
     void ShowStatus(const std::string& message);
+    // The line ShowStatus writes for the message.
+    std::string StatusLine(const std::string& message) const;
     // Writes the line as it is (no template).
     void ShowStatusText(const std::string& line);
 

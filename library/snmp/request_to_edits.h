@@ -129,6 +129,10 @@ public:
     // not understood and the user has not changed its controls since. A
     // page's checks of what the user entered pass such a value by.
     bool KeepsDeviceValue(int item) const;
+    // Whether the controls of variable `item` still show what the last
+    // showing (a read, a selected row) put in them: the user left it alone.
+    // False for a variable never shown.
+    bool ShowsLastShownValue(int item) const;
     // Counts the selection of a bound combo box or radio group as the user's
     // pick: for a page that puts what the user picked in a control of its
     // own into the bound one.
@@ -171,6 +175,7 @@ private:
     RowMarks MarksOfLastAnswer() const;
     bool IsMarked(int item) const;
     void NoteNotUnderstood(const VkControlBinding& binding);
+    void NoteShown(const VkControlBinding& binding);
     // Whether a collected variable stays out of the write (and is left out).
     bool LeftOutOfWrite(int item);
     std::string CollectPart(VkControlBinding& binding, const VkOptionList* list);
@@ -185,6 +190,8 @@ private:
     std::map<const ui::ListItem*, RowMarks> rowMarks_;
     RowMarks shownMarks_;
     std::map<int, std::vector<ShownState>> notUnderstood_;
+    // What the controls of each variable showed after the last showing.
+    std::map<int, std::vector<ShownState>> lastShown_;
     // The variables whose combo box or radio group the user picked in since
     // they were shown.
     std::vector<int> picked_;

@@ -36,6 +36,18 @@ void VkSNMPRequest2Edits::NoteNotUnderstood(const VkControlBinding& binding) {
     for (ui::Control* control : binding.controls) states.push_back({control, ControlState(control)});
 }
 
+void VkSNMPRequest2Edits::NoteShown(const VkControlBinding& binding) {
+    std::vector<ShownState>& states = lastShown_[binding.item];
+    for (ui::Control* control : binding.controls) states.push_back({control, ControlState(control)});
+}
+
+bool VkSNMPRequest2Edits::ShowsLastShownValue(int item) const {
+    auto shown = lastShown_.find(item);
+    if (shown == lastShown_.end()) return false;
+    return std::all_of(shown->second.begin(), shown->second.end(),
+                       [](const ShownState& state) { return ControlState(state.control) == state.state; });
+}
+
 std::vector<int> VkSNMPRequest2Edits::NotUnderstood() const {
     std::vector<int> items;
     for (const auto& noted : notUnderstood_) items.push_back(noted.first);

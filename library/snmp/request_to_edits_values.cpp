@@ -103,9 +103,11 @@ const VkOptionList* VkSNMPRequest2Edits::ListOf(const VkControlBinding& binding)
 void VkSNMPRequest2Edits::ValuesToControls(int item) {
     if (item == -1) {
         notUnderstood_.clear();
+        lastShown_.clear();
         picked_.clear();
     } else {
         notUnderstood_.erase(item);
+        lastShown_.erase(item);
         picked_.erase(std::remove(picked_.begin(), picked_.end(), item), picked_.end());
     }
     // By index: a page's click handler run by a shown value may unbind.
@@ -116,6 +118,7 @@ void VkSNMPRequest2Edits::ValuesToControls(int item) {
         VkControlBinding shown = binding;
         bool understood = ShowBinding(binding);
         if (!understood || IsMarked(shown.item)) NoteNotUnderstood(shown);
+        NoteShown(shown);
     }
 }
 

@@ -2,10 +2,9 @@
 
 #include "library/snmp/request_to_edits.h"
 #include "pages/basic/information_page_vars.h"
-#include "pages/common/async_write.h"
 #include "pages/common/completion_status.h"
-#include "pages/common/input_refusal.h"
 #include "pages/common/page_controls.h"
+#include "pages/common/write_action.h"
 #include "platform/ui/button.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/label.h"
@@ -68,7 +67,6 @@ void TFM_Information::FormCreate(ui::Component*) {
     for (int row = 0; row < Mib2SystemRow::Count; ++row) SystemRequest->BindEdits(row, "%s", edits[row]);
     SystemRequest->SetStatusBar(StatusBar);
     SystemRequest->OnGetDone = [this](VkSNMPRequest2Controls*, VkSNMPError* result) { OnGetDone(result); };
-    SystemRequest->OnSetDone = [this](VkSNMPRequest2Controls*, VkSNMPError* result) { OnSetDone(result); };
     ReadSystem();
     Ed_SC->SetMaxLength(kContactLength);
     Ed_SN->SetMaxLength(kNameLength);
@@ -88,36 +86,44 @@ void TFM_Information::Btn_SaClick(ui::Component*) {
         StatusBar->SetSimpleText(InformationNotReadText);
         return;
     }
-    if (ValidInput()) StartWrite(*SystemRequest, true);
+    WriteAction save(Groups, "Save");
+    save.Needs({SystemRequest}).Checks(InputChecks());
+    if (save.Begin()) save.Write(*SystemRequest, {Mib2SystemRow::Contact, Mib2SystemRow::Name, Mib2SystemRow::Location});
+    save.ShowEnd(*StatusBar, InformationSaveOkText, "");
 }
 
-// A text the page keeps as the device has it (one the edit cannot show) is
-// not the user's entry and is not checked: Save leaves it out. It stands
-// here as a text every check below passes.
-bool TFM_Information::ValidInput() {
-    const auto entered = [this](int row, ui::Edit* edit) {
-        const char* const keptText = "kept";
-        return SystemRequest->KeepsDeviceValue(row) ? std::string(keptText) : edit->Text();
+// The checks of what the user typed, in the page's order.
+std::vector<FieldCheck> TFM_Information::InputChecks() {
+    const VkSNMPRequest2Edits* group = SystemRequest;
+    const auto text = [](ui::Edit* edit) { return [edit] { return edit->Text(); }; };
+    const auto contact = text(Ed_SC);
+    const auto name = text(Ed_SN);
+    const auto location = text(Ed_SL);
+    const int contactRow = Mib2SystemRow::Contact;
+    const int nameRow = Mib2SystemRow::Name;
+    const int locationRow = Mib2SystemRow::Location;
+    return {
+        {"System Name", [name] { return !name().empty(); }, "The System Name field can not be blank!", "Warning",
+         Ed_SN, group, nameRow},
+        {"Contact", [contact] { return contact().size() <= static_cast<size_t>(kContactLength); },
+         "The Max Lengh of the SystemContact is 255.", "Error", nullptr, group, contactRow},
+        {"System Name", [name] { return name().size() <= static_cast<size_t>(kNameLength); }, "The Max Lengh of the SystemName is 32.",
+         "Error", nullptr, group, nameRow},
+        {"Location", [location] { return location().size() <= static_cast<size_t>(kLocationLength); },
+         "The Max Lengh of the SystemLocation is 32.", "Error", nullptr, group, locationRow},
+        {"System Name", [name] { return !BeginsWithBlank(name()); },
+         "The first character of System Name can not be blank!", "Warning", Ed_SN, group, nameRow},
+        {"Location", [location] { return !BeginsWithBlank(location()); },
+         "The first character of Location can not be blank!", "Warning", Ed_SL, group, locationRow},
+        {"Location", [location] { return TMainForm::IsAsciiText(location()); }, "Please input valid Location!",
+         "Warning", Ed_SL, group, locationRow},
+        {"System Name", [name] { return TMainForm::IsAsciiText(name()); }, "Please input valid System Name!",
+         "Warning", Ed_SN, group, nameRow},
+        {"Contact", [contact] { return TMainForm::IsAsciiText(contact()); }, "Please input valid System Contact!",
+         "Warning", Ed_SC, group, contactRow},
     };
-    const std::string contact = entered(Mib2SystemRow::Contact, Ed_SC);
-    const std::string name = entered(Mib2SystemRow::Name, Ed_SN);
-    const std::string location = entered(Mib2SystemRow::Location, Ed_SL);
-    if (name.empty()) return Refuse("The System Name field can not be blank!", "Warning", Ed_SN);
-    if (contact.size() > kContactLength) return Refuse("The Max Lengh of the SystemContact is 255.", "Error", nullptr);
-    if (name.size() > kNameLength) return Refuse("The Max Lengh of the SystemName is 32.", "Error", nullptr);
-    if (location.size() > kLocationLength)
-        return Refuse("The Max Lengh of the SystemLocation is 32.", "Error", nullptr);
-    if (BeginsWithBlank(name)) return Refuse("The first character of System Name can not be blank!", "Warning", Ed_SN);
-    if (BeginsWithBlank(location))
-        return Refuse("The first character of Location can not be blank!", "Warning", Ed_SL);
-    if (!TMainForm::IsAsciiText(location)) return Refuse("Please input valid Location!", "Warning", Ed_SL);
-    if (!TMainForm::IsAsciiText(name)) return Refuse("Please input valid System Name!", "Warning", Ed_SN);
-    if (!TMainForm::IsAsciiText(contact)) return Refuse("Please input valid System Contact!", "Warning", Ed_SC);
-    return true;
 }
 
 void TFM_Information::OnGetDone(VkSNMPError* result) {
     ShowCompletion(*SystemRequest, *result, Groups.EndText(InformationGetOkText));
 }
-
-void TFM_Information::OnSetDone(VkSNMPError* result) { ShowCompletion(*SystemRequest, *result, InformationSaveOkText); }

@@ -11,8 +11,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "library/snmp/request_to_edits.h"
+#include "pages/common/field_checks.h"
 #include "pages/common/page_groups.h"
 #include "platform/ui/form.h"
 
@@ -54,9 +56,8 @@ public:
 private:
     void BuildControls();
     void ReadSystem();
-    bool ValidInput();
+    std::vector<FieldCheck> InputChecks();
     void OnGetDone(VkSNMPError* result);
-    void OnSetDone(VkSNMPError* result);
 };
 
 extern TFM_Information* FM_Information;

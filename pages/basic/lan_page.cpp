@@ -3,10 +3,9 @@
 #include "library/common/text.h"
 #include "library/snmp/request_to_edits.h"
 #include "pages/basic/lan_page_vars.h"
-#include "pages/common/group_writes.h"
-#include "pages/common/input_refusal.h"
 #include "pages/common/page_controls.h"
 #include "pages/common/same_value.h"
+#include "pages/common/write_action.h"
 #include "platform/os/exception.h"
 #include "platform/ui/button.h"
 #include "platform/ui/combo_box.h"
@@ -120,14 +119,26 @@ void TFM_LanCfg::ShowAddressFields() {
         control->SetVisible(shown);
 }
 
+// Writes what differs from what the device holds (see the header's table):
+// the mode first when it changes, then, for a fixed address, the addresses.
+// An empty gateway is written unset.
 void TFM_LanCfg::BT_LanCfgOkClick(ui::Component*) {
     const int selected = CB_IPFrom->ItemIndex();
-    if (selected == kStaticItem) {
-        if (!ValidStaticFields()) return;
-        if (DeviceSettingsKnown()) SaveStatic();
-    } else if (selected == kDhcpItem) {
-        if (DeviceSettingsKnown()) SaveDhcp();
+    if ((selected != kStaticItem && selected != kDhcpItem) || !DeviceSettingsKnown()) return;
+    const bool fixed = selected == kStaticItem;
+    if (!fixed && DeviceIpFrom == kDhcpItem) return;
+    WriteAction save(Groups, "Save");
+    save.Needs({GetIpFromRequest, AddressRequest});
+    if (fixed) save.Checks(StaticChecks());
+    save.Derive(*AddressRequest, LanAddressRow::Gateway, "an empty gateway is written unset",
+                fixed && ED_DefGw->Text().empty());
+    if (save.Begin()) {
+        if (fixed && ED_DefGw->Text().empty()) ED_DefGw->SetText(kNoAddress);
+        if (DeviceIpFrom != selected) save.Write(*GetIpFromRequest, {SingleRow::Value});
+        if (fixed) save.Write(*AddressRequest, {LanAddressRow::Address, LanAddressRow::Mask, LanAddressRow::Gateway});
     }
+    if (save.AllWritten()) DeviceIpFrom = selected;
+    save.ShowEnd(*StatusBar, LanSetOkText, LanSetErrorText);
     ClearNoGateway();
 }
 
@@ -144,41 +155,28 @@ bool TFM_LanCfg::DeviceSettingsKnown() {
     return true;
 }
 
-bool TFM_LanCfg::ValidStaticFields() {
+std::vector<FieldCheck> TFM_LanCfg::StaticChecks() {
+    const VkSNMPRequest2Edits* group = AddressRequest;
+    return {
+        {"IP Address", [this] { return TMainForm::IsValidLanAddress(ED_IpAddr->Text()); },
+         "Please input valid IP Address.", "Warning", ED_IpAddr, group, LanAddressRow::Address, true},
+        {"Subnet Mask", [this] { return TMainForm::IsValidSubnetMask(ED_SubMask->Text()); },
+         "Please input valid Subnet Mask.", "Warning", ED_SubMask, group, LanAddressRow::Mask, true},
+        // Address and mask together: checked whichever of them changed.
+        {"IP Address", [this] { return AddressFitsMask(); }, "Please input valid IP Address.", "Warning", ED_IpAddr,
+         nullptr, -1, true},
+        {"Default Gateway",
+         [this] { return ED_DefGw->Text().empty() || TMainForm::IsValidLanAddress(ED_DefGw->Text()); },
+         "Invalid gateway address !", "Warning", ED_DefGw, group, LanAddressRow::Gateway, true},
+    };
+}
+
+// The address's first number lies below the mask's, and the address is a
+// host of the mask's network.
+bool TFM_LanCfg::AddressFitsMask() const {
     const std::string address = ED_IpAddr->Text();
     const std::string mask = ED_SubMask->Text();
-    if (!TMainForm::IsValidLanAddress(address))
-        return RefuseAndClear("Please input valid IP Address.", "Warning", ED_IpAddr);
-    if (!TMainForm::IsValidSubnetMask(mask))
-        return RefuseAndClear("Please input valid Subnet Mask.", "Warning", ED_SubMask);
-    if (FirstOctet(address) >= FirstOctet(mask) || !TMainForm::IsValidHostInSubnet(address, mask))
-        return RefuseAndClear("Please input valid IP Address.", "Warning", ED_IpAddr);
-    if (ED_DefGw->Text().empty())
-        ED_DefGw->SetText(kNoAddress);
-    else if (!TMainForm::IsValidLanAddress(ED_DefGw->Text()))
-        return RefuseAndClear("Invalid gateway address !", "Warning", ED_DefGw);
-    return true;
-}
-
-// The mode first when the device is on DHCP, then the addresses; both are
-// tried whatever the first result.
-void TFM_LanCfg::SaveStatic() {
-    GroupWrites writes(Groups, {GetIpFromRequest, AddressRequest});
-    if (DeviceIpFrom == kDhcpItem) writes.Write(*GetIpFromRequest, {SingleRow::Value});
-    writes.Write(*AddressRequest, {LanAddressRow::Address, LanAddressRow::Mask, LanAddressRow::Gateway});
-    ShowWriteResult(writes);
-}
-
-void TFM_LanCfg::SaveDhcp() {
-    if (DeviceIpFrom == kDhcpItem) return;
-    GroupWrites writes(Groups, {GetIpFromRequest});
-    writes.Write(*GetIpFromRequest, {SingleRow::Value});
-    ShowWriteResult(writes);
-}
-
-void TFM_LanCfg::ShowWriteResult(const GroupWrites& writes) {
-    if (writes.AllWritten()) DeviceIpFrom = CB_IPFrom->ItemIndex();
-    StatusBar->ShowMessage(writes.EndText(LanSetOkText, LanSetErrorText));
+    return FirstOctet(address) < FirstOctet(mask) && TMainForm::IsValidHostInSubnet(address, mask);
 }
 
 void TFM_LanCfg::ClearNoGateway() {

@@ -17,12 +17,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "library/snmp/request_to_edits.h"
+#include "pages/common/field_checks.h"
 #include "pages/common/page_groups.h"
 #include "platform/ui/form.h"
-
-class GroupWrites;
 
 namespace ui {
 class Button;
@@ -70,10 +70,9 @@ private:
     void BuildControls();
     void ReadDevice();
     bool DeviceSettingsKnown();
-    bool ValidStaticFields();
-    void SaveStatic();
-    void SaveDhcp();
-    void ShowWriteResult(const GroupWrites& writes);
+    // The checks of a static address, in the order the page checks them.
+    std::vector<FieldCheck> StaticChecks();
+    bool AddressFitsMask() const;
     void ClearNoGateway();
 };
 

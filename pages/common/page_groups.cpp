@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "library/common/messages.h"
+#include "pages/common/field_labels.h"
+#include "pages/common/shown_value.h"
+#include "platform/ui/control.h"
 #include "shell/device_liveness.h"
 
 const char* const DeviceSilentText = "The device does not answer: the rest of the settings were not read.";
@@ -148,7 +151,23 @@ void PageGroups::ReadFailedAgain() {
 
 bool PageGroups::WasRead(const VkSNMPRequest2Controls& group) const { return !group.busy && group.lastReadOk; }
 
-std::string PageGroups::LoadText() const {
+namespace {
+
+// The failed action's end, then the text after it.
+std::string AfterFailure(const std::string& failure, const std::string& text) {
+    if (failure.empty()) return text;
+    return text.empty() ? failure : failure + " " + text;
+}
+
+}  // namespace
+
+std::string PageGroups::FailureText(const std::string& pageText) const {
+    return AfterFailure(actionFailure_, knownSilent_ ? knownSilentText_ : pageText);
+}
+
+std::string PageGroups::LoadText() const { return AfterFailure(actionFailure_, ReadText()); }
+
+std::string PageGroups::ReadText() const {
     if (knownSilent_) return knownSilentText_;
     if (silent_) return DeviceSilentText;
     std::string text;
@@ -175,7 +194,7 @@ std::string PageGroups::NotUnderstoodText() const {
         const VkSNMPRequest2Edits& request = *group->request;
         if (!WasRead(request)) continue;  // placeholders, named among the groups not read
         for (int item : request.NotUnderstood()) {
-            const std::string& name = request.request.vars.Item(item)->name;
+            const std::string name = FieldName(request, item) + ": " + ShownValue(request.request.vars.Item(item)->value);
             if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
         }
     }
@@ -184,6 +203,23 @@ std::string PageGroups::NotUnderstoodText() const {
     for (size_t i = 0; i < names.size(); ++i) text += (i > 0 ? ", " : "") + names[i];
     return text;
 }
+
+std::string PageGroups::FieldName(const VkSNMPRequest2Edits& group, int row) const {
+    for (const auto& named : fieldNames_)
+        if (named.first.first == &group && named.first.second == row) return named.second;
+    for (const auto& binding : group.bindings) {
+        if (binding->item != row || binding->controls.empty() || binding->controls.front() == nullptr) continue;
+        const std::string label = LabelBeside(*binding->controls.front());
+        if (!label.empty()) return label;
+    }
+    return group.request.vars.Item(row)->name;
+}
+
+void PageGroups::NameField(const VkSNMPRequest2Edits& group, int row, const std::string& name) {
+    fieldNames_.push_back({{&group, row}, name});
+}
+
+std::string PageGroups::PageName() const { return page_ != nullptr ? page_->Name() : std::string(); }
 
 void SetRowAccess(VkSNMPRequest2Controls& group, std::initializer_list<int> rows, int32_t access) {
     for (int row : rows) group.request.vars.Item(row)->access = access;

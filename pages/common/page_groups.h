@@ -35,6 +35,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "library/snmp/request_to_edits.h"
@@ -112,7 +113,8 @@ public:
     bool Silent() const { return silent_; }
     // The names of the groups not read in this load, in reading order.
     const std::vector<std::string>& Unread() const { return unread_; }
-    // The end of a load in a status line: DeviceKnownSilentText when the load
+    // The end of a load in a status line (after a failed write action's
+    // end, when one stands): DeviceKnownSilentText when the load
     // read nothing for that reason (or, for a device that refuses the
     // module's requests, that and the refusal: device_liveness.h), DeviceSilentText, or NotReadPrefix and
     // the unread groups' names, followed by NotUnderstoodText when there is
@@ -124,15 +126,29 @@ public:
     std::string EndText(const std::string& okText) const;
     // A page's own failure text for a load, unless the load read nothing
     // because the device is known silent (what LoadText says then).
-    std::string FailureText(const std::string& pageText) const {
-        return knownSilent_ ? knownSilentText_ : pageText;
-    }
+    std::string FailureText(const std::string& pageText) const;
     // NotUnderstoodPrefix and the names of the settings (objects) of every
     // group read that hold values the controls cannot show; "" when there are
     // none.
     std::string NotUnderstoodText() const;
     // The name the group was made with ("" for a request not made here).
     std::string NameOf(const VkSNMPRequest2Controls& group) const;
+    // How texts name a field bound to a group's row: the name the page gave
+    // it (NameField), else what the page shows beside its control
+    // (field_labels.h), else the object's name.
+    std::string FieldName(const VkSNMPRequest2Edits& group, int row) const;
+    void NameField(const VkSNMPRequest2Edits& group, int row, const std::string& name);
+    // The page's form name (the write journal names pages by it).
+    std::string PageName() const;
+
+    // ---- write actions (write_action.h) -------------------------------------
+    // A write action begins: the end of the one before no longer stands.
+    void NoteActionBegins() { actionFailure_.clear(); }
+    // How the last action ended when it failed ("" when it went well): the
+    // text stands in front of what the loads after it say (LoadText,
+    // EndText, FailureText), so a re-read's success never covers it.
+    void NoteActionEnd(const std::string& failureText) { actionFailure_ = failureText; }
+    const std::string& ActionFailure() const { return actionFailure_; }
 
 private:
     struct Group;
@@ -142,6 +158,8 @@ private:
     Group* Find(const VkSNMPRequest2Controls& group);
     const Group* Find(const VkSNMPRequest2Controls& group) const;
     void RecordFailure(Group& group, int code);
+    // LoadText without a failed action's end.
+    std::string ReadText() const;
     void DeleteAnswered();
 
     ui::Control* page_;
@@ -152,6 +170,8 @@ private:
     bool silent_ = false;
     bool knownSilent_ = false;  // this load began with the device known silent
     std::string knownSilentText_;  // what was known of it then (device_liveness.h)
+    std::string actionFailure_;    // the end of the last write action, when it failed
+    std::vector<std::pair<std::pair<const VkSNMPRequest2Edits*, int>, std::string>> fieldNames_;
     bool closing_ = false;  // the groups are being deleted
     uint64_t load_ = 0;
 };

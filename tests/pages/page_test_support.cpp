@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include "library/snmp/global_session.h"
+#include "pages/common/write_journal.h"
 #include "platform/os/clock.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/list_view.h"
@@ -58,6 +59,15 @@ PageTest::PageTest() : folder_(MakeFolder()) {
     CreateGlobalSNMPSession(folder_);
     StartSim();
     UseAccess(kV2c);
+    ClearSentValues();
+}
+
+void PageTest::TearDown() {
+    for (const SentValue& value : SentValues())
+        if (value.kind == SentKind::SetByPage)
+            ADD_FAILURE() << value.page << " (" << value.action << ") put " << value.object << " = \"" << value.rule
+                          << "\" on its own, by no rule of its action: the device's value went out instead";
+    uitest::UiTest::TearDown();
 }
 
 void PageTest::ShortenTimeouts() { os::SetTimeScale(timeScale_ / 5); }

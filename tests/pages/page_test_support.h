@@ -37,6 +37,9 @@ class PageTest : public uitest::UiTest {
 protected:
     PageTest();
     ~PageTest() override;
+    // Fails the test when a page changed a value it writes on its own,
+    // without a rule or mirror its action declares (write_action.h).
+    void TearDown() override;
 
     bool Started() const { return started_; }
     support::SimProcess& Sim() { return sim_; }

@@ -153,7 +153,9 @@ TEST_F(InformationPageTest, ATextTheEditCannotShowIsKeptUntilTyped) {
         EXPECT_EQ(Status(*page).find(NotUnderstoodPrefix), 0u) << Status(*page);
         Control("clearlog");
         Save(*page);
-        ASSERT_TRUE(WaitForStatus(*page, "Save OK!"));
+        // The kept value is named after the success.
+        ASSERT_TRUE(RunUntil([&] { return Status(*page).rfind("Save OK! Kept as the device holds them: ", 0) == 0; }))
+            << Status(*page);
         ASSERT_EQ(Logged("SET").size(), 1u);
         EXPECT_EQ(Logged("SET").front().find(std::string(c.oid) + "="), std::string::npos) << Logged("SET").front();
         EXPECT_EQ(Value(c.oid), c.held);

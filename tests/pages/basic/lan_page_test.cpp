@@ -167,7 +167,9 @@ TEST_F(LanPageTest, AFailedModeWriteIsReportedAndRepeatedByTheNextSave) {
     Save(*page);
     const std::vector<std::string> both = {ModeSet(1), AddressSet("192.168.0.60", "255.255.255.0", "192.168.0.254")};
     EXPECT_EQ(Logged("SET"), both) << "the addresses are sent although the mode failed";
-    EXPECT_EQ(Status(*page), "Set Error!");
+    EXPECT_EQ(Status(*page).rfind("Set Error! ", 0), 0u) << Status(*page);
+    EXPECT_NE(Status(*page).find("Not written: address mode."), std::string::npos)
+        << "the failure names what was not written: " << Status(*page);
     EXPECT_EQ(page->DeviceIpFrom, kDhcp);
     Save(*page);
     EXPECT_EQ(Logged("SET"), both);

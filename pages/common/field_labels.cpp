@@ -1,0 +1,56 @@
+#include "pages/common/field_labels.h"
+
+#include <climits>
+#include <cstdlib>
+
+#include "platform/ui/group_box.h"
+#include "platform/ui/label.h"
+#include "platform/ui/radio_group.h"
+#include "platform/ui/toggle_button.h"
+
+namespace {
+
+std::string Trimmed(std::string text) {
+    while (!text.empty() && (text.back() == ' ' || text.back() == ':')) text.pop_back();
+    size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+const ui::Component* TopOwner(const ui::Component& component) {
+    const ui::Component* top = &component;
+    while (top->Owner() != nullptr) top = top->Owner();
+    return top;
+}
+
+// The label of the same container nearest to the control's left whose line
+// meets the control's middle.
+const ui::Label* NearestLabel(const ui::Component& owner, const ui::Control& control, int& distance) {
+    const ui::Label* best = nullptr;
+    for (int i = 0; i < owner.ComponentCount(); ++i) {
+        const ui::Component* component = owner.ComponentAt(i);
+        if (const ui::Label* found = NearestLabel(*component, control, distance)) best = found;
+        const auto* label = dynamic_cast<const ui::Label*>(component);
+        if (label == nullptr || label->Parent() != control.Parent() || !label->Visible()) continue;
+        const int middle = control.Top() + control.Height() / 2;
+        const bool sameLine = label->Top() - 4 <= middle && middle <= label->Top() + label->Height() + 4;
+        const int gap = control.Left() - label->Left();
+        if (!sameLine || gap <= 0 || gap >= distance || Trimmed(label->Caption()).empty()) continue;
+        distance = gap;
+        best = label;
+    }
+    return best;
+}
+
+}  // namespace
+
+std::string LabelBeside(const ui::Control& control) {
+    if (const auto* toggle = dynamic_cast<const ui::ToggleButton*>(&control)) return Trimmed(toggle->Caption());
+    if (const auto* radios = dynamic_cast<const ui::RadioGroup*>(&control)) {
+        if (!Trimmed(radios->Caption()).empty()) return Trimmed(radios->Caption());
+    }
+    int distance = INT_MAX;
+    if (const ui::Label* label = NearestLabel(*TopOwner(control), control, distance)) return Trimmed(label->Caption());
+    for (const ui::Control* parent = control.Parent(); parent != nullptr; parent = parent->Parent())
+        if (const auto* box = dynamic_cast<const ui::GroupBox*>(parent)) return Trimmed(box->Caption());
+    return std::string();
+}

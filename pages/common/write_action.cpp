@@ -1,0 +1,284 @@
+#include "pages/common/write_action.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "library/common/messages.h"
+#include "library/snmp/request_to_edits.h"
+#include "library/snmp/row_write_marks.h"
+#include "library/snmp/synchronous_for.h"
+#include "library/snmp/value_octets.h"
+#include "pages/common/page_groups.h"
+#include "pages/common/shown_value.h"
+#include "pages/common/write_journal.h"
+#include "platform/os/exception.h"
+#include "platform/ui/edit.h"
+#include "platform/ui/status_bar.h"
+#include "platform/ui/user_reach.h"
+#include "shell/device_liveness.h"
+
+namespace {
+
+const char* const kNotWrittenPrefix = "Not written: ";
+const char* const kKeptPrefix = "Kept as the device holds them: ";
+
+void AddName(std::vector<std::string>& names, const std::string& name) {
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (size_t i = 0; i < names.size(); ++i) text += (i > 0 ? ", " : "") + names[i];
+    return text;
+}
+
+// Whether two value texts of a variable stand for the same device value
+// (a list's text and its number, "010" and "10").
+bool SameDeviceValue(const VkSNMPVarItem& variable, const std::string& a, const std::string& b) {
+    if (a == b) return true;
+    auto raw = [&variable](const std::string& text) {
+        return variable.options != nullptr ? variable.options->TextToValue(text) : text;
+    };
+    try {
+        return TextToOctets(raw(a), variable.syntax) == TextToOctets(raw(b), variable.syntax);
+    } catch (const os::Exception&) {
+        return false;
+    }
+}
+
+// Whether the user can change a control bound to the row.
+bool UserReachesRow(const VkSNMPRequest2Edits& group, int row) {
+    for (const auto& binding : group.bindings) {
+        if (binding->item != row) continue;
+        for (const ui::Control* control : binding->controls)
+            if (control != nullptr && ui::UserCanReach(*control)) return true;
+    }
+    return false;
+}
+
+std::string PageName(const PageGroups& groups) { return groups.PageName(); }
+
+}  // namespace
+
+// One write of the action: the group, its rows, and the values as they
+// stood before the controls were collected (the device's, as held).
+struct WriteAction::Step {
+    VkSNMPRequest2Controls& group;
+    const std::vector<int>& rows;
+    std::vector<std::string> held;
+};
+
+WriteAction::WriteAction(PageGroups& groups, std::string name) : groups_(groups), name_(std::move(name)) {
+    groups_.NoteActionBegins();
+}
+
+WriteAction& WriteAction::Needs(const std::vector<GroupNeed>& needs) {
+    needs_.insert(needs_.end(), needs.begin(), needs.end());
+    return *this;
+}
+
+WriteAction& WriteAction::Checks(const std::vector<FieldCheck>& checks) {
+    checks_.insert(checks_.end(), checks.begin(), checks.end());
+    return *this;
+}
+
+WriteAction& WriteAction::Derive(VkSNMPRequest2Edits& group, int row, const std::string& rule, bool applies) {
+    if (applies) derived_[{&group, row}] = rule;
+    return *this;
+}
+
+WriteAction& WriteAction::Mirror(VkSNMPRequest2Edits& group, int row, bool userChanged) {
+    mirrors_[{&group, row}] = userChanged;
+    return *this;
+}
+
+WriteAction& WriteAction::Secret(VkSNMPRequest2Edits& group, int row, const ui::Edit* edit) {
+    secrets_[{&group, row}] = edit;
+    return *this;
+}
+
+WriteAction& WriteAction::NothingToWriteText(const std::string& text) {
+    nothingText_ = text;
+    return *this;
+}
+
+// ---- running ------------------------------------------------------------------------
+
+bool WriteAction::Begin() {
+    if (begun_) return !Refused();
+    begun_ = true;
+    for (const GroupNeed& need : needs_)
+        if (!groups_.WasRead(need.readBy != nullptr ? *need.readBy : *need.group))
+            AddName(unread_, groups_.NameOf(*need.group));
+    if (!unread_.empty()) return false;
+    refusedByCheck_ = !RunChecks(groups_, checks_);
+    return !refusedByCheck_;
+}
+
+bool WriteAction::Needed(const VkSNMPRequest2Controls& group) const {
+    return std::any_of(needs_.begin(), needs_.end(), [&group](const GroupNeed& need) { return need.group == &group; });
+}
+
+bool WriteAction::MaySend(VkSNMPRequest2Controls& group) {
+    if (!Begin()) return false;
+    if (stopped_) {
+        NoteNotWritten(group);
+        return false;
+    }
+    if (DeviceKnownSilent()) {  // it would only wait out its time-out
+        stopped_ = true;
+        Record(group, VK_ERR_NOT_SENT, DeviceSilenceText("nothing was written."));
+        return false;
+    }
+    return true;
+}
+
+bool WriteAction::Write(VkSNMPRequest2Edits& group, const std::vector<int>& rows) {
+    if (!Needed(group)) throw std::logic_error("the action " + name_ + " wrote a group its plan does not name");
+    if (!MaySend(group)) return false;
+    return Send(group, rows, false);
+}
+
+bool WriteAction::Command(VkSNMPRequest2Controls& group, const std::vector<int>& rows) {
+    if (!MaySend(group)) return false;
+    std::vector<int> all = rows;
+    if (all.empty()) all = WritableRows(group.request.vars);
+    return Send(group, all, true);
+}
+
+void WriteAction::Fail(const std::string& text) {
+    if (!failure_.empty()) return;
+    failure_ = text.empty() ? "?" : text;
+    failureLine_ = failure_;
+}
+
+bool WriteAction::Send(VkSNMPRequest2Controls& group, const std::vector<int>& rows, bool command) {
+    VkSNMPVarList& vars = group.request.vars;
+    auto* edits = dynamic_cast<VkSNMPRequest2Edits*>(&group);
+    if (edits != nullptr && edits->listView != nullptr) edits->SelectedRowToValues();
+    SynchronousFor synchronous(group);
+    VkRowWriteMarks marks(vars, rows);
+    Step step{group, rows, {}};
+    for (int i = 0; i < vars.Count(); ++i) step.held.push_back(vars.Item(i)->value);
+    group.request.ClearFailure();
+    bool written = false;
+    try {
+        group.CollectValues();
+        if (!command) Classify(step);
+        else
+            for (int row : rows)
+                if (vars.IsWritable(row) && !group.request.LeftOutOfNextWrite(row))
+                    JournalSent({PageName(groups_), name_, groups_.NameOf(group), vars.Item(row)->name,
+                                 vars.Item(row)->oid, vars.Item(row)->value, SentKind::Command, ""});
+        written = group.Set(false, false);
+    } catch (const os::Exception& error) {
+        group.busy = false;
+        Record(group, error.HelpContext() != 0 ? error.HelpContext() : -1, error.Message());
+        marks.RestoreValues();
+        return false;
+    }
+    // The rows not sent hold the device's values again; those sent hold what
+    // the device took.
+    for (int i = 0; i < vars.Count(); ++i)
+        if (!written || std::find(rows.begin(), rows.end(), i) == rows.end()) vars.Item(i)->value = step.held[i];
+    if (written) {
+        ++sent_;
+        return true;
+    }
+    const VkSNMPError& failure = group.request.Failure();
+    if (failure.code == VK_ERR_NOTHING_TO_WRITE) return true;
+    Record(group, failure.code != 0 ? failure.code : -1, failure.text);
+    return false;
+}
+
+// Decides the kind of each value the step sends (see the header); a value
+// the page changed on its own goes out as the device holds it.
+void WriteAction::Classify(Step& step) {
+    auto& group = static_cast<VkSNMPRequest2Edits&>(step.group);
+    VkSNMPVarList& vars = group.request.vars;
+    for (int row : step.rows) {
+        VkSNMPVarItem& variable = *vars.Item(row);
+        // An index column addresses the row written; it is no value.
+        const bool indexColumn = vars.kind >= MVT_FMV && row < vars.keyCount;
+        if (!vars.IsWritable(row) || indexColumn) continue;
+        if (group.request.LeftOutOfNextWrite(row)) {
+            if (group.KeepsDeviceValue(row))
+                kept_.push_back(groups_.FieldName(group, row) + ": " + ShownValue(step.held[row]));
+            continue;
+        }
+        const RowKey key{&group, row};
+        auto secret = secrets_.find(key);
+        if (secret != secrets_.end() && secret->second->Text() == step.held[row]) {
+            group.request.LeaveOutOfNextWrite(row);
+            continue;
+        }
+        SentValue sent{PageName(groups_), name_, groups_.NameOf(group), variable.name, variable.oid,
+                       variable.value, SentKind::Held, ""};
+        auto derived = derived_.find(key);
+        auto mirror = mirrors_.find(key);
+        if (SameDeviceValue(variable, variable.value, step.held[row])) {
+            sent.kind = SentKind::Held;
+        } else if (derived != derived_.end()) {
+            sent.kind = SentKind::Derived;
+            sent.rule = derived->second;
+        } else if (mirror != mirrors_.end() ? mirror->second : UserReachesRow(group, row)) {
+            sent.kind = SentKind::Picked;
+        } else {
+            sent.kind = SentKind::SetByPage;
+            sent.rule = variable.value;
+            variable.value = step.held[row];
+            sent.value = variable.value;
+        }
+        JournalSent(sent);
+    }
+}
+
+// ---- results ------------------------------------------------------------------------
+
+void WriteAction::Record(VkSNMPRequest2Controls& group, int32_t code, const std::string& text) {
+    const std::string reason = text.empty() ? MessageText(code) : text;
+    NoteNotWritten(group);
+    if (failure_.empty()) {
+        const std::string where = " (" + groups_.NameOf(group) + ")";
+        failure_ = reason + where;
+        failureLine_ = (group.statusControl != nullptr ? group.StatusLine(reason) : reason) + where;
+    }
+    if (code == VK_ERR_TIMEOUT) {
+        stopped_ = true;
+        NoteReadTimedOut();
+    }
+}
+
+void WriteAction::NoteNotWritten(const VkSNMPRequest2Controls& group) { AddName(notWritten_, groups_.NameOf(group)); }
+
+std::string WriteAction::FailureText(const std::string& errorText) const {
+    std::vector<std::string> parts;
+    if (!errorText.empty()) parts.push_back(errorText);
+    if (!unread_.empty()) {
+        parts.push_back(NotReadPrefix + Joined(unread_));
+    } else {
+        if (!failure_.empty()) parts.push_back(errorText.empty() ? failureLine_ : failure_);
+        if (!notWritten_.empty()) parts.push_back(kNotWrittenPrefix + Joined(notWritten_) + ".");
+    }
+    std::string text;
+    for (const std::string& part : parts) text += (text.empty() ? "" : " ") + part;
+    return text;
+}
+
+std::string WriteAction::EndText(const std::string& okText, const std::string& errorText) {
+    if (refusedByCheck_) return std::string();
+    std::string text;
+    if (!AllWritten())
+        text = FailureText(errorText);
+    else if (sent_ == 0)
+        text = nothingText_.empty() ? NothingWrittenText : nothingText_;
+    else
+        text = kept_.empty() ? okText : okText + " " + kKeptPrefix + Joined(kept_) + ".";
+    groups_.NoteActionEnd(AllWritten() ? std::string() : text);
+    return text;
+}
+
+void WriteAction::ShowEnd(ui::StatusBar& bar, const std::string& okText, const std::string& errorText) {
+    const std::string text = EndText(okText, errorText);
+    if (!text.empty()) bar.ShowMessage(text);
+}

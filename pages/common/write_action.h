@@ -1,0 +1,172 @@
+#pragma once
+// The write road: every page action that writes device settings (Save,
+// Apply, Add, Edit, Delete, Clear, a row rewrite) and every device command a
+// page gives goes through one WriteAction. The page states the action as its
+// plan: the groups it needs read, the checks it runs, the values it derives
+// and the rows it writes. The action keeps the same rules for every page:
+//
+//   WriteAction save(Groups, "Save");
+//   save.Needs({GetIpFromRequest, AddressRequest});
+//   save.Checks(AddressChecks());                       // field checks, in order
+//   save.Derive(*AddressRequest, LanAddressRow::Gateway, "an empty gateway is written unset", gatewayEmpty);
+//   if (save.Begin()) {
+//       save.Write(*AddressRequest, {LanAddressRow::Address, LanAddressRow::Mask, LanAddressRow::Gateway});
+//   }
+//   save.ShowEnd(*StatusBar, "Set OK!", "Set Error!");
+//
+// Checks first. Begin() refuses the action before anything is sent when a
+// group it needs was not read whole (the groups are named) or a field check
+// fails (its message box, then the focus on the field). A check of a field
+// whose value was not read, or is kept as not understood, does not run: only
+// what the user can have entered is checked (field_checks.h).
+//
+// Four kinds of value. For each row a Write sends, the value collected from
+// the controls is compared with the value the group holds from the device:
+// - held: the same value (sent as read);
+// - picked: a control bound to the row is one the user can change (shown and
+//   enabled on the page: user_reach.h), or the page declared the row a mirror
+//   of controls the user changed (Mirror);
+// - derived: the page declared a rule by name that sets the row in this
+//   action (Derive), e.g. "Add writes the rule enabled";
+// - a secret (Secret) is left out while its edit still holds what was read.
+// A row the controls cannot show and the user left alone is left out (the
+// binding layer keeps the device's value) and named in the end text. Any
+// other changed value was set by the page on its own: it is sent as the
+// device holds it, and the write journal records the fault (write_journal.h),
+// which the sweeps report.
+//
+// One result. Success only when every write of the action was taken; a
+// write the device refused makes the action fail with the first failure's
+// text and the group it names, and the later writes still go out (each group
+// is its own write); a write with no answer at all ends the action: the
+// writes after it are not sent and are named, and the device is taken to be
+// silent (shell/device_liveness.h). The end text stays in front of what the
+// page's loads say until the next action begins (PageGroups::NoteActionEnd),
+// so a re-read's "Get OK!" never covers a failure.
+//
+// Commands. A Command writes the rows of an action or command group (apply,
+// refresh, clear, delete, transfer commands): every value is the command's
+// own, nothing is compared with what was read, and the result counts like a
+// write's.
+//
+// Every write of the road is synchronous: the action knows each result
+// before it goes on and before it reports.
+
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "pages/common/field_checks.h"
+#include "pages/common/group_writes.h"
+
+class PageGroups;
+class VkSNMPRequest2Controls;
+class VkSNMPRequest2Edits;
+
+namespace ui {
+class Edit;
+class StatusBar;
+}  // namespace ui
+
+class WriteAction {
+public:
+    // name: how the journal and the page's texts name the action ("Save").
+    WriteAction(PageGroups& groups, std::string name);
+    WriteAction(const WriteAction&) = delete;
+    WriteAction& operator=(const WriteAction&) = delete;
+
+    // ---- the plan -----------------------------------------------------------
+    // Groups the action needs read whole before it sends anything; a group
+    // it writes is needed too, without being named here.
+    WriteAction& Needs(const std::vector<GroupNeed>& needs);
+    // The field checks, run by Begin in the order given.
+    WriteAction& Checks(const std::vector<FieldCheck>& checks);
+    // A value the action sets by a rule of the page's: `rule` says which,
+    // `applies` whether it holds in this action (the mode, the press).
+    WriteAction& Derive(VkSNMPRequest2Edits& group, int row, const std::string& rule, bool applies = true);
+    // A row whose control the page fills from other controls (a hidden
+    // combo fed by radio buttons, a time from hour and minute lists): it is
+    // the user's pick exactly when the user changed what it mirrors.
+    WriteAction& Mirror(VkSNMPRequest2Edits& group, int row, bool userChanged);
+    // A secret: left out of every write while the edit holds what the group
+    // read (a device may show it masked); written once the user retyped it.
+    WriteAction& Secret(VkSNMPRequest2Edits& group, int row, const ui::Edit* edit);
+    // What the end text says when the action had nothing to send (in place
+    // of NothingWrittenText), e.g. when the operating mode locks the page.
+    WriteAction& NothingToWriteText(const std::string& text);
+
+    // ---- running --------------------------------------------------------------
+    // The needs, then the checks. False when the action is refused: nothing
+    // may be sent then (Write sends nothing).
+    bool Begin();
+    // Writes the rows of the group now, from its controls; true when the
+    // device took them or none was left to send. Sends nothing once the
+    // action was refused or stopped by a write without an answer.
+    bool Write(VkSNMPRequest2Edits& group, const std::vector<int>& rows);
+    // Writes the rows of a command or action group now, as they stand or
+    // from their controls; true when the device took the command.
+    bool Command(VkSNMPRequest2Controls& group, const std::vector<int>& rows = {});
+    // Counts the action as failed for a reason of the page's own (a row it
+    // could not find, a check that failed between writes).
+    void Fail(const std::string& text);
+
+    // ---- how it ended -----------------------------------------------------------
+    bool Refused() const { return refusedByCheck_ || !unread_.empty(); }
+    // A field check refused: its box said why.
+    bool RefusedByCheck() const { return refusedByCheck_; }
+    // A write went unanswered: the device is silent.
+    bool Stopped() const { return stopped_; }
+    bool Failed() const { return !failure_.empty(); }
+    bool AllWritten() const { return !Refused() && !Failed() && !stopped_; }
+    // Every write went well and not one sent anything.
+    bool NothingSent() const { return AllWritten() && sent_ == 0; }
+    // The text of the first failure ("" when none).
+    const std::string& FirstFailure() const { return failure_; }
+    // How the action ended: okText (with the values kept as not understood
+    // named), the nothing-to-write text, or errorText followed by what failed
+    // (its text and group) and what was not written; "" when a field check
+    // refused (its box said why). Without an errorText the failure is told
+    // as the group's own status line tells it. The end is noted with the
+    // page's groups (see above).
+    std::string EndText(const std::string& okText, const std::string& errorText);
+    // EndText on the bar's line, unless it is "".
+    void ShowEnd(ui::StatusBar& bar, const std::string& okText, const std::string& errorText);
+
+private:
+    struct RowKey {
+        const VkSNMPRequest2Controls* group;
+        int row;
+        bool operator<(const RowKey& other) const {
+            return group != other.group ? group < other.group : row < other.row;
+        }
+    };
+    struct Step;
+
+    bool Needed(const VkSNMPRequest2Controls& group) const;
+    bool MaySend(VkSNMPRequest2Controls& group);
+    bool Send(VkSNMPRequest2Controls& group, const std::vector<int>& rows, bool command);
+    void Classify(Step& step);
+    void Record(VkSNMPRequest2Controls& group, int32_t code, const std::string& text);
+    void NoteNotWritten(const VkSNMPRequest2Controls& group);
+    std::string FailureText(const std::string& errorText) const;
+
+    PageGroups& groups_;
+    std::string name_;
+    std::vector<GroupNeed> needs_;
+    std::vector<FieldCheck> checks_;
+    std::map<RowKey, std::string> derived_;
+    std::map<RowKey, bool> mirrors_;
+    std::map<RowKey, const ui::Edit*> secrets_;
+    std::string nothingText_;
+    bool begun_ = false;
+    bool refusedByCheck_ = false;
+    bool stopped_ = false;
+    int sent_ = 0;
+    std::string failure_;      // the first failure's text and group
+    std::string failureLine_;  // the same as the group's status line tells it
+    std::vector<std::string> unread_;
+    std::vector<std::string> notWritten_;
+    std::vector<std::string> kept_;  // values left out as not understood, named
+};

@@ -1,0 +1,33 @@
+#include "pages/common/write_journal.h"
+
+namespace {
+
+constexpr size_t kMostKept = 4096;
+
+std::vector<SentValue>& Journal() {
+    static std::vector<SentValue> journal;
+    return journal;
+}
+
+}  // namespace
+
+void JournalSent(const SentValue& value) {
+    std::vector<SentValue>& journal = Journal();
+    if (journal.size() >= kMostKept) journal.erase(journal.begin(), journal.begin() + kMostKept / 2);
+    journal.push_back(value);
+}
+
+const std::vector<SentValue>& SentValues() { return Journal(); }
+
+void ClearSentValues() { Journal().clear(); }
+
+const char* SentKindName(SentKind kind) {
+    switch (kind) {
+        case SentKind::Held: return "held";
+        case SentKind::Picked: return "picked";
+        case SentKind::Derived: return "derived";
+        case SentKind::Command: return "command";
+        case SentKind::SetByPage: return "set by the page";
+    }
+    return "?";
+}

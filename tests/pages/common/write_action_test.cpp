@@ -1,0 +1,274 @@
+// The write road on its own (write_action.h): what an action sends, of which
+// kind each value is, and how it ends, against the simulated access point
+// (what reached the device is read from its PDU log, how each value was
+// judged from the write journal).
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "pages/common/page_groups.h"
+#include "pages/common/write_action.h"
+#include "pages/common/write_journal.h"
+#include "platform/ui/edit.h"
+#include "platform/ui/form.h"
+#include "platform/ui/status_bar.h"
+#include "shell/mib_tables.h"
+#include "tests/pages/page_test_support.h"
+
+namespace {
+
+constexpr char kAddress[] = "E.2.1.1.1.1.2.1";
+constexpr char kMask[] = "E.2.1.1.1.1.3.1";
+constexpr char kGateway[] = "E.2.1.1.1.1.4.1";
+
+std::string Set(const char* oid, const std::string& value) { return pagetest::DeviceOid(oid) + "=ipaddress:" + value; }
+
+// A form with the LAN address group bound to three edits, read.
+class WriteActionTest : public pagetest::PageTest {
+protected:
+    WriteActionTest() : form(new ui::Form(nullptr)), holder(std::make_unique<PageGroups>(form)), groups(*holder) {
+        form->SetName("TestPage");
+        for (ui::Edit*& edit : edits) edit = new ui::Edit(form);
+        groups.Make(lan, {"LAN settings", VarsLanAddress, MVT_SV, 0, Seconds(2)});
+        lan->BindEdits(LanAddressRow::Address, "%s", edits[0]);
+        lan->BindEdits(LanAddressRow::Mask, "%s", edits[1]);
+        lan->BindEdits(LanAddressRow::Gateway, "%s", edits[2]);
+    }
+    ~WriteActionTest() override {
+        holder.reset();  // as a page's groups go before its controls
+        delete form;
+    }
+    void Read() {
+        groups.BeginLoad();
+        ASSERT_TRUE(groups.Read(*lan));
+        Control("clearlog");
+        ClearSentValues();
+    }
+    // The journal's kind for an object, the last time it went out.
+    const SentValue* Sent(const std::string& object) const {
+        const SentValue* found = nullptr;
+        for (const SentValue& value : SentValues())
+            if (value.object == object) found = &value;
+        return found;
+    }
+    std::string Name(int row) const { return lan->request.vars.Item(row)->name; }
+
+    ui::Form* form;
+    std::unique_ptr<PageGroups> holder;
+    PageGroups& groups;
+    VkSNMPRequest2Edits* lan = nullptr;
+    ui::Edit* edits[3] = {};
+};
+
+TEST_F(WriteActionTest, EachValueSentIsHeldPickedOrDerivedAndAPageChangeWithoutARuleIsNotSent) {
+    struct Case {
+        const char* name;
+        bool hideGateway;     // the user cannot reach the gateway's edit
+        const char* rule;     // a rule the action declares for the gateway (null: none)
+        int mirror;           // -1 no mirror; else whether the user changed what it mirrors
+        SentKind kind;
+        bool sentTyped;       // the device gets the typed gateway (else the one it held)
+    };
+    const Case cases[] = {
+        {"typed by the user", false, nullptr, -1, SentKind::Picked, true},
+        {"set by the page where the user cannot", true, nullptr, -1, SentKind::SetByPage, false},
+        {"set by a declared rule", true, "the page's rule", -1, SentKind::Derived, true},
+        {"a mirror of controls the user left alone", true, nullptr, 0, SentKind::SetByPage, false},
+        {"a mirror of controls the user changed", true, nullptr, 1, SentKind::Picked, true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string typed = "192.168.1." + std::to_string(10 + n++);  // no case's value is an earlier one's
+        edits[2]->SetVisible(true);
+        Read();
+        const std::string held = Value(kGateway);
+        ASSERT_NE(held, typed);
+        edits[2]->SetVisible(!c.hideGateway);
+        edits[2]->SetText(typed);
+        WriteAction save(groups, "Save");
+        save.Needs({lan});
+        if (c.rule != nullptr) save.Derive(*lan, LanAddressRow::Gateway, c.rule);
+        if (c.mirror >= 0) save.Mirror(*lan, LanAddressRow::Gateway, c.mirror == 1);
+        ASSERT_TRUE(save.Begin());
+        EXPECT_TRUE(save.Write(*lan, {LanAddressRow::Mask, LanAddressRow::Gateway}));
+        EXPECT_EQ(Value(kGateway), c.sentTyped ? typed : held);
+        ASSERT_NE(Sent(Name(LanAddressRow::Gateway)), nullptr);
+        EXPECT_EQ(Sent(Name(LanAddressRow::Gateway))->kind, c.kind);
+        EXPECT_EQ(Sent(Name(LanAddressRow::Gateway))->rule,
+                  c.rule != nullptr ? c.rule : c.kind == SentKind::SetByPage ? typed : "");
+        ASSERT_NE(Sent(Name(LanAddressRow::Mask)), nullptr);
+        EXPECT_EQ(Sent(Name(LanAddressRow::Mask))->kind, SentKind::Held) << "a value left as read is held";
+        EXPECT_EQ(Sent(Name(LanAddressRow::Mask))->page, "TestPage");
+        EXPECT_EQ(save.EndText("Set OK!", "Set Error!"), "Set OK!");
+    }
+    ClearSentValues();  // the faults recorded here were made on purpose
+}
+
+TEST_F(WriteActionTest, ARefusedActionSendsNothing) {
+    // A group it needs that was not read.
+    Control("down");
+    groups.BeginLoad();
+    EXPECT_FALSE(groups.Read(*lan));
+    Control("up");
+    Control("clearlog");
+    WriteAction unread(groups, "Save");
+    unread.Needs({lan});
+    EXPECT_FALSE(unread.Begin());
+    EXPECT_FALSE(unread.Write(*lan, {LanAddressRow::Address}));
+    EXPECT_TRUE(Logged("SET").empty());
+    EXPECT_EQ(unread.EndText("Set OK!", "Set Error!"), "Set Error! " + std::string(NotReadPrefix) + "LAN settings");
+
+    // A field check that fails: its box, the focus, nothing sent, no status.
+    Read();
+    edits[0]->SetText("not an address");
+    Dialogs().ExpectBox("Warning", "Please input valid IP Address.", ui::Answer::Ok);
+    WriteAction checked(groups, "Save");
+    checked.Needs({lan}).Checks({{"IP Address", [this] { return edits[0]->Text() != "not an address"; },
+                                  "Please input valid IP Address.", "Warning", edits[0], lan, LanAddressRow::Address}});
+    EXPECT_FALSE(checked.Begin());
+    EXPECT_TRUE(checked.RefusedByCheck());
+    EXPECT_FALSE(checked.Write(*lan, {LanAddressRow::Address}));
+    EXPECT_TRUE(Logged("SET").empty());
+    EXPECT_EQ(checked.EndText("Set OK!", "Set Error!"), "");
+
+    WriteAction undeclared(groups, "Save");
+    EXPECT_THROW(undeclared.Write(*lan, {LanAddressRow::Address}), std::logic_error)
+        << "a group the plan does not name is a fault of the page";
+}
+
+TEST_F(WriteActionTest, AChecksRunsOnlyOnWhatTheUserCanHaveEntered) {
+    Read();
+    int runs = 0;
+    const std::vector<FieldCheck> checks = {
+        {"Subnet Mask", [&runs] { return ++runs, false; }, "Please input valid Subnet Mask.", "Warning", edits[1], lan,
+         LanAddressRow::Mask},
+    };
+    // The device's own value, left as read, is not the user's entry.
+    WriteAction untouched(groups, "Save");
+    untouched.Needs({lan}).Checks(checks);
+    EXPECT_TRUE(untouched.Begin());
+    EXPECT_EQ(runs, 0);
+
+    edits[1]->SetText("255.0.0.0");
+    Dialogs().ExpectBox("Warning", "Please input valid Subnet Mask.", ui::Answer::Ok);
+    WriteAction typed(groups, "Save");
+    typed.Needs({lan}).Checks(checks);
+    EXPECT_FALSE(typed.Begin());
+    EXPECT_EQ(runs, 1) << "the check ran on what the user typed";
+}
+
+TEST_F(WriteActionTest, ASecretIsWrittenOnlyOnceRetyped) {
+    Read();
+    WriteAction untouched(groups, "Save");
+    untouched.Needs({lan}).Secret(*lan, LanAddressRow::Gateway, edits[2]);
+    edits[1]->SetText("255.0.0.0");
+    EXPECT_TRUE(untouched.Write(*lan, {LanAddressRow::Mask, LanAddressRow::Gateway}));
+    EXPECT_EQ(Logged("SET"), std::vector<std::string>{Set(kMask, "255.0.0.0")});
+
+    Control("clearlog");
+    edits[2]->SetText("192.168.1.7");
+    WriteAction retyped(groups, "Save");
+    retyped.Needs({lan}).Secret(*lan, LanAddressRow::Gateway, edits[2]);
+    EXPECT_TRUE(retyped.Write(*lan, {LanAddressRow::Mask, LanAddressRow::Gateway}));
+    EXPECT_EQ(Logged("SET"),
+              std::vector<std::string>{Set(kMask, "255.0.0.0") + " " + Set(kGateway, "192.168.1.7")});
+}
+
+TEST_F(WriteActionTest, OneResultPerAction) {
+    struct Case {
+        const char* name;
+        const char* firstControl;   // what the device does with the first write
+        bool secondSent;            // whether the second write goes out
+        bool ok;
+    };
+    const Case cases[] = {
+        {"both taken", nullptr, true, true},
+        {"first refused, second taken", "error", true, false},
+        {"first unanswered: the action stops", "down", false, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string mask = "255.255." + std::to_string(128 + 64 * n++) + ".0";  // new in each case
+        Control("up");
+        Read();
+        edits[0]->SetText("192.168.1.2");
+        edits[1]->SetText(mask);
+        if (c.firstControl != nullptr && std::string(c.firstControl) == "error")
+            Control("error " + pagetest::DeviceOid(kAddress) + " genErr");
+        if (c.firstControl != nullptr && std::string(c.firstControl) == "down") {
+            ShortenTimeouts();
+            Control("down");
+        }
+        WriteAction save(groups, "Save");
+        save.Needs({lan});
+        save.Write(*lan, {LanAddressRow::Address});
+        Control("up");
+        save.Write(*lan, {LanAddressRow::Mask});
+        EXPECT_EQ(Value(kMask) == mask, c.secondSent);
+        EXPECT_EQ(save.AllWritten(), c.ok);
+        const std::string end = save.EndText("Set OK!", "Set Error!");
+        if (c.ok) {
+            EXPECT_EQ(end, "Set OK!");
+            continue;
+        }
+        EXPECT_EQ(end.rfind("Set Error! ", 0), 0u) << end;
+        EXPECT_NE(end.find("(LAN settings)"), std::string::npos) << "the failure names its group: " << end;
+        EXPECT_NE(end.find("Not written: LAN settings."), std::string::npos) << end;
+        EXPECT_EQ(save.Stopped(), !c.secondSent);
+    }
+}
+
+TEST_F(WriteActionTest, AFailedEndStaysInFrontOfTheReadsThatFollowUntilTheNextAction) {
+    Read();
+    edits[0]->SetText("192.168.1.2");
+    Control("error " + pagetest::DeviceOid(kAddress) + " genErr");
+    WriteAction save(groups, "Save");
+    save.Needs({lan});
+    EXPECT_FALSE(save.Write(*lan, {LanAddressRow::Address}));
+    const std::string failure = save.EndText("Set OK!", "Set Error!");
+
+    groups.BeginLoad();  // the page reads again
+    ASSERT_TRUE(groups.Read(*lan));
+    EXPECT_EQ(groups.EndText("Get OK!"), failure) << "a re-read's success does not cover the failure";
+    EXPECT_EQ(groups.LoadText(), failure);
+
+    WriteAction next(groups, "Save");
+    EXPECT_EQ(groups.EndText("Get OK!"), "Get OK!") << "the next action begins anew";
+}
+
+TEST_F(WriteActionTest, AnActionThatSendsNothingSaysSo) {
+    Read();
+    WriteAction nothing(groups, "Save");
+    nothing.Needs({lan});
+    EXPECT_TRUE(nothing.Write(*lan, {}));
+    EXPECT_TRUE(nothing.NothingSent());
+    EXPECT_EQ(nothing.EndText("Set OK!", "Set Error!"), NothingWrittenText);
+
+    WriteAction locked(groups, "Save");
+    locked.Needs({lan}).NothingToWriteText("The operating mode leaves nothing to write.");
+    EXPECT_EQ(locked.EndText("Set OK!", "Set Error!"), "The operating mode leaves nothing to write.");
+    EXPECT_TRUE(Logged("SET").empty());
+}
+
+TEST_F(WriteActionTest, ACommandSendsItsRowsAsCommandsAndCountsLikeAWrite) {
+    Read();
+    edits[0]->SetText("192.168.1.5");
+    WriteAction apply(groups, "Apply");
+    EXPECT_TRUE(apply.Command(*lan, {LanAddressRow::Address}));
+    EXPECT_EQ(Logged("SET"), std::vector<std::string>{Set(kAddress, "192.168.1.5")});
+    ASSERT_NE(Sent(Name(LanAddressRow::Address)), nullptr);
+    EXPECT_EQ(Sent(Name(LanAddressRow::Address))->kind, SentKind::Command);
+
+    Control("error " + pagetest::DeviceOid(kAddress) + " genErr");
+    WriteAction refused(groups, "Apply");
+    EXPECT_FALSE(refused.Command(*lan, {LanAddressRow::Address}));
+    EXPECT_EQ(refused.EndText("OK", "Fail").rfind("Fail ", 0), 0u);
+}
+
+}  // namespace
