@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "pages/all_pages.h"
+#include "pages/common/page_groups.h"
 #include "shell/page_openers.h"
 #include "tests/pages/menu_visit.h"
 #include "tests/pages/page_test_support.h"
@@ -131,6 +132,25 @@ TEST_F(LoadStatusTest, APageWhoseFirstObjectIsMissingNeverEndsOnASuccess) {
             reported = reported || (!text.empty() && !IsSuccess(text));
         }
         EXPECT_TRUE(reported) << object << " missing: " << testing::PrintToString(seen.texts);
+    }
+}
+
+// The demo's device (the simulator's own objects and ./run's fixture) holds
+// only values every page understands: no page opens naming one it cannot
+// show, nor one it could not read.
+TEST_F(LoadStatusTest, EveryPageShowsTheDemosDeviceWhole) {
+    ASSERT_TRUE(Started());
+    RestartSim({"--fixture", VAP_DEMO_DEVICE_FIXTURE});
+    ASSERT_TRUE(Started());
+    const std::vector<std::string> entries = RegisteredPageEntries();
+    ASSERT_GE(entries.size(), 30u);
+    for (const std::string& entry : entries) {
+        if (kNotVisited.count(entry) != 0) continue;
+        SCOPED_TRACE(entry);
+        for (const std::string& text : StatusOnceLoaded(entry).texts) {
+            EXPECT_EQ(text.find(NotUnderstoodPrefix), std::string::npos) << text;
+            EXPECT_EQ(text.find(NotReadPrefix), std::string::npos) << text;
+        }
     }
 }
 
