@@ -18,6 +18,9 @@
 #include <vector>
 
 #include "library/common/messages.h"
+#include "shell/instance_guard.h"
+#include "shell/shell_texts.h"
+#include "tests/platform/os/test_support.h"
 #include "tests/shell/module_program.h"
 #include "tests/shell/startup_test_support.h"
 #include "tests/support/run_tool.h"
@@ -84,6 +87,42 @@ TEST_F(ModuleProgramTest, AWorkingFolderThatCannotBeWrittenSaysSoAndWaitsForTheU
         << module_.Output();
     EXPECT_TRUE(module_.RunsAfter(1000)) << "ended without waiting for the user";
     EXPECT_EQ(module_.WaitForLine("Main window shown", 0), "");
+}
+
+// Every refused start says why on the error output as in its box, naming
+// what it refuses: a second copy for the same device (the first holds the
+// device's guard), an address of any length that does not resolve (shown
+// cut to a readable length, with the switch named).
+TEST_F(ModuleProgramTest, RefusedStartsSayWhyOnTheErrorOutputToo) {
+    const std::string longAddress(100000, 'a');
+    const struct {
+        const char* label;
+        std::vector<std::string> arguments;
+        bool firstCopyRuns;
+        std::string box;
+        std::string said;
+    } cases[] = {
+        {"second copy", kV2cArguments, true, "Message box Warning: " + std::string(InstanceGuardMessage),
+         InstanceGuardMessage},
+        {"long address", {"/I" + longAddress, "/Rpublic", "/Wprivate", "/v1"}, false,
+         "Message box VAP7720Module: The switch /I" + longAddress.substr(0, 64) + "... (100000 characters): " +
+             MessageText(VK_ERR_BAD_ADDRESS),
+         "The switch /I" + longAddress.substr(0, 64) + "... (100000 characters): " +
+             MessageText(VK_ERR_BAD_ADDRESS)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::string root = MakeFolder(temp_ / c.label);
+        shell_test::ModuleProgram program{root};
+        if (c.firstCopyRuns) {
+            os_test::ScopedEnv runtime("XDG_RUNTIME_DIR", root + "/runtime");
+            ASSERT_TRUE(TakeInstanceGuard(DeviceCaption("VAP-7720", "127.0.0.1")));
+        }
+        ASSERT_TRUE(program.Start(c.arguments, MakeFolder(root + "/work")));
+        EXPECT_EQ(program.WaitForLine("Message box", 20000), c.box) << program.Output();
+        EXPECT_NE(program.Output().find(c.said + "\n"), std::string::npos) << program.Output();
+        EXPECT_EQ(program.WaitForLine("Main window shown", 0), "");
+    }
 }
 
 namespace {
