@@ -229,6 +229,7 @@ TEST_F(WirelessPageTest, AnOutdoorClientInJapanStaysAClientAcrossRefresh) {
     EXPECT_EQ(Items(page->CB_APMode), modes);
     EXPECT_EQ(page->CB_APMode->Text(), "Wireless Client");
     EXPECT_EQ(page->CB_Applicaiton->ItemIndex(), 1);
+    SavePicture(*page, "wireless-client-japan");
     for (int refresh = 0; refresh < 2; ++refresh) {
         page->Bt_Refresh->Click();
         EXPECT_EQ(Items(page->CB_APMode), modes);
