@@ -107,6 +107,14 @@ protected:
         std::vector<std::string> shown;
     };
 
+    // The menu entries of the pages these tests open.
+    static std::vector<std::string> VisitedEntries() {
+        std::vector<std::string> visited;
+        for (const std::string& entry : RegisteredPageEntries())
+            if (kNotVisited.count(entry) == 0) visited.push_back(entry);
+        return visited;
+    }
+
     // Opens the page as its menu entry does, lets everything it started end,
     // and gives what its status lines show.
     Seen StatusOnceLoaded(const std::string& entry) {
@@ -132,10 +140,9 @@ protected:
 
 TEST_F(LoadStatusTest, APageWhoseFirstObjectIsMissingNeverEndsOnASuccess) {
     ASSERT_TRUE(Started());
-    const std::vector<std::string> entries = RegisteredPageEntries();
-    ASSERT_GE(entries.size(), 30u);
+    const std::vector<std::string> entries = VisitedEntries();
+    ASSERT_GE(entries.size(), 26u);
     for (const std::string& entry : entries) {
-        if (kNotVisited.count(entry) != 0) continue;
         SCOPED_TRACE(entry);
         RestartSim({});
         Control("clearlog");
@@ -168,10 +175,9 @@ TEST_F(LoadStatusTest, AgainstAnAgentWithoutTheDevicesObjectsNothingShowsAsAValu
     GlobalSNMPDevice.port = static_cast<uint16_t>(agent.Port());
     GlobalSNMPSecurity.readCommunity = "rdcomm";
     GlobalSNMPSecurity.writeCommunity = "wrcomm";
-    const std::vector<std::string> entries = RegisteredPageEntries();
-    ASSERT_GE(entries.size(), 30u);
+    const std::vector<std::string> entries = VisitedEntries();
+    ASSERT_GE(entries.size(), 26u);
     for (const std::string& entry : entries) {
-        if (kNotVisited.count(entry) != 0) continue;
         SCOPED_TRACE(entry);
         const Seen seen = StatusOnceLoaded(entry);
         EXPECT_FALSE(seen.shown.empty());
@@ -189,10 +195,9 @@ TEST_F(LoadStatusTest, EveryPageShowsTheDemosDeviceWhole) {
     ASSERT_TRUE(Started());
     RestartSim({"--fixture", VAP_DEMO_DEVICE_FIXTURE});
     ASSERT_TRUE(Started());
-    const std::vector<std::string> entries = RegisteredPageEntries();
-    ASSERT_GE(entries.size(), 30u);
+    const std::vector<std::string> entries = VisitedEntries();
+    ASSERT_GE(entries.size(), 26u);
     for (const std::string& entry : entries) {
-        if (kNotVisited.count(entry) != 0) continue;
         SCOPED_TRACE(entry);
         for (const std::string& text : StatusOnceLoaded(entry).texts) {
             EXPECT_EQ(text.find(NotUnderstoodPrefix), std::string::npos) << text;
