@@ -1,5 +1,6 @@
 #include "shell/instance_guard.h"
 
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -21,5 +22,7 @@ bool TakeInstanceGuard(const std::string& caption) {
 }
 
 void ShowInstanceGuardMessage() {
+    // Also on the error output, as every refused start says it there.
+    std::fprintf(stderr, "%s\n", InstanceGuardMessage);
     ui::MessageBox(InstanceGuardMessage, "Warning", ui::Buttons::Ok);
 }

@@ -13,5 +13,6 @@ std::string DeviceCaption(const std::string& formCaption, const std::string& dev
 // releases it. False when another copy holds it or the guard cannot be made.
 bool TakeInstanceGuard(const std::string& caption);
 
-// The refusal: InstanceGuardMessage in a box captioned "Warning", OK only.
+// The refusal: InstanceGuardMessage on stderr and in a box captioned
+// "Warning", OK only.
 void ShowInstanceGuardMessage();

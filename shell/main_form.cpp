@@ -1,6 +1,7 @@
 #include "shell/main_form.h"
 
 #include "library/common/path.h"
+#include "library/snmp/global_session.h"
 #include "library/snmp/request.h"
 #include "library/snmp/request_to_edits.h"
 #include "platform/os/executable_path.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/status_bar.h"
 #include "platform/ui/timer.h"
 #include "shell/debug_trace.h"
+#include "shell/device_address_check.h"
 #include "shell/device_liveness.h"
 #include "shell/startup.h"
 
@@ -187,6 +189,8 @@ bool TMainForm::RunStartup() {
         Close();
         return false;
     }
+    if (!GlobalSNMPWriteNote.empty()) ShowStatusLine("");
+    CheckDeviceAddress(GlobalSNMPDevice.address);
     CreateProbe();
     LedStatusTimer(nullptr);
     CreateStatusRequests();

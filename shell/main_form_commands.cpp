@@ -1,16 +1,19 @@
 // Save and Activate, Discard Changes: one SET of the three device command
 // objects, written without holding the window (command_write.h); once the
-// device took it, the waiting dialog counts while the device works.
+// device took it (or restarted before answering a discard), the waiting
+// dialog counts while the device works.
 
 #include <utility>
 
 #include "library/common/messages.h"
+#include "library/snmp/global_session.h"
 #include "library/snmp/request_to_edits.h"
 #include "library/snmp/snmp_status.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/dialog_service.h"
 #include "platform/ui/label.h"
 #include "shell/command_write.h"
+#include "shell/device_answers.h"
 #include "shell/main_form.h"
 #include "shell/waiting_form.h"
 
@@ -55,6 +58,10 @@ void TMainForm::DiscardChanges1Click(ui::Component*) {
 // them found (the selections count as picked). A SET the device refused or
 // did not answer, or that was not sent (the device known silent, nothing to
 // send), is shown in a "Warning" box, and then there is nothing to wait for.
+// But Discard Changes restarts the device, which may go down before its
+// answer leaves: left unanswered, it goes on to the wait like one the device
+// took (unless no write community was given); after the wait of a discard
+// the device must answer again, or a "Warning" box says it did not.
 // A command still on its way makes a second one wait for it: nothing is sent.
 void TMainForm::SendDeviceCommand(int apply, int discard, int steps, const std::string& notice) {
     if (!DeviceCommandRequest || DeviceCommandRequest->busy) return;
@@ -64,9 +71,19 @@ void TMainForm::SendDeviceCommand(int apply, int discard, int steps, const std::
         combo->SetItemIndex(index);
         DeviceCommandRequest->NotePicked(combo);
     }
-    WriteCommand(*DeviceCommandRequest, [this, steps, notice](const VkSNMPError& result) {
+    const bool restarts = discard == 1;
+    WriteCommand(*DeviceCommandRequest, [this, steps, notice, restarts](const VkSNMPError& result) {
         if (ending_) return;
-        if (result.code == 0) return WaitForDevice(steps, notice);
-        ui::MessageBox(result.text.empty() ? MessageText(result.code) : result.text, "Warning");
+        // Without a write community of the user's (a note on the session's
+        // writes says so) an unanswered write is most likely one the device
+        // ignored: a failure like any other, its text naming the likely cause.
+        const bool wentDown = restarts && result.code == VK_ERR_TIMEOUT && GlobalSNMPWriteNote.empty();
+        if (result.code != 0 && !wentDown) {
+            ui::MessageBox(result.text.empty() ? MessageText(result.code) : result.text, "Warning");
+            return;
+        }
+        WaitForDevice(steps, notice);
+        std::string version;
+        if (restarts && !ending_ && !DeviceAnswers(version)) ui::MessageBox(DeviceNotBackText, "Warning");
     });
 }

@@ -2,6 +2,7 @@
 // rules and the poll of the LAN address and LED modes.
 
 #include "library/common/messages.h"
+#include "library/snmp/global_session.h"
 #include "library/snmp/request.h"
 #include "library/snmp/request_to_edits.h"
 #include "library/snmp/status_line.h"
@@ -72,10 +73,13 @@ void TMainForm::ShowProbeFailure(const std::string& message) {
 }
 
 // The status line also goes to the debug trace, so that a developer sees
-// what a module started by a script shows.
+// what a module started by a script shows. The session's note on its writes
+// (no write community given) stands after every text.
 void TMainForm::ShowStatusLine(const std::string& text) {
-    MainStatusBar->SetSimpleText(text);
-    DebugTrace("Status line: %s\n", text.c_str());
+    const std::string& note = GlobalSNMPWriteNote;
+    const std::string line = note.empty() ? text : text.empty() ? note : text + "  " + note;
+    MainStatusBar->SetSimpleText(line);
+    DebugTrace("Status line: %s\n", line.c_str());
 }
 
 void TMainForm::LedBlinkTimer(ui::Component*) {

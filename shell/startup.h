@@ -23,15 +23,18 @@
 //   8. caption = DeviceCaption(Caption(), DeviceAddress); SetCaption(caption)
 //   9. TakeInstanceGuard(caption); when false: timers off,
 //      ShowInstanceGuardMessage(), Application::Terminate(), Close(), end
-//      here. When true: create the liveness probe and send it.
+//      here. When true: the status line shows the note on writes without
+//      a write community (write_community_note.h); the device address is
+//      checked (device_address_check.h: one that does not resolve raises
+//      -509, naming "/I"); then the liveness probe is made and sent.
 //  10. The main window's other requests and their start-up reads (their
-//      raised errors, such as -509 for an address that cannot be resolved,
-//      count as start-up failures like those of steps 2 and 7). The reads
+//      raised errors count as start-up failures like those of steps 2, 7
+//      and 9). The reads
 //      stop at the first one the device does not answer at all
 //      (startup_reads.h); the time-out is then shown in the status line.
 //  11. LogDir = PrepareLogFolder()                  shows its own box
 //
-// Start-up failures: steps 2, 7 and 10 raise os::Exception (os::ConvertError
+// Start-up failures: steps 2, 7, 9 and 10 raise os::Exception (os::ConvertError
 // is one). The creation handler catches it, switches its three timers off and
 // calls EndFailedStartup(error): the message is shown once and the module
 // ends. Nothing later in the list runs.

@@ -7,6 +7,7 @@
 #include "library/common/text.h"
 #include "shell/device_settings_file.h"
 #include "shell/setting_values.h"
+#include "shell/write_community_note.h"
 
 namespace {
 
@@ -26,7 +27,10 @@ struct Switch {
 
 const Switch kEverySwitches[] = {
     {"/R", [](const std::string& v, StartupSettings& s) { s.security.readCommunity = v; }},
-    {"/W", [](const std::string& v, StartupSettings& s) { s.security.writeCommunity = v; }},
+    {"/W", [](const std::string& v, StartupSettings& s) {
+         s.security.writeCommunity = v;
+         s.writeCommunityGiven = true;
+     }},
     {"/v", [](const std::string& v, StartupSettings& s) {
          s.security.version = static_cast<uint8_t>(Checked(SettingKind::Version, "/v", v));
      }},
@@ -116,5 +120,6 @@ std::string ApplyStartupParametersToGlobals(const std::vector<std::string>& para
     StartupSettings settings = GlobalStartupSettings();
     ApplyStartupParameters(parameters, settingsFolder, settings);
     PutGlobalStartupSettings(settings);
+    GlobalSNMPWriteNote = NoWriteCommunityNote(settings);
     return settings.deviceAddress;
 }

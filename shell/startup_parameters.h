@@ -32,6 +32,8 @@ void ApplyStartupParameters(const std::vector<std::string>& parameters,
                             const std::string& settingsFolder, StartupSettings& settings);
 
 // The same on the library's global records; returns the device address.
-// On os::ConvertError the global records stay as they were.
+// Without a "/W" parameter the session's write note (GlobalSNMPWriteNote)
+// says so (write_community_note.h). On os::ConvertError the global records
+// stay as they were.
 std::string ApplyStartupParametersToGlobals(const std::vector<std::string>& parameters,
                                             const std::string& settingsFolder);

@@ -1,7 +1,7 @@
 #include "shell/startup_settings.h"
 
 StartupSettings GlobalStartupSettings() {
-    return StartupSettings{GlobalSNMPDevice, GlobalSNMPScope, GlobalSNMPSecurity, ""};
+    return StartupSettings{GlobalSNMPDevice, GlobalSNMPScope, GlobalSNMPSecurity, "", false};
 }
 
 void PutGlobalStartupSettings(const StartupSettings& settings) {

@@ -16,6 +16,9 @@ struct StartupSettings {
     // The address of the "/I" switch: the main window's DeviceAddress. Empty
     // until a "/I" parameter comes; names the settings file.
     std::string deviceAddress;
+    // A "/W" parameter came: the write community is the user's, not the
+    // library's default.
+    bool writeCommunityGiven = false;
 };
 
 // The global records as they are now, with an empty device address.

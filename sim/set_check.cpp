@@ -31,6 +31,10 @@ bool ValueFits(const ObjectDef& def, const Value& value) {
 
 }  // namespace
 
+bool Allowed(const ObjectDef& def, const Value& value) {
+    return TypeFits(def.syntax, value.syntax) && LengthFits(def, value) && ValueFits(def, value);
+}
+
 SetStatus CheckSet(const ObjectStore::Entry* entry, const Value& value) {
     if (entry == nullptr) return SetStatus::NoCreation;
     const ObjectDef& def = entry->def;

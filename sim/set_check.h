@@ -8,6 +8,11 @@ namespace sim {
 
 enum class SetStatus { NoError, NotWritable, NoCreation, WrongType, WrongLength, WrongValue };
 
+// Whether the object's definition allows the value: its syntax (a MAC
+// address may come as an octet string), its length and its listed numbers
+// or ranges. Access is not looked at.
+bool Allowed(const ObjectDef& def, const Value& value);
+
 // `entry` is null when no object has the OID. A value arriving as an octet
 // string is a MAC address when the object is one (then exactly 6 octets).
 SetStatus CheckSet(const ObjectStore::Entry* entry, const Value& value);

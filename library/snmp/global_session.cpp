@@ -28,6 +28,7 @@ void SetDefaults() {
     security.privProtocol = 1;
     GlobalSNMPSecurity = security;
     GlobalSNMPTimeout = 100;
+    GlobalSNMPWriteNote.clear();
 }
 
 uint32_t CountEngineBoot(const std::string& bootCounterDir) {
@@ -47,6 +48,7 @@ VkSNMPDevice GlobalSNMPDevice;
 VkSNMPScope GlobalSNMPScope;
 VkSNMPSecurity GlobalSNMPSecurity;
 int32_t GlobalSNMPTimeout = 0;
+std::string GlobalSNMPWriteNote;
 std::unique_ptr<_SnmpEventProcessor> GlobalEventProcessor;
 
 const char* const kLocalEngineId = "VkSNMP_PP_Application";

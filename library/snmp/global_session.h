@@ -51,6 +51,10 @@ extern VkSNMPScope GlobalSNMPScope;
 extern VkSNMPSecurity GlobalSNMPSecurity;
 // Hundredths of a second; every new request starts with it.
 extern int32_t GlobalSNMPTimeout;
+// A note on the session's writes, such as why the device may not take them;
+// every new request says it after the failure text of a write that got no
+// answer. Empty: nothing is said.
+extern std::string GlobalSNMPWriteNote;
 
 // The local SNMPv3 engine ID and the name of its boots counter file.
 extern const char* const kLocalEngineId;      // "VkSNMP_PP_Application"

@@ -97,6 +97,7 @@ void VkSNMPRequest::LoadGlobalSettings() {
     authProtocol = GlobalSNMPSecurity.authProtocol;
     privProtocol = GlobalSNMPSecurity.privProtocol;
     timeout = GlobalSNMPTimeout;
+    writeNote = GlobalSNMPWriteNote;
 }
 
 // ---- building a send --------------------------------------------------------
@@ -228,6 +229,11 @@ void VkSNMPRequest::ApplySelection(const std::string& selection, const std::vect
 }
 
 // ---- reading an answer ------------------------------------------------------
+
+std::string VkSNMPRequest::WriteFailureText(int code) const {
+    const std::string text = MessageText(code);
+    return code == VK_ERR_TIMEOUT && !writeNote.empty() ? text + " " + writeNote : text;
+}
 
 void VkSNMPRequest::Report(int code, const std::string& text) {
     ++errorCount;
@@ -433,7 +439,7 @@ bool VkSNMPRequest::SetSync(bool& ok, bool readBack, const std::string& selectio
     int code = MapSNMPStatus(outcome.status).code;
     if (code != 0) {
         ok = false;
-        Report(code);
+        Report(code, WriteFailureText(code));
     }
     if (!readBack) return false;
     StartWalk();  // the answer holds the row written, whatever was walked before
@@ -455,7 +461,10 @@ void VkSNMPRequest::SetAsync(VkSNMPResultCallback callback, void* userData, bool
     if (sent.empty()) return Report(VK_ERR_NOTHING_TO_WRITE, kNothingToWriteText);
     VkSNMPAsyncContext context;
     context.isRead = readBack;
-    context.callback = std::move(callback);
+    context.callback = [this, callback = std::move(callback)](void* data, VkSNMPError* result, VkSNMPVarList* list) {
+        if (result->code == VK_ERR_TIMEOUT) result->text = WriteFailureText(result->code);
+        if (callback) callback(data, result, list);
+    };
     context.userData = userData;
     SendAsync(target, MakePdu(static_cast<int>(VkSnmpOperation::set), std::move(sent)),
               std::move(context));

@@ -29,6 +29,10 @@
 // The destructor waits (processing messages) up to 6000 ms for outstanding
 // answers; answers arriving later are dropped.
 //
+// A write that got no answer (a time-out) fails with the code's text and
+// the request's writeNote after it (from GlobalSNMPWriteNote): why the
+// device may have left it unanswered.
+//
 // A write none of whose items is left to send (every writable item left
 // out) is not sent: it fails with VK_ERR_NOTHING_TO_WRITE, reported at once
 // like a write the session refused, so that an empty write never counts as
@@ -116,6 +120,8 @@ public:
     bool useGetNext = false;
     int32_t timeout = 100;  // hundredths of a second per send
     int32_t retries = 1;
+    // Said after the failure text of a write that got no answer (a time-out).
+    std::string writeNote;
     std::string address;
     uint16_t port = 0;
     std::string contextEngineID;
@@ -160,6 +166,9 @@ private:
     int ReadOperation() const;
     // Counts a failure and reports it; text "" stands for the code's text.
     void Report(int code, const std::string& text = std::string());
+    // The failure text of a write: the code's text, and writeNote after a
+    // time-out.
+    std::string WriteFailureText(int code) const;
     AnswerEnd ReadAnswer(const std::vector<VkSNMPVarBind>& bindings, bool reportNoSuchName);
     AnswerEnd ReadRow(const std::vector<VkSNMPVarBind>& bindings, bool reportNoSuchName);
     void ReportWalkUnending();

@@ -28,6 +28,11 @@
 // After a read every constrained edit takes the shown value as its last
 // accepted text, so a rejected entry brings back the device's value.
 //
+// A value the device never gave (no value: a read that failed, an object
+// the device lacks, a column that ended) shows as nothing: empty edits and
+// labels, no choice, unchecked boxes; it is never shown as a value
+// ("(NULL)") nor as a list's first entry, and is not understood.
+//
 // Values the controls cannot show are not understood: a value no entry of
 // a combo box's or radio group's list has, a check box's value that is
 // neither its first entry (unchecked) nor its second (checked), or that is
@@ -172,6 +177,7 @@ private:
     bool IsHookedElsewhere(const ui::Control* control) const;
     // Shows the binding's value; false when its control cannot show it.
     bool ShowBinding(VkControlBinding& binding);
+    void ShowNoValue(VkControlBinding& binding);
     RowMarks MarksOfLastAnswer() const;
     bool IsMarked(int item) const;
     void NoteNotUnderstood(const VkControlBinding& binding);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "library/common/edit_constraint_rule.h"
 #include "library/common/messages.h"
 #include "library/snmp/choice_items.h"
 #include "library/snmp/multi_edit_layout.h"
@@ -124,6 +125,10 @@ void VkSNMPRequest2Edits::ValuesToControls(int item) {
 
 bool VkSNMPRequest2Edits::ShowBinding(VkControlBinding& binding) {
     const VkSNMPVarItem& variable = *request.vars.Item(binding.item);
+    if (IsPlaceholderText(variable.value)) {
+        ShowNoValue(binding);
+        return false;
+    }
     std::string text = DeviceText(variable);
     std::string octets = TextToOctets(text, variable.syntax);
     if (!IsWholeValue(binding)) {
@@ -185,6 +190,27 @@ bool VkSNMPRequest2Edits::ShowBinding(VkControlBinding& binding) {
         RaiseError(VK_ERR_BAD_CONTROL_TYPE);
     }
     return understood;
+}
+
+// Nothing in every control of the binding: empty edits and labels, no
+// choice, unchecked boxes.
+void VkSNMPRequest2Edits::ShowNoValue(VkControlBinding& binding) {
+    for (ui::Control* control : binding.controls) {
+        if (auto* label = dynamic_cast<ui::Label*>(control)) {
+            label->SetCaption("");
+        } else if (auto* box = dynamic_cast<ui::CheckBox*>(control)) {
+            box->SetChecked(false);
+        } else if (auto* combo = dynamic_cast<ui::ComboBox*>(control)) {
+            combo->SetItemIndex(-1);
+        } else if (auto* group = dynamic_cast<ui::RadioGroup*>(control)) {
+            group->SetItemIndex(-1);
+        } else if (auto* edit = dynamic_cast<ui::Edit*>(control)) {
+            edit->SetText("");
+            constraints.RememberText(edit);
+        } else {
+            RaiseError(VK_ERR_BAD_CONTROL_TYPE);
+        }
+    }
 }
 
 // ---- collecting ------------------------------------------------------------------

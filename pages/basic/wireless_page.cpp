@@ -94,7 +94,9 @@ void TFM_Wirless::BuildSettingsGroup() {
     GroupBox1 = NewGroupBox(TS_11a, "GroupBox1", "Wireless Network Settings", 4, 4, 416, 157);
     ui::GroupBox* g = GroupBox1;
     Label51 = RowLabel(g, "Label51", "Application ", kLeftLabel, 16);
-    CB_Applicaiton = NewComboBox(g, "CB_Applicaiton", kLeftControl, 16, 306);
+    // The one control of its row: it spans both columns, to the right
+    // column's edge.
+    CB_Applicaiton = NewComboBox(g, "CB_Applicaiton", kLeftControl, 16, kRightControl + kColumnWidth - kLeftControl);
     La_Band = RowLabel(g, "La_Band", "Wireless Band", kLeftLabel, 41);
     CB_Band = NewComboBox(g, "CB_Band", kLeftControl, 41, kColumnWidth);
     CB_Band->AddItem("2.4GHz");

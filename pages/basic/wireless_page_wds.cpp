@@ -49,7 +49,8 @@ void TFM_Wirless::LoadMacClone() {
     Groups.Read(*MacCloneRefreshRequest);
     StatusBar->ShowMessage(Groups.Read(*MacCloneRequest) ? "Get OK!" : "Get Error!");
     if (Ed_CloneMac->Text() == kNoMacAddress) Ed_CloneMac->SetText("");
-    if (Cbox_MacSource->ItemIndex() < 0) Cbox_MacSource->SetItemIndex(0);
+    // A source the list cannot show stays without choice (never "Auto" by
+    // default): the address edit is left as the device has it.
     if (!RequestsCreated) {
         Groups.Make(MacCloneListRequest, {"MAC clone list", VarsWirelessMacCloneList, MVT_UMV, 1, Seconds(100), true})
             .BindListView(LV_MacClone, true);

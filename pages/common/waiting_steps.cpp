@@ -1,10 +1,7 @@
 #include "pages/common/waiting_steps.h"
 
-#include "library/snmp/request.h"
-#include "pages/common/page_groups.h"
 #include "platform/ui/label.h"
 #include "platform/ui/timer.h"
-#include "shell/mib_tables.h"
 #include "shell/waiting_form.h"
 
 namespace {
@@ -60,19 +57,3 @@ WaitNotice::~WaitNotice() {
     if (page_ != nullptr) page_->SetEnabled(true);
 }
 
-bool DeviceAnswers(std::string& firmwareVersion) {
-    VkSNMPRequest request;
-    request.LoadGlobalSettings();
-    request.vars = VkSNMPVarList(VarsFirmwareVersion, SVT_SV, 0);
-    request.timeout = Seconds(5);
-    request.retries = 0;  // one time-out at most: the window waits meanwhile
-    bool ok = false;
-    try {
-        request.GetSync(ok, true);
-    } catch (const std::exception&) {
-        return false;
-    }
-    if (!ok) return false;
-    firmwareVersion = request.vars.Item(0)->value;
-    return true;
-}

@@ -7,11 +7,13 @@
 // - WaitNotice: the "Please wait..." notice without countdown over a page
 //   that is disabled while it shows; it goes, and the page is enabled again,
 //   when the notice object goes, on every way out.
-// - DeviceAnswers: whether the device answers again after a restart, read
-//   through its firmware version.
+// - DeviceAnswers (shell/device_answers.h): whether the device answers
+//   again after a restart, read through its firmware version.
 
 #include <memory>
 #include <string>
+
+#include "shell/device_answers.h"
 
 namespace ui {
 class Control;
@@ -40,6 +42,3 @@ private:
     std::unique_ptr<TFM_Waiting> dialog_;
 };
 
-// Reads the device's firmware version synchronously; true with the version
-// when the device answered.
-bool DeviceAnswers(std::string& firmwareVersion);

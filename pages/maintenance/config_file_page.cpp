@@ -93,7 +93,7 @@ void TFM_CfgFile::Bt_BrowseClick(ui::Component*) {
 
 void TFM_CfgFile::Bt_SavBrwClick(ui::Component*) {
     std::string path;
-    if (!ui::SaveFileDialog({"", kFilter, "", ""}, path)) return;
+    if (!ui::SaveFileDialog({"", kFilter, "", "", kSuffix}, path)) return;
     Ed_SaveFile->SetText("");
     Ed_SaveFile->SetText(path);
 }

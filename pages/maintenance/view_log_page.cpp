@@ -1,6 +1,5 @@
 #include "pages/maintenance/view_log_page.h"
 
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -120,7 +119,8 @@ void TLogForm::GetBtnClick(ui::Component*) {
         return;
     }
     ServerEdit->SetText(pcAddress);
-    std::remove(LogFilePath.c_str());
+    // The last log fetched stays until a new one has arrived whole (the
+    // server replaces a file only then): a failed fetch leaves it.
     GetFinished = false;
     fetch_.Begin([this](const VkTFTPTransferEnd& end) { UploadEnded(end); });
     TftpServer.Arm(LogFilePath, VkTFTPDirection::DeviceSends,

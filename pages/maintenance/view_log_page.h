@@ -4,11 +4,12 @@
 // type and message; Clear empties the device's log.
 //
 // A fetch (at opening and on "Get Log"): the PC's address on the device's
-// network -> the old file removed -> the page's TFTP server armed for the
-// device's upload of that one file -> address and file name written (the
-// send command as "nothing") -> the send command. The file is read only when
-// the device took the command and its upload ended well ("Get OK."); a
-// failed or missing upload says "Get fail." and leaves the table as it was.
+// network -> the page's TFTP server armed for the device's upload of that
+// one file -> address and file name written (the send command as "nothing")
+// -> the send command. The file is read only when the device took the
+// command and its upload ended well ("Get OK."); the upload replaces the
+// last file fetched only once it arrived whole, so a failed or missing
+// upload says "Get fail." and leaves the file and the table as they were.
 // No PC address found says why after the page's text: the device does not
 // answer, its LAN address was not read, or no address of this PC is on its
 // network (address and mask named).

@@ -118,7 +118,7 @@ void TFM_DHCP::ShowPoolRange() {
     if (!PoolShowableAsRange(Ed_IPAF->Text(), end)) {
         // Shown as a range it would be another pool; the user enters one.
         Ed_PoolRan->SetText("");
-        StatusBar1->ShowMessage(IsPlaceholderText(end) ? std::string(kPoolEndUnread)
+        StatusBar1->ShowMessage(end.empty() || IsPlaceholderText(end) ? std::string(kPoolEndUnread)
                                                        : "The pool ends at " + end +
                                                              ", which is no range of its start: enter the range.");
         return;

@@ -9,9 +9,10 @@ namespace {
 
 constexpr size_t kMacLength = 12;
 constexpr char kNoMac[] = "000000000000";
-constexpr char kAclSuffix[] = ".acl";
 
 }  // namespace
+
+const char* const AclFileSuffix = ".acl";
 
 AclRefusal CheckTypedMac(const std::string& mac) {
     if (mac.size() != kMacLength) return AclRefusal::Length;
@@ -41,7 +42,7 @@ std::string ClientAuthenticationText(const std::string& read) {
 }
 
 std::string AclDownloadName(const std::string& chosen) {
-    return IsAclFileName(chosen) ? chosen : chosen + kAclSuffix;
+    return IsAclFileName(chosen) ? chosen : chosen + AclFileSuffix;
 }
 
-bool IsAclFileName(const std::string& name) { return HasSuffix(name, kAclSuffix); }
+bool IsAclFileName(const std::string& name) { return HasSuffix(name, AclFileSuffix); }

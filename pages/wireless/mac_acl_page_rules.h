@@ -26,6 +26,8 @@ bool WarnsZoneDefence(const std::string& accessMode, const std::string& zoneDefe
 // A station's authentication as the client list shows it.
 std::string ClientAuthenticationText(const std::string& read);
 
+// A list file's suffix, ".acl".
+extern const char* const AclFileSuffix;
 // The name a downloaded list is stored under: the chosen name, with ".acl"
 // added unless it ends so (in any case).
 std::string AclDownloadName(const std::string& chosen);

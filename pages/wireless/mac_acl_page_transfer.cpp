@@ -118,7 +118,7 @@ void TFM_FilterMACACL::AdoptUploadedList() {
 void TFM_FilterMACACL::Btn_DownloadClick(ui::Component*) {
     if (ChainRunning) return;
     std::string chosen;
-    if (!ui::SaveFileDialog({"", kFilter, "", ""}, chosen)) return;
+    if (!ui::SaveFileDialog({"", kFilter, "", "", AclFileSuffix}, chosen)) return;
     Ed_SaveFile->SetText(chosen);
     if (chosen.empty()) {
         ui::MessageBox("Empty file is not accepted.", "Warning");

@@ -294,7 +294,10 @@ void TFM_Performace::ArrangePerformanceControls() {
         Ed_BeInta->SetText("");
         Ed_DTIMa->SetText("");
     }
-    if (m != kApAccessPoint) CB_Grouping->SetItemIndex(0);
+    // Off outside Access Point mode; but a connection limit whose group was
+    // not read, or an AP mode never read, stays no choice, not "Disable".
+    const bool limitUnread = RadioRequest != nullptr && !Groups.WasRead(*RadioRequest);
+    if (m >= 0 && m != kApAccessPoint && !limitUnread) CB_Grouping->SetItemIndex(0);
     ui::ComboBox* mode = ModeCombo();
     auto runModeChange = [this, mode] { ModeChange(mode, Band() == kBand24 ? kBand24 : kBand5); };
     EnableControls({mode, CB_DRate, Ed_BeInta, Ed_DTIMa, CB_IGMPSnooping}, true);

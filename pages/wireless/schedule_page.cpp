@@ -121,10 +121,12 @@ void TFM_Scheduling::BuildListControls() {
     User_ListView = NewListView(GroupBox_RuleList, "User_ListView", 10, 20, 428, 112);
     User_ListView->SetCheckBoxes(true);
     // "Name" and "Time Frame" as designed; the others share what is left of
-    // the list's width, so that every column is in view and "Days" shows a
-    // choice of three days ("Mon,Wed,Fri") whole.
-    const std::pair<const char*, int> columns[] = {{"Name", 100}, {"SSID Index", 68}, {"SSID ", 42},
-                                                   {"Days", 64},  {"Time Frame", 100}, {"Wireless", 48}};
+    // the list's width once a vertical scroll bar takes its part (with all
+    // eight rules listed the list scrolls), so that every column is in view,
+    // "SSID Index" shows "Primary SSID" whole and "Days" a choice of three
+    // days ("Mon,Wed,Fri"); an SSID's name shows its start.
+    const std::pair<const char*, int> columns[] = {{"Name", 100}, {"SSID Index", 66}, {"SSID ", 36},
+                                                   {"Days", 62},  {"Time Frame", 100}, {"Wireless", 48}};
     for (const auto& [caption, width] : columns) User_ListView->AddColumn(caption, width);
     PlaceControls(GroupBox_RuleList,
                   {

@@ -83,10 +83,19 @@ bool QtDialogs::ChooseOpenFile(const FileDialogRequest& request, std::string& pa
     return true;
 }
 
+// The dialog shows the default suffix on a name typed without one; the
+// question before a file is replaced is SaveFileDialog's, about the path
+// really written, so the dialog does not ask its own.
 bool QtDialogs::ChooseSaveFile(const FileDialogRequest& request, std::string& path) {
-    QString chosen = QFileDialog::getSaveFileName(QApplication::activeWindow(), ToQt(request.title),
-                                                  StartPath(request),
-                                                  ToQt(QtFileFilter(request.filter)));
+    QFileDialog dialog(QApplication::activeWindow(), ToQt(request.title), StartPath(request),
+                       ToQt(QtFileFilter(request.filter)));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    const std::string& suffix = request.defaultSuffix;
+    if (!suffix.empty()) dialog.setDefaultSuffix(ToQt(suffix[0] == '.' ? suffix.substr(1) : suffix));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    QString chosen = dialog.selectedFiles().first();
     if (chosen.isEmpty()) return false;
     path = PathBytes(chosen);
     return true;

@@ -38,6 +38,9 @@ public:
     void ExpectBox(const std::string& caption, const std::string& text, Answer answer,
                    std::function<void()> whileOpen = {});
     // The next open or save dialog chooses `path`; an empty path cancels.
+    // A save dialog's choice is then given its default suffix, and a file
+    // that exists is replaced only after the replace question, a box the
+    // script expects like any other (ui::SaveFileDialog).
     void ExpectFile(const std::string& path);
 
     const std::vector<RecordedBox>& Boxes() const { return boxes_; }

@@ -29,6 +29,7 @@
 #include "platform/ui/status_bar.h"
 #include "platform/ui/timer.h"
 #include "shell/command_write.h"
+#include "shell/device_answers.h"
 #include "shell/device_liveness.h"
 #include "shell/instance_guard.h"
 #include "shell/main_form.h"
@@ -434,6 +435,69 @@ TEST_F(MainWindowTest, DiscardChangesSendsOneSetAndCountsFiftySteps) {
     std::vector<std::string> sets = SetLines();
     ASSERT_GE(sets.size(), 1u);
     EXPECT_NE(sets[0].find(CommandSet(0, 1)), std::string::npos) << sets[0];
+}
+
+// Discard Changes restarts the device, which may go down before its answer
+// leaves: carried out but left unanswered, it counts its fifty steps like
+// one answered, and then the device must answer again, or a box says it did
+// not.
+TEST_F(MainWindowTest, AnUnansweredDiscardWaitsForTheRestartAndAsksWhetherTheDeviceIsBack) {
+    ASSERT_TRUE(started_);
+    TMainForm& window = StartMainWindow();
+    ASSERT_TRUE(Answered(window));
+    Control("clearlog");
+    Control("quietrestart 2");  // the SET and its retry
+    DialogSeen seen = ClickAndWatchTheDialog(window, "DiscardChanges1", [&] { return !Dialogs().Boxes().empty(); });
+    EXPECT_EQ(seen.firstCount, "50") << "the restart is waited for";
+    EXPECT_EQ(seen.notice, "The device is rebooting...");
+    EXPECT_TRUE(Dialogs().Boxes().empty()) << "no failure: the device discarded, restarted and answers again";
+    std::vector<std::string> sets = SetLines();
+    ASSERT_GE(sets.size(), 1u);
+    EXPECT_NE(sets[0].find(CommandSet(0, 1)), std::string::npos) << sets[0];
+
+    // A device that does not answer after the wait is said so.
+    ASSERT_TRUE(RunUntil([] { return !DeviceKnownSilent(); }, 30000));
+    Control("quietrestart 2");
+    ui::Timer goesDown(nullptr);
+    goesDown.SetInterval(1);
+    goesDown.OnTimer = [&](ui::Component*) {
+        if (FM_Waiting == nullptr) return;
+        goesDown.SetEnabled(false);
+        Control("down");
+    };
+    goesDown.SetEnabled(true);
+    Dialogs().ExpectBox("Warning", DeviceNotBackText, ui::Answer::Ok);
+    seen = ClickAndWatchTheDialog(window, "DiscardChanges1", [&] { return !Dialogs().Boxes().empty(); });
+    EXPECT_EQ(seen.firstCount, "50");
+    EXPECT_TRUE(RunUntil([&] { return !Dialogs().Boxes().empty(); }, 30000));
+    Control("up");
+}
+
+// Without "/W" the module writes with the library's default write
+// community, which this device does not know: the status line says so from
+// the start, and a command the device therefore leaves unanswered fails with
+// the time-out and that likely cause (a discard too: no restart is waited
+// for).
+TEST_F(MainWindowTest, WithoutAWriteCommunityTheStatusLineAndAnUnansweredCommandSaySo) {
+    ASSERT_TRUE(started_);
+    const std::string note =
+        "No write community was given (/W): writes use the default one, \"vambril\", which a device that does "
+        "not know it leaves unanswered.";
+    TMainForm& window = StartMainWindow({"/I127.0.0.1", "/Rpublic", "/v1"});
+    const std::string& line = window.MainStatusBar->SimpleText();
+    ASSERT_TRUE(Answered(window)) << line;
+    EXPECT_EQ(line.substr(line.size() - note.size()), note) << line;
+    for (const char* entry : {"SaveandActivate1", "DiscardChanges1"}) {
+        SCOPED_TRACE(entry);
+        ASSERT_TRUE(RunUntil([] { return !DeviceKnownSilent(); }, 30000));
+        Control("clearlog");
+        const size_t boxesBefore = Dialogs().Boxes().size();
+        Dialogs().ExpectBox("Warning", MessageText(VK_ERR_TIMEOUT) + " " + note, ui::Answer::Ok);
+        DialogSeen seen =
+            ClickAndWatchTheDialog(window, entry, [&] { return Dialogs().Boxes().size() > boxesBefore; });
+        EXPECT_EQ(seen.firstCount, "") << "nothing is counted";
+        EXPECT_FALSE(SetLines().empty()) << "the command went out, and the device ignored it";
+    }
 }
 
 // A command the device refuses (a device without the command objects answers

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <thread>
 
@@ -117,6 +118,8 @@ bool ModuleProgram::RunsAfter(int ms) {
     }
     return true;
 }
+
+bool ModuleProgram::Signal(int signal) { return pid_ > 0 && ::kill(pid_, signal) == 0; }
 
 int ModuleProgram::Stop() {
     if (pid_ > 0) {

@@ -37,6 +37,9 @@ public:
 
     // Whether the program still runs after waiting up to ms for it to end.
     bool RunsAfter(int ms);
+    // Sends it a signal (as a terminal's Ctrl+C sends SIGINT); false when it
+    // does not run.
+    bool Signal(int signal);
     // Stops it (SIGTERM) unless it has ended; its exit code, -1 when it ended
     // by a signal.
     int Stop();

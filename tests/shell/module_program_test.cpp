@@ -18,6 +18,9 @@
 #include <vector>
 
 #include "library/common/messages.h"
+#include "shell/instance_guard.h"
+#include "shell/shell_texts.h"
+#include "tests/platform/os/test_support.h"
 #include "tests/shell/module_program.h"
 #include "tests/shell/startup_test_support.h"
 #include "tests/support/run_tool.h"
@@ -86,6 +89,42 @@ TEST_F(ModuleProgramTest, AWorkingFolderThatCannotBeWrittenSaysSoAndWaitsForTheU
     EXPECT_EQ(module_.WaitForLine("Main window shown", 0), "");
 }
 
+// Every refused start says why on the error output as in its box, naming
+// what it refuses: a second copy for the same device (the first holds the
+// device's guard), an address of any length that does not resolve (shown
+// cut to a readable length, with the switch named).
+TEST_F(ModuleProgramTest, RefusedStartsSayWhyOnTheErrorOutputToo) {
+    const std::string longAddress(100000, 'a');
+    const struct {
+        const char* label;
+        std::vector<std::string> arguments;
+        bool firstCopyRuns;
+        std::string box;
+        std::string said;
+    } cases[] = {
+        {"second copy", kV2cArguments, true, "Message box Warning: " + std::string(InstanceGuardMessage),
+         InstanceGuardMessage},
+        {"long address", {"/I" + longAddress, "/Rpublic", "/Wprivate", "/v1"}, false,
+         "Message box VAP7720Module: The switch /I" + longAddress.substr(0, 64) + "... (100000 characters): " +
+             MessageText(VK_ERR_BAD_ADDRESS),
+         "The switch /I" + longAddress.substr(0, 64) + "... (100000 characters): " +
+             MessageText(VK_ERR_BAD_ADDRESS)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::string root = MakeFolder(temp_ / c.label);
+        shell_test::ModuleProgram program{root};
+        if (c.firstCopyRuns) {
+            os_test::ScopedEnv runtime("XDG_RUNTIME_DIR", root + "/runtime");
+            ASSERT_TRUE(TakeInstanceGuard(DeviceCaption("VAP-7720", "127.0.0.1")));
+        }
+        ASSERT_TRUE(program.Start(c.arguments, MakeFolder(root + "/work")));
+        EXPECT_EQ(program.WaitForLine("Message box", 20000), c.box) << program.Output();
+        EXPECT_NE(program.Output().find(c.said + "\n"), std::string::npos) << program.Output();
+        EXPECT_EQ(program.WaitForLine("Main window shown", 0), "");
+    }
+}
+
 namespace {
 
 // A copy of ./run in a checkout of its own whose build steps do nothing and
@@ -116,7 +155,64 @@ std::vector<std::string> EntriesBelow(const std::string& folder) {
     return entries;
 }
 
+// A fake checkout that can also start the demo: the simulator of this build
+// and the scripts and fixture the demo takes.
+std::string FakeDemoCheckout(const std::string& folder) {
+    FakeCheckout(folder);
+    MakeFolder(folder + "/build/release/sim");
+    EXPECT_EQ(::symlink(VAP_SIM_PROGRAM, (folder + "/build/release/sim/vap7720-sim").c_str()), 0);
+    for (const char* script : {"/scripts/free-udp-port", "/scripts/demo-device.txt"}) {
+        support::WriteFile(folder + script, support::ReadFile(std::string(VAP_SOURCE_DIR) + script));
+        ::chmod((folder + script).c_str(), 0755);
+    }
+    return folder;
+}
+
+// The processes whose command line names the folder.
+std::vector<std::string> ProcessesNaming(const std::string& folder) {
+    std::vector<std::string> found;
+    support::ToolResult listing = support::RunTool({"ps", "-eo", "pid=,args="});
+    std::istringstream lines(listing.output);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find(folder) != std::string::npos) found.push_back(line);
+    return found;
+}
+
 }  // namespace
+
+// Under a virtual display without a window manager there is no close box:
+// Ctrl+C in the terminal (or a kill of ./run) ends the demo, the module and
+// the simulator with it, and leaves nothing of the simulator behind. Without
+// a runtime folder ./run makes a private one, so Qt says nothing about it.
+TEST_F(ModuleProgramTest, ASignalToTheDemoEndsTheModuleAndTheSimulator) {
+    const std::string checkout = FakeDemoCheckout(temp_ / "demo");
+    const char* path = std::getenv("PATH");
+    const struct {
+        int signal;
+        int exitCode;
+    } cases[] = {{SIGINT, 130}, {SIGTERM, 143}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.signal);
+        const std::string root = MakeFolder(temp_ / ("signal" + std::to_string(c.signal)));
+        const std::string scratch = MakeFolder(root + "/tmp");
+        shell_test::ModuleProgram demo{root};
+        ASSERT_TRUE(demo.Start({}, MakeFolder(root + "/user"), checkout + "/run", false,
+                               {"PATH=" + checkout + "/tools:" + (path ? path : "/usr/bin:/bin"), "TMPDIR=" + scratch,
+                                "XDG_RUNTIME_DIR="}));
+        const std::string counter = root + "/data/vap7720-run/VkSNMP_PP_BootCounter";
+        const auto deadline = Clock::now() + std::chrono::seconds(60);
+        while (support::ReadFile(counter).empty() && Clock::now() < deadline && demo.RunsAfter(100)) {
+        }
+        ASSERT_NE(support::ReadFile(counter), "") << demo.Output();
+        EXPECT_EQ(ProcessesNaming(checkout).size(), 3u) << "./run, the simulator and the module";
+        ASSERT_TRUE(demo.Signal(c.signal));
+        EXPECT_FALSE(demo.RunsAfter(30000));
+        EXPECT_EQ(demo.Stop(), c.exitCode) << demo.Output();
+        EXPECT_EQ(ProcessesNaming(checkout), std::vector<std::string>{});
+        EXPECT_EQ(support::TempFolder::EntriesOf(scratch), std::vector<std::string>{}) << "the simulator's state";
+        EXPECT_EQ(demo.Output().find("XDG_RUNTIME_DIR"), std::string::npos) << demo.Output();
+    }
+}
 
 TEST_F(ModuleProgramTest, RunWithArgumentsRunsTheModuleInTheCallersFolder) {
     ASSERT_TRUE(StartSim());

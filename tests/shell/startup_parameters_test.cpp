@@ -10,6 +10,7 @@
 #include "platform/os/user_folders.h"
 #include "shell/device_settings_file.h"
 #include "shell/startup_registry.h"
+#include "shell/write_community_note.h"
 #include "tests/platform/os/test_support.h"
 #include "tests/shell/startup_test_support.h"
 
@@ -193,6 +194,34 @@ TEST_F(StartupParametersTest, TheGlobalRecordsChangeOnlyWhenEveryParameterApplie
                  os::ConvertError);
     EXPECT_EQ(GlobalSNMPDevice.address, "dev");
     EXPECT_EQ(GlobalSNMPSecurity.readCommunity, "public");
+}
+
+// Without "/W" (SNMPv1 or v2c) the session's writes carry a note that the
+// default write community was used; "/W" (even empty) or SNMPv3 carry none.
+TEST_F(StartupParametersTest, WithoutAWriteCommunityTheWritesCarryANote) {
+    const std::string note =
+        "No write community was given (/W): writes use the default one, \"vambril\", which a device that does "
+        "not know it leaves unanswered.";
+    const struct {
+        Parameters parameters;
+        std::string note;
+    } cases[] = {
+        {{"/Idev", "/Rpublic", "/v1"}, note},
+        {{"/Idev", "/v0"}, note},
+        {{"/Idev", "/Rpublic", "/Wprivate", "/v1"}, ""},
+        {{"/Idev", "/W", "/v1"}, ""},
+        {{"/Idev", "/v3", "/nadmin"}, ""},
+    };
+    const StartupSettings saved = GlobalStartupSettings();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.parameters));
+        EXPECT_EQ(NoWriteCommunityNote(Apply(c.parameters)), c.note);
+        PutGlobalStartupSettings(shell_test::LibraryDefaults());
+        ApplyStartupParametersToGlobals(c.parameters, folder_.Path());
+        EXPECT_EQ(GlobalSNMPWriteNote, c.note);
+    }
+    PutGlobalStartupSettings(saved);
+    GlobalSNMPWriteNote.clear();
 }
 
 TEST_F(StartupParametersTest, TheSettingsFolderFromTheSuitesRegistryLeadsToTheDevicesFile) {

@@ -10,6 +10,7 @@
 #include "sim/line_tokens.h"
 #include "sim/object_file.h"
 #include "sim/set_check.h"
+#include "sim/value.h"
 #include "tests/support/temp_folder.h"
 
 namespace sim {
@@ -238,6 +239,33 @@ TEST(simObjectFile, ShippedObjectsLoadWithFixedTableRows) {
     for (const char* scalar : {"1.3.6.1.2.1.1.1.0", "E.4.2.1.0", "E.4.2.3.0", "E.4.2.4.0", "E.4.3.2.5.0",
                                "E.5.1.1.0", "E.5.1.2.1.1.6.1", "E.2.1.3.3.1.1.1.28.1"})
         EXPECT_TRUE(has(scalar)) << scalar;
+}
+
+// The device the simulator starts as holds only values its own definitions
+// allow (listed numbers, ranges, lengths), and a multicast rate its band's
+// rate list offers: the pages show it as it is.
+TEST(simObjectFile, ShippedObjectsStartWithValuesTheirDefinitionsAllow) {
+    ObjectStore store;
+    std::string error;
+    ASSERT_TRUE(LoadObjectFolder(std::string(VAP_SIM_OBJECT_FOLDER), store, error)) << error;
+    for (const auto& [oid, entry] : store.Entries())
+        EXPECT_TRUE(Allowed(entry.def, entry.value)) << entry.def.name << " " << FormatOid(oid) << " holds "
+                                                     << FormatValue(entry.value);
+
+    auto valueOf = [&](const std::string& text) {
+        Oid oid;
+        const ObjectStore::Entry* entry = ParseOid(text, oid) ? store.Find(oid) : nullptr;
+        return entry != nullptr ? FormatValue(entry->value) : std::string("<missing>");
+    };
+    const struct {
+        const char* rate;
+        const char* list;
+    } rates[] = {{"E.2.1.3.3.1.1.1.44.1", "E.2.1.3.3.1.1.1.42.1"}, {"E.2.1.3.3.1.1.1.45.1", "E.2.1.3.3.1.1.1.43.1"}};
+    for (const auto& band : rates) {
+        std::vector<std::string> listed;
+        SplitTokens(valueOf(band.list), listed);
+        EXPECT_THAT(listed, ::testing::Contains(valueOf(band.rate))) << band.rate;
+    }
 }
 
 }  // namespace

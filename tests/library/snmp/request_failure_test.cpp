@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "library/common/messages.h"
+#include "library/snmp/global_session.h"
 #include "library/snmp/netsnmp_engine.h"
 #include "platform/os/clock.h"
 #include "platform/os/exception.h"
@@ -155,6 +156,31 @@ TEST(RequestFailure, ASynchronousReadWaitsItsTimeOutOnceWithItsRetry) {
     // Waiting for each send would take twice the time-out; the bound leaves
     // three quarters of it to a busy machine.
     EXPECT_LT(waited, timeOut * 7 / 4) << "waited " << waited << " ms for a time-out of " << timeOut << " ms";
+}
+
+// A write that got no answer says the session's note on writes after the
+// time-out's text, synchronously and asynchronously; a read does not.
+TEST(RequestFailure, AnUnansweredWriteSaysTheSessionsWriteNote) {
+    SilentPort silent;
+    GlobalSNMPWriteNote = "The device may not know the write community.";
+    Outcome outcome;
+    auto request = NewRequest(kScalars, SVT_SV, 0, outcome);
+    GlobalSNMPWriteNote.clear();
+    request->address = "127.0.0.1";
+    request->port = silent.Port();
+    request->timeout = 20;
+    const std::string expected = MessageText(VK_ERR_TIMEOUT) + " The device may not know the write community.";
+    bool ok = true;
+    request->SetSync(ok, false, "", nullptr);
+    ASSERT_EQ(outcome.reported.size(), 1u);
+    EXPECT_EQ(outcome.reported[0].text, expected);
+    request->SetAsync(Recorder(outcome), nullptr, false, "", nullptr);
+    ASSERT_TRUE(snmptest::RunUntil([&] { return outcome.results > 0; }));
+    EXPECT_EQ(outcome.result.code, VK_ERR_TIMEOUT);
+    EXPECT_EQ(outcome.result.text, expected);
+    request->GetSync(ok, true);
+    ASSERT_EQ(outcome.reported.size(), 2u);
+    EXPECT_EQ(outcome.reported[1].text, MessageText(VK_ERR_TIMEOUT)) << "a read carries no note";
 }
 
 TEST(RequestFailure, UnresolvableHostIsRaised) {

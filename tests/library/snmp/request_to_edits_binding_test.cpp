@@ -148,7 +148,7 @@ TEST_F(BindingTest, EachControlShowsAValueAndCollectsItBack) {
         {kRadio, "On", "On", "On"},
         {kRadio, "Off", "Off", "Off"},
         {kUnsigned, "42", "42", "42"},
-        {kUnsigned, "(NULL)", "(NULL)", "0"},
+        {kUnsigned, "(NULL)", "", "0"},  // no value shows as nothing
         {kUnsigned, "-5", "5", "5"},  // the constraint filters what the program shows
         {kText, "hello", "hello", "hello"},
         {kText, "", "", ""},
@@ -167,6 +167,36 @@ TEST_F(BindingTest, EachControlShowsAValueAndCollectsItBack) {
         Var(c.item).value.clear();  // a write starts from empty values
         bound_.ControlsToValues(c.item);
         EXPECT_EQ(Var(c.item).value, c.collected);
+    }
+}
+
+// A value the device never gave (a failed read, an object it lacks, a
+// column that ended) shows as nothing in every kind of control, also where
+// a value was shown before, and is not understood: a write keeps it out.
+TEST_F(BindingTest, AValueNeverGivenShowsAsNothingAndIsNotUnderstood) {
+    BindAll();
+    const struct {
+        int item;
+        const char* value;
+    } shownFirst[] = {{kCombo, "On"},     {kListCheck, "Enabled"}, {kRadio, "On"},
+                      {kUnsigned, "42"},  {kText, "hello"},        {kHex, "0A1B"},
+                      {kLabel, "17"},     {kTruth, "true"},        {kAddress, "192.168.0.1"}};
+    const std::vector<int> bound = {kCombo, kListCheck, kRadio, kUnsigned, kText, kHex, kLabel, kTruth, kAddress};
+    for (const char* noValue : {"(NULL)", "(NOTDONE)"}) {
+        SCOPED_TRACE(noValue);
+        for (const auto& shown : shownFirst) Var(shown.item).value = shown.value;
+        bound_.ValuesToControls(-1);
+        ASSERT_TRUE(bound_.NotUnderstood().empty());
+        for (int item : bound) Var(item).value = noValue;
+        bound_.ValuesToControls(-1);
+        std::vector<std::string> shown;
+        for (int item : bound) shown.push_back(Shown(item));
+        EXPECT_EQ(shown, (std::vector<std::string>{"<none>", "unchecked", "<none>", "", "", "", "", "unchecked",
+                                                   "|||"}));
+        EXPECT_EQ(bound_.NotUnderstood(), bound);
+        EXPECT_TRUE(bound_.KeepsDeviceValue(kUnsigned));
+        unsigned_->SetText("7");
+        EXPECT_FALSE(bound_.KeepsDeviceValue(kUnsigned)) << "typed: written";
     }
 }
 

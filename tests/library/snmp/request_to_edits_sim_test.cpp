@@ -309,7 +309,7 @@ TEST_P(BoundPageTest, SynchronousReadFromASilentAgent) {
     EXPECT_EQ(page->rowCount, 1);
     EXPECT_FALSE(page->lastReadOk);
     EXPECT_FALSE(page->busy);
-    EXPECT_EQ(intEdit_->Text(), "(NULL)");
+    EXPECT_EQ(intEdit_->Text(), "") << "a value never read shows as nothing";
     EXPECT_EQ(Choice(mode_), "<none>");
 }
 

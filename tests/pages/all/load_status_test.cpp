@@ -4,8 +4,12 @@
 // nothing covers it with a success (a walk's answer, a refresh). A page
 // with a status line per tab may report another tab's own read as done.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QStatusBar>
 #include <QWidget>
@@ -20,7 +24,10 @@
 #include <vector>
 
 #include "pages/all_pages.h"
+#include "library/snmp/global_session.h"
+#include "pages/common/page_groups.h"
 #include "shell/page_openers.h"
+#include "tests/library/snmp/snmpd_agent.h"
 #include "tests/pages/menu_visit.h"
 #include "tests/pages/page_test_support.h"
 
@@ -68,6 +75,20 @@ std::string FirstReadOid(const std::vector<std::string>& log) {
     return "";
 }
 
+// What every edit, label and combo box of the page shows, as
+// "<name>: <text>" (a combo box: its choice, "" for none).
+std::vector<std::string> ShownTexts(const QWidget& page) {
+    std::vector<std::string> shown;
+    auto add = [&](const QWidget& control, const QString& text) {
+        shown.push_back(control.objectName().toStdString() + ": " + text.toStdString());
+    };
+    for (const QLineEdit* edit : page.findChildren<QLineEdit*>())
+        if (qobject_cast<const QComboBox*>(edit->parentWidget()) == nullptr) add(*edit, edit->text());
+    for (const QLabel* label : page.findChildren<QLabel*>()) add(*label, label->text());
+    for (const QComboBox* combo : page.findChildren<QComboBox*>()) add(*combo, combo->currentText());
+    return shown;
+}
+
 // A status text that reports a success ("Get OK!", "Setting Success!").
 bool IsSuccess(const std::string& text) {
     static const std::regex success(R"(\bOK\b|Success)");
@@ -78,11 +99,21 @@ class LoadStatusTest : public pagetest::PageTest {
 protected:
     LoadStatusTest() { RegisterAllPages(); }
 
-    // What the page's status lines showed once its load was over.
+    // What the page's status lines showed once its load was over, and what
+    // its edits, labels and combo boxes showed then ("<name>: <text>").
     struct Seen {
         std::vector<std::string> texts;
         int lines = 0;  // its status bars
+        std::vector<std::string> shown;
     };
+
+    // The menu entries of the pages these tests open.
+    static std::vector<std::string> VisitedEntries() {
+        std::vector<std::string> visited;
+        for (const std::string& entry : RegisteredPageEntries())
+            if (kNotVisited.count(entry) == 0) visited.push_back(entry);
+        return visited;
+    }
 
     // Opens the page as its menu entry does, lets everything it started end,
     // and gives what its status lines show.
@@ -97,6 +128,7 @@ protected:
                 if (page == nullptr) return;
                 seen->texts = pagetest::StatusTexts(*page);
                 seen->lines = static_cast<int>(page->findChildren<QStatusBar*>().size());
+                seen->shown = ShownTexts(*page);
                 pagetest::CloseWhenAllowed(page, 500, *refused);
             });
         });
@@ -108,10 +140,9 @@ protected:
 
 TEST_F(LoadStatusTest, APageWhoseFirstObjectIsMissingNeverEndsOnASuccess) {
     ASSERT_TRUE(Started());
-    const std::vector<std::string> entries = RegisteredPageEntries();
-    ASSERT_GE(entries.size(), 30u);
+    const std::vector<std::string> entries = VisitedEntries();
+    ASSERT_GE(entries.size(), 26u);
     for (const std::string& entry : entries) {
-        if (kNotVisited.count(entry) != 0) continue;
         SCOPED_TRACE(entry);
         RestartSim({});
         Control("clearlog");
@@ -131,6 +162,47 @@ TEST_F(LoadStatusTest, APageWhoseFirstObjectIsMissingNeverEndsOnASuccess) {
             reported = reported || (!text.empty() && !IsSuccess(text));
         }
         EXPECT_TRUE(reported) << object << " missing: " << testing::PrintToString(seen.texts);
+    }
+}
+
+// Debian's snmpd has none of the device's objects (noSuchObject, or a
+// failed read): every page the menu opens against it shows the values it
+// never got as nothing, never as the library's "(NULL)", and the connection
+// limit of a radio group not read as no choice.
+TEST_F(LoadStatusTest, AgainstAnAgentWithoutTheDevicesObjectsNothingShowsAsAValue) {
+    snmptest::SnmpdAgent agent;
+    ASSERT_TRUE(agent.Started()) << agent.Log();
+    GlobalSNMPDevice.port = static_cast<uint16_t>(agent.Port());
+    GlobalSNMPSecurity.readCommunity = "rdcomm";
+    GlobalSNMPSecurity.writeCommunity = "wrcomm";
+    const std::vector<std::string> entries = VisitedEntries();
+    ASSERT_GE(entries.size(), 26u);
+    for (const std::string& entry : entries) {
+        SCOPED_TRACE(entry);
+        const Seen seen = StatusOnceLoaded(entry);
+        EXPECT_FALSE(seen.shown.empty());
+        for (const std::string& text : seen.shown) EXPECT_EQ(text.find("(NULL)"), std::string::npos) << text;
+        if (entry == "adPerformance1") {
+            EXPECT_THAT(seen.shown, ::testing::Contains("CB_Grouping: "));
+        }
+    }
+}
+
+// The demo's device (the simulator's own objects and ./run's fixture) holds
+// only values every page understands: no page opens naming one it cannot
+// show, nor one it could not read.
+TEST_F(LoadStatusTest, EveryPageShowsTheDemosDeviceWhole) {
+    ASSERT_TRUE(Started());
+    RestartSim({"--fixture", VAP_DEMO_DEVICE_FIXTURE});
+    ASSERT_TRUE(Started());
+    const std::vector<std::string> entries = VisitedEntries();
+    ASSERT_GE(entries.size(), 26u);
+    for (const std::string& entry : entries) {
+        SCOPED_TRACE(entry);
+        for (const std::string& text : StatusOnceLoaded(entry).texts) {
+            EXPECT_EQ(text.find(NotUnderstoodPrefix), std::string::npos) << text;
+            EXPECT_EQ(text.find(NotReadPrefix), std::string::npos) << text;
+        }
     }
 }
 

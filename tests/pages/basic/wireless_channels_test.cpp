@@ -354,6 +354,10 @@ TEST_F(WirelessChannelsTest, ArrangeApplicationRowRemovesTheRowOutsideJapan) {
     for (ui::Control* control : moved) designTops.push_back(control->Top());
     const int applicationTop = page.CB_Applicaiton->Top();
     ASSERT_EQ(page.CB_Applicaiton->Height() + 4, 25) << "the standard combo height is 21";
+    // The row's one combo spans the two columns, no further.
+    EXPECT_EQ(page.CB_Applicaiton->Left(), page.CB_Band->Left());
+    EXPECT_EQ(page.CB_Applicaiton->Left() + page.CB_Applicaiton->Width(),
+              page.CB_APMode->Left() + page.CB_APMode->Width());
 
     struct Case {
         const char* country;

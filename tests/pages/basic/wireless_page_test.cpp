@@ -177,6 +177,20 @@ TEST_F(WirelessPageTest, AClientShowsItsMacCloneSettings) {
     SavePicture(*page, "wireless-client");
 }
 
+// A clone source the page does not understand is no choice, not "Auto": the
+// address stays as the device has it, editable, and the source is named.
+TEST_F(WirelessPageTest, AMacCloneSourceNotUnderstoodShowsNoChoice) {
+    ASSERT_TRUE(Started());
+    UseFixture("client");
+    SetValue("E.2.1.3.3.6.1.1.2.1", "9");
+    OpenedPage<TFM_Wirless> page(FM_Wirless);
+    EXPECT_EQ(page->Cbox_MacSource->ItemIndex(), -1);
+    EXPECT_TRUE(page->Cbox_MacSource->Enabled());
+    EXPECT_EQ(page->Ed_CloneMac->Text(), "001122AABBCC");
+    EXPECT_TRUE(page->Ed_CloneMac->Enabled()) << "not disabled as if Auto were the source";
+    EXPECT_NE(Status(*page).find("dot11MacCloneSource"), std::string::npos) << Status(*page);
+}
+
 // Each row: the fixture; the channel list offered, the channel shown; whether
 // the Application row is there.
 struct ChannelCase {
@@ -215,6 +229,7 @@ TEST_F(WirelessPageTest, AnOutdoorClientInJapanStaysAClientAcrossRefresh) {
     EXPECT_EQ(Items(page->CB_APMode), modes);
     EXPECT_EQ(page->CB_APMode->Text(), "Wireless Client");
     EXPECT_EQ(page->CB_Applicaiton->ItemIndex(), 1);
+    SavePicture(*page, "wireless-client-japan");
     for (int refresh = 0; refresh < 2; ++refresh) {
         page->Bt_Refresh->Click();
         EXPECT_EQ(Items(page->CB_APMode), modes);

@@ -19,6 +19,7 @@
 #include "platform/os/udp_socket.h"
 #include "platform/ui/button.h"
 #include "platform/ui/color.h"
+#include "platform/ui/dialog_service.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/status_bar.h"
 #include "shell/page_openers.h"
@@ -101,6 +102,38 @@ TEST_F(ConfigFilePageTest, ANameEndingInDcfInAnyCaseIsKept) {
     Save(*page, files.File("Site.DCF"));
     EXPECT_EQ(Logged("SET").at(0), ServerSet("Site.DCF"));
     EXPECT_EQ(files.Entries(), std::vector<std::string>{"Site.DCF"});
+}
+
+// The save dialog offers ".dcf" and asks about the file the page writes: a
+// name typed without ".dcf" whose ".dcf" file exists is replaced only after
+// the user's Yes (No keeps the earlier backup and chooses nothing).
+TEST_F(ConfigFilePageTest, AnExistingDcfFileIsReplacedOnlyAfterTheUsersYes) {
+    ASSERT_TRUE(Started());
+    OpenedPage<TFM_CfgFile> page(FM_CfgFile);
+    const std::string backup = files.File("backup.dcf");
+    WriteFile(backup, "earlier backup");
+
+    Dialogs().ExpectFile(files.File("backup"));
+    Dialogs().ExpectBox(ui::ReplaceQuestionCaption, ui::ReplaceQuestion("backup.dcf"), Answer::No);
+    Dialogs().ExpectFile("");
+    page->Bt_SavBrw->Click();
+    ASSERT_EQ(Dialogs().FileRequests().size(), 2u);
+    EXPECT_EQ(Dialogs().FileRequests()[0].defaultSuffix, ".dcf");
+    EXPECT_EQ(page->Ed_SaveFile->Text(), "");
+    Dialogs().ExpectBox("Warning", "Empty file is not accepted.", Answer::Ok);
+    EXPECT_TRUE(RunChain(*page, page->Bt_Upload));
+    EXPECT_TRUE(Logged("SET").empty());
+    EXPECT_EQ(ReadFile(backup), "earlier backup");
+
+    Dialogs().ExpectFile(files.File("backup"));
+    Dialogs().ExpectBox(ui::ReplaceQuestionCaption, ui::ReplaceQuestion("backup.dcf"), Answer::Yes);
+    page->Bt_SavBrw->Click();
+    EXPECT_EQ(page->Ed_SaveFile->Text(), backup);
+    Dialogs().ExpectBox("OK", CfgSaveOkText, Answer::Ok);
+    EXPECT_TRUE(RunChain(*page, page->Bt_Upload));
+    EXPECT_EQ(Logged("SET").at(0), ServerSet("backup.dcf"));
+    EXPECT_NE(ReadFile(backup).find(std::string(kSysName) + " VAP-7720"), std::string::npos);
+    EXPECT_EQ(files.Entries(), std::vector<std::string>{"backup.dcf"});
 }
 
 // A failure at any step ends the chain with the failure box, the reason in

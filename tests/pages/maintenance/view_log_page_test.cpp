@@ -140,6 +140,8 @@ TEST_F(ViewLogPageTest, AFailedUploadSaysGetFailAndKeepsTheTable) {
     OpenedPage<TLogForm> page(LogForm);
     ASSERT_TRUE(Fetched(*page));
     const std::vector<std::string> shown = Rows(*page);
+    ASSERT_EQ(shown.size(), kInitialLog.size());
+    const std::string fetched = ReadFile(logFile);
 
     // The device asks for another name: the armed server refuses it, the
     // device's upload fails and no file arrives.
@@ -149,7 +151,7 @@ TEST_F(ViewLogPageTest, AFailedUploadSaysGetFailAndKeepsTheTable) {
     ASSERT_TRUE(Fetched(*page));
     EXPECT_EQ(Status(*page), LogGetFailText);
     EXPECT_EQ(Rows(*page), shown) << "no stale or partial file is read";
-    EXPECT_FALSE(IsRegularFile(logFile)) << "the old file went before the device was asked";
+    EXPECT_EQ(ReadFile(logFile), fetched) << "the last log fetched is kept";
     EXPECT_NE(DeviceTransfer().find("state=failed"), std::string::npos);
     EXPECT_TRUE(Closable(*page));
 }

@@ -12,6 +12,7 @@
 
 #include "library/snmp/global_session.h"
 #include "pages/common/group_writes.h"
+#include "pages/common/page_groups.h"
 #include "pages/network/dhcp_page.h"
 #include "pages/network/dhcp_page_texts.h"
 #include "pages/network/network_pages.h"
@@ -228,8 +229,9 @@ TEST_F(DhcpPageTest, APoolThatIsNoRangeOfItsStartIsShownAsSuchAndNotRewrittenSil
     EXPECT_TRUE(Logged("SET").empty());
 }
 
-// An end the device answers as no address at all is not named by the
-// library's placeholder: the page says it could not read it.
+// An end the device answers as no address at all is not shown as the
+// library's placeholder: the range stays empty and the end is named as a
+// value the page does not understand.
 TEST_F(DhcpPageTest, APoolEndThatIsNoAddressIsSaidToBeUnreadable) {
     ASSERT_TRUE(Started());
     support::TempFolder folder;
@@ -241,7 +243,7 @@ TEST_F(DhcpPageTest, APoolEndThatIsNoAddressIsSaidToBeUnreadable) {
     Open(page);
     EXPECT_EQ(page->Ed_PoolRan->Text(), "");
     EXPECT_EQ(Status(*page).find("(NULL)"), std::string::npos) << Status(*page);
-    EXPECT_EQ(Status(*page).rfind(dhcp::kPoolEndUnread, 0), 0u) << Status(*page);
+    EXPECT_EQ(Status(*page), std::string(NotUnderstoodPrefix) + "dynamicIpPoolEnd");
 }
 
 TEST_F(DhcpPageTest, AnUnreadServerControlIsNotWrittenBack) {

@@ -81,6 +81,7 @@ TEST_F(MacAclTransferTest, TheListGoesToAFileAndComesBackWhole) {
     // Saved under the chosen name with ".acl" added.
     Dialogs().ExpectBox("OK", AclSaveOkText, Answer::Ok);
     Download(*page, files.File("list.txt"));
+    EXPECT_EQ(Dialogs().FileRequests().back().defaultSuffix, ".acl") << "the dialog asks about the file written";
     EXPECT_EQ(Sets(), (Pdus{ServerSet("list.txt.acl"), "tftpcommand=5", "tftpUpgradeSettingCommand=9"}));
     EXPECT_EQ(ReadFile(files.File("list.txt.acl")), kStandardFile);
     EXPECT_EQ(files.Entries(), Pdus{"list.txt.acl"});

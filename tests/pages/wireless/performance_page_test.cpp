@@ -65,6 +65,7 @@ protected:
 
 TEST_F(PerformancePageTest, OpensWithTheDevicesSettingsInItsReadingOrder) {
     ASSERT_TRUE(Started());
+    SetValue(kMulticastG, "Disable");
     Control("clearlog");
     OpenedPage<TFM_Performace> page(FM_Performace);
     EXPECT_EQ(page->Caption(), "Advanced \\ Performance");
@@ -103,6 +104,15 @@ TEST_F(PerformancePageTest, OpensWithTheDevicesSettingsInItsReadingOrder) {
     ASSERT_EQ(gets.size(), std::size(firsts));
     for (size_t i = 0; i < gets.size(); ++i) EXPECT_EQ(gets[i].rfind(firsts[i], 0), 0u) << gets[i];
     EXPECT_EQ(gets[3].find("dot11FragmentLength"), gets[3].rfind("dot11FragmentLength")) << "read once";
+}
+
+// The simulator's own device holds only values the page understands: its
+// multicast rate is one of its list's rates, and the page says all was read.
+TEST_F(PerformancePageTest, TheSimulatorsDeviceIsShownWhole) {
+    ASSERT_TRUE(Started());
+    OpenedPage<TFM_Performace> page(FM_Performace);
+    EXPECT_EQ(Status(*page), PerformanceGetOkText);
+    EXPECT_EQ(page->CB_RateBand->Text(), "1");
     SavePicture(*page, "performance-page");
 }
 
@@ -120,8 +130,8 @@ TEST_F(PerformancePageTest, The5GHzBandUsesItsModeObjectsAndTexts) {
     EXPECT_EQ(Sets(), (Pdus{"dot11WifiMode=9",
                             kBeaconDtim + kPowerWmm +
                                 "dot11ShortGI=1 dot11Igmpsnooping=0 dot11RadioWave=1 dot11DataRate=Auto "
-                                "dot11LoadBalance=0 dot11LinkIntegrate=0 dot11AckTimeout=50 dot11MulticastRateABand=Disable",
-                            "dot11MulticastRateABand=Disable dot11MulticastRateGBand=Disable"}));
+                                "dot11LoadBalance=0 dot11LinkIntegrate=0 dot11AckTimeout=50 dot11MulticastRateABand=6",
+                            "dot11MulticastRateABand=6 dot11MulticastRateGBand=1"}));
     EXPECT_EQ(Status(*page), "Save OK!");
 }
 
@@ -132,7 +142,7 @@ TEST_F(PerformancePageTest, EachApModeWritesItsObjectsInOrder) {
     ASSERT_TRUE(Started());
     const std::string wds = kBeaconDtim + kPowerWmm +
                             "dot11ShortGI=1 dot11Igmpsnooping=0 dot11RadioWave=1 dot11DataRate=Auto "
-                            "dot11LinkIntegrate=0 dot11AckTimeout=64 dot11MulticastRateGBand=Disable";
+                            "dot11LinkIntegrate=0 dot11AckTimeout=64 dot11MulticastRateGBand=1";
     struct Case {
         const char* fixture;
         Pdus sets;
@@ -141,20 +151,20 @@ TEST_F(PerformancePageTest, EachApModeWritesItsObjectsInOrder) {
          {"dot11WifiMode=6",
           kBeaconDtim + kPowerWmm +
               "dot11ShortGI=1 dot11Igmpsnooping=0 dot11RadioWave=1 dot11DataRate=Auto dot11LoadBalance=0 "
-              "dot11LinkIntegrate=0 dot11AckTimeout=64 dot11MulticastRateGBand=Disable",
-          "dot11MulticastRateGBand=Disable"}},
+              "dot11LinkIntegrate=0 dot11AckTimeout=64 dot11MulticastRateGBand=1",
+          "dot11MulticastRateGBand=1"}},
         {"limit-on",
          {"dot11WifiMode=6",
           kBeaconDtim + kPowerWmm +
               "dot11ShortGI=1 dot11Igmpsnooping=0 dot11RadioWave=1 dot11DataRate=Auto dot11LoadBalance=1 "
-              "dot11UserLimit=30 dot11LinkIntegrate=0 dot11AckTimeout=64 dot11MulticastRateGBand=Disable",
-          "dot11MulticastRateGBand=Disable"}},
-        {"wds-with-ap", {"dot11WifiMode=6", wds, "dot11MulticastRateGBand=Disable"}},
-        {"wds", {"dot11WifiMode=6", wds, "dot11MulticastRateGBand=Disable"}},
+              "dot11UserLimit=30 dot11LinkIntegrate=0 dot11AckTimeout=64 dot11MulticastRateGBand=1",
+          "dot11MulticastRateGBand=1"}},
+        {"wds-with-ap", {"dot11WifiMode=6", wds, "dot11MulticastRateGBand=1"}},
+        {"wds", {"dot11WifiMode=6", wds, "dot11MulticastRateGBand=1"}},
         {"client",
          {kPowerWmm + "dot11ShortGI=1 dot11RadioWave=1 dot11LinkIntegrate=0 dot11AckTimeout=64 "
-                      "dot11MulticastRateGBand=Disable",
-          "dot11MulticastRateGBand=Disable"}},
+                      "dot11MulticastRateGBand=1",
+          "dot11MulticastRateGBand=1"}},
         // Short GI is forced off without 802.11n; the device's "on" is not
         // overwritten unasked.
         {"legacy-mode",

@@ -462,13 +462,17 @@ TEST_F(SchedulePageTest, ARefusedSaveSaysSoAfterTheListIsReadAgain) {
     EXPECT_EQ(page->CBox_ScheduleStatus->Text(), "Enable");
 }
 
-// "Mon,Wed,Fri" is shown whole in the Days column.
+// With a rule for every SSID the list scrolls; every column stays in view
+// beside the scroll bar, "Mon,Wed,Fri" whole in the Days column and
+// "Primary SSID" in the SSID Index column. (An SSID's name, a device text
+// of up to 32 characters, shows its start.)
 TEST_F(SchedulePageTest, TheDaysOfARuleFitTheirColumn) {
     ASSERT_TRUE(Started());
-    OpenWithRules();
+    RestartSim({"--fixture", Fixture("schedule-full")});
     OpenedPage<TFM_Scheduling> page(FM_Scheduling);
     Open(page);
     ShowActive(*page);
+    ASSERT_EQ(page->User_ListView->ItemCount(), 8);
     bool measured = false;
     std::vector<uitest::TextRoom> list;
     for (const uitest::TextRoom& text : uitest::MeasureTexts(page->Widget())) {
@@ -477,6 +481,7 @@ TEST_F(SchedulePageTest, TheDaysOfARuleFitTheirColumn) {
         measured = measured || (text.kind == "list cell" && text.text == "Mon,Wed,Fri");
     }
     EXPECT_TRUE(measured);
+    SavePicture(*page, "schedule-page-every-rule");
     EXPECT_EQ(uitest::CutTexts(list), "");
     EXPECT_LE(pagetest::ColumnsWidth(*page->User_ListView), pagetest::ListInnerWidth(*page->User_ListView));
 }

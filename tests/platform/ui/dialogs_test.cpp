@@ -1,8 +1,12 @@
 #include "platform/ui/scripted_dialogs.h"
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -86,6 +90,68 @@ TEST_F(uiDialogs, FileDialogsAndBeepsAreScriptedAndRecorded) {
     ui::Beep();
     ui::Beep();
     EXPECT_EQ(Dialogs().BeepCount(), 2);
+}
+
+// The save dialog's path is the file that will be written: the default
+// suffix is added unless the name ends in it, in any letter case (a folder's
+// suffix does not count).
+TEST(uiSaveFile, TheDefaultSuffixIsAddedUnlessTheNameEndsInIt) {
+    struct Case {
+        const char* chosen;
+        const char* suffix;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"/d/backup", ".dcf", "/d/backup.dcf"},      {"/d/backup.dcf", ".dcf", "/d/backup.dcf"},
+        {"/d/BACKUP.DCF", ".dcf", "/d/BACKUP.DCF"},  {"/d/backup.txt", ".dcf", "/d/backup.txt.dcf"},
+        {"/d.dcf/backup", ".dcf", "/d.dcf/backup.dcf"}, {"/d/list", ".acl", "/d/list.acl"},
+        {"/d/plain", "", "/d/plain"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ui::WithDefaultSuffix(c.chosen, c.suffix), c.written) << c.chosen;
+}
+
+// A file that exists is replaced only after the user's Yes; No opens the
+// dialog again on the name that would have been written.
+class uiSaveFileOverExisting : public uiDialogs {
+protected:
+    uiSaveFileOverExisting() {
+        folder_ = std::filesystem::temp_directory_path() / ("vap7720-save-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder_);
+        std::ofstream(folder_ / "backup.dcf") << "earlier backup";
+    }
+    ~uiSaveFileOverExisting() override { std::filesystem::remove_all(folder_); }
+
+    std::string In(const std::string& name) const { return (folder_ / name).string(); }
+    ui::FileDialogRequest Request() const { return {"", ".dcf document|*.dcf", "", "", ".dcf"}; }
+
+    std::filesystem::path folder_;
+};
+
+TEST_F(uiSaveFileOverExisting, NoAsksAgainAndCancellingThenChoosesNothing) {
+    Dialogs().ExpectFile(In("backup"));
+    Dialogs().ExpectBox(ui::ReplaceQuestionCaption, ui::ReplaceQuestion("backup.dcf"), ui::Answer::No);
+    Dialogs().ExpectFile("");
+    std::string path = "unchanged";
+    EXPECT_FALSE(ui::SaveFileDialog(Request(), path));
+    EXPECT_EQ(path, "unchanged");
+    ASSERT_EQ(Dialogs().FileRequests().size(), 2u);
+    EXPECT_EQ(Dialogs().FileRequests()[0].defaultSuffix, ".dcf");
+    EXPECT_EQ(Dialogs().FileRequests()[1].fileName, In("backup.dcf")) << "asked again on the name written";
+    ASSERT_EQ(Dialogs().Boxes().size(), 1u);
+    EXPECT_EQ(Dialogs().Boxes()[0].buttons, ui::Buttons::YesNo);
+}
+
+TEST_F(uiSaveFileOverExisting, YesGivesTheExistingFileAndANewNameAsksNothing) {
+    Dialogs().ExpectFile(In("BACKUP.dcf"));  // another file: no question
+    Dialogs().ExpectFile(In("backup"));
+    Dialogs().ExpectBox(ui::ReplaceQuestionCaption, ui::ReplaceQuestion("backup.dcf"), ui::Answer::Yes);
+    std::string path;
+    EXPECT_TRUE(ui::SaveFileDialog(Request(), path));
+    EXPECT_EQ(path, In("BACKUP.dcf"));
+    EXPECT_TRUE(Dialogs().Boxes().empty());
+    EXPECT_TRUE(ui::SaveFileDialog(Request(), path));
+    EXPECT_EQ(path, In("backup.dcf"));
+    EXPECT_EQ(Dialogs().Boxes().size(), 1u);
 }
 
 TEST(uiFileFilter, PairsOfDescriptionAndPatternsBecomeQtFilters) {
