@@ -95,10 +95,13 @@ void TFM_TrafficCtrl::CollectInterfaceModes() {
 
 // The bandwidths' checks, in the page's order.
 std::vector<FieldCheck> TFM_TrafficCtrl::LinkChecks() {
-    const VkSNMPRequest2Edits* group = LinkBandwidthRequest;
-    return AsFieldChecks<Bandwidths>(BandwidthChecks(), [this] { return Bandwidths{Ed_DownLink->Text(), Ed_UpLink->Text()}; },
-                                     {{"Downlink Bandwidth(1~150)", Ed_DownLink, group, TrafficBandwidthRow::Downlink},
-                                      {"Uplink Bandwidth(1~150)", Ed_UpLink, group, TrafficBandwidthRow::Uplink}});
+    const VkSNMPRequest2Edits& group = *LinkBandwidthRequest;
+    const int down = TrafficBandwidthRow::Downlink;
+    const int up = TrafficBandwidthRow::Uplink;
+    return AsFieldChecks<Bandwidths>(
+        BandwidthChecks(), [this] { return Bandwidths{Ed_DownLink->Text(), Ed_UpLink->Text()}; },
+        {{Groups.FieldName(group, down), Ed_DownLink, &group, down},
+         {Groups.FieldName(group, up), Ed_UpLink, &group, up}});
 }
 
 // Writes the modes, then the bandwidths (each whatever the other's result);

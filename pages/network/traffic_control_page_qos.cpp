@@ -65,7 +65,9 @@ void TFM_TrafficCtrl::QosPortGetDone(VkSNMPError* result) {
 }
 
 // Whether the user changed the start or end of a user class's ports.
-bool TFM_TrafficCtrl::RangeTyped(int user) const { return AtLoad.Changed({PortStartEdits[user], PortEndEdits[user]}); }
+bool TFM_TrafficCtrl::RangeTyped(int user) const {
+    return AtLoad.Changed({PortStartEdits[user], PortEndEdits[user]});
+}
 
 // The checks in the page's order: every limit, then every user range the
 // user changed (one still as the device holds it is the device's own).
@@ -73,15 +75,16 @@ std::vector<FieldCheck> TFM_TrafficCtrl::QosChecks() {
     std::vector<FieldCheck> checks;
     for (int k = 0; k < kTrafficClasses; ++k) {
         ui::Edit* limit = LimitEdits[k];
-        Append(checks, AsFieldChecks<std::string>(LimitChecks(), [limit] { return limit->Text(); },
-                                                  {{Groups.FieldName(*QosLimitRequest, k), limit, QosLimitRequest, k}}));
+        const CheckedField field{Groups.FieldName(*QosLimitRequest, k), limit, QosLimitRequest, k};
+        Append(checks, AsFieldChecks<std::string>(LimitChecks(), [limit] { return limit->Text(); }, {field}));
     }
     for (int user = 0; user < kPortClasses - kFixedPortClasses; ++user) {
         ui::Edit* start = PortStartEdits[user];
         ui::Edit* end = PortEndEdits[user];
         const std::string label = Groups.FieldName(*QosPortRequest, kFixedPortClasses + user);
-        Append(checks, AsFieldChecks<PortRange>(PortRangeChecks(), [start, end] { return PortRange{start->Text(), end->Text()}; },
-                                                {{label, start}, {label, end}}, [this, user] { return RangeTyped(user); }));
+        const auto range = [start, end] { return PortRange{start->Text(), end->Text()}; };
+        Append(checks, AsFieldChecks<PortRange>(PortRangeChecks(), range, {{label, start}, {label, end}},
+                                                [this, user] { return RangeTyped(user); }));
     }
     return checks;
 }

@@ -61,6 +61,9 @@ bool IsHexText(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isxdigit(c) != 0; });
 }
 
+// A client MAC: twelve hex digits.
+bool IsClientMac(const std::string& mac) { return mac.size() == static_cast<size_t>(kMacDigits) && IsHexText(mac); }
+
 bool IsPrintable(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return c >= 0x20 && c <= 0x7e; });
 }
@@ -207,7 +210,7 @@ const InputChecks<RuleInput>& RuleChecks() {
          Refuse(kNameTooLong, RuleField::Name, false)},
         {[](const R& r) { return IsPrintable(r.name); }, Refuse(kNameInvalid, RuleField::Name, false)},
         {[](const R& r) { return r.ip.empty() || IsValidHostAddress(r.ip); }, Refuse(kIpInvalid, RuleField::Ip)},
-        {[](const R& r) { return r.mac.empty() || (r.mac.size() == static_cast<size_t>(kMacDigits) && IsHexText(r.mac)); },
+        {[](const R& r) { return r.mac.empty() || IsClientMac(r.mac); },
          Refusal{kMacInvalid, "Error", RuleField::Mac, true}},
         {[](const R& r) { return !r.ip.empty() || !r.mac.empty(); }, Refuse(kNoClient, RuleField::Ip)},
         {[](const R& r) { return SpeedDigits(r.downSpeed); }, Refuse(kSpeedInvalid, RuleField::DownSpeed)},
@@ -218,7 +221,8 @@ const InputChecks<RuleInput>& RuleChecks() {
         {[](const R& r) { return SpeedDigits(r.upSpeed); }, Refuse(kSpeedInvalid, RuleField::UpSpeed)},
         {[](const R& r) { return SpeedHasBandwidth(r.upSpeed, r.upBandwidth); },
          Refuse(kSpeedNoBandwidth, RuleField::UpSpeed, false)},
-        {[](const R& r) { return SpeedWithin(r.upSpeed, r.upBandwidth); }, Refuse(kSpeedRange, RuleField::UpSpeed, false)},
+        {[](const R& r) { return SpeedWithin(r.upSpeed, r.upBandwidth); },
+         Refuse(kSpeedRange, RuleField::UpSpeed, false)},
         {[](const R& r) { return !r.downSpeed.empty() || !r.upSpeed.empty(); }, Refuse(kNoSpeed, RuleField::DownSpeed)},
     };
     return checks;

@@ -437,6 +437,14 @@ TEST_F(TrafficPageTest, QosOnWithoutBandwidthIsShownAsTheDeviceHasItAndOnlyTheUs
     page->Ed_UpLink->SetText("10");
     page->ChBox_Qos->SetChecked(true);
     EXPECT_TRUE(page->ChBox_Qos->Checked()) << "one bandwidth is enough";
+
+    // The QoS tab's bandwidths the device leaves unset show empty and go
+    // back as it holds them.
+    Act(*page, page->Bt_QosApply);
+    const Texts sets = Logged("SET");
+    ASSERT_EQ(sets.size(), 5u);
+    EXPECT_EQ(sets[1], BandwidthSet("0", "0"));
+    EXPECT_EQ(page->StatusBar2->SimpleText(), "Save OK!");
 }
 
 TEST_F(TrafficPageTest, TheManagersSaveWritesItsOwnSettingsOnlyAndTheRuleGroupsFollowItsState) {
