@@ -336,9 +336,9 @@ void TFM_WebRedirection::Btn_SaveClick(ui::Component*) {
 
 // Each account's state as its check box in the list shows it: the user's
 // pick once the user changed the box (also over a state the page did not
-// understand). The first failure ends it.
+// understand). The first failure, the switch's included, ends it.
 void TFM_WebRedirection::WriteAccountStates(WriteAction& save) {
-    for (int visible = 0; visible < AccountCount(); ++visible) {
+    for (int visible = 0; visible < AccountCount() && save.AllWritten(); ++visible) {
         const ui::ListItem& shown = *LV_AccountToUser->Item(visible);
         const std::string account = AccountName(CellText(shown, kShownNameCell));
         if (!SelectAccountRow(visible)) return save.Fail("The list no longer holds " + account + ".");
@@ -346,7 +346,7 @@ void TFM_WebRedirection::WriteAccountStates(WriteAction& save) {
         save.Mirror(*WebListRequest, WebListRow::Status, changed);
         CB_AccountStatus->SetItemIndex(shown.Checked() ? kEnableItem : 0);
         if (changed) WebListRequest->NotePicked(CB_AccountStatus);
-        if (!save.Write(*WebListRequest, {WebListRow::Status}, account)) return;
+        save.Write(*WebListRequest, {WebListRow::Status}, account);
     }
 }
 

@@ -263,6 +263,12 @@ TEST_F(WebPageTest, SaveWritesTheFeatureThenEachAccountsStateIntoItsOwnRow) {
     EXPECT_EQ(Logged("SET"), (Texts{StatusSet(1), RowStatusSet(1, 0), RowStatusSet(3, 1)}));
     EXPECT_EQ(Status(*page).rfind("Save Error! ", 0), 0u) << Status(*page);
     EXPECT_NE(Status(*page).find("(account staff)"), std::string::npos) << "the failed row is named: " << Status(*page);
+
+    // A refused switch ends the Save before the accounts.
+    Control("error " + DeviceOid(kStatus) + " genErr");
+    Act(*page, page->Btn_Save);
+    EXPECT_EQ(Logged("SET"), Texts{StatusSet(1)});
+    EXPECT_NE(Status(*page).find("(web redirection)"), std::string::npos) << Status(*page);
 }
 
 TEST_F(WebPageTest, SaveIsRefusedWhileTheListIsBeingWalked) {
