@@ -102,11 +102,17 @@ WriteAction& WriteAction::NothingToWriteText(const std::string& text) {
     return *this;
 }
 
+WriteAction& WriteAction::Requires(bool holds, const std::string& refusal) {
+    if (!holds && pageRefusal_.empty()) pageRefusal_ = refusal.empty() ? "?" : refusal;
+    return *this;
+}
+
 // ---- running ------------------------------------------------------------------------
 
 bool WriteAction::Begin() {
     if (begun_) return !Refused();
     begun_ = true;
+    if (!pageRefusal_.empty()) return false;
     for (const GroupNeed& need : needs_)
         if (!groups_.WasRead(need.readBy != nullptr ? *need.readBy : *need.group))
             AddName(unread_, groups_.NameOf(*need.group));
@@ -137,6 +143,13 @@ bool WriteAction::Write(VkSNMPRequest2Edits& group, const std::vector<int>& rows
     if (!Needed(group)) throw std::logic_error("the action " + name_ + " wrote a group its plan does not name");
     if (!MaySend(group)) return false;
     return Send(group, rows, false);
+}
+
+bool WriteAction::Write(VkSNMPRequest2Edits& group, const std::vector<int>& rows, const std::string& what) {
+    writing_ = what;
+    const bool written = Write(group, rows);
+    writing_.clear();
+    return written;
 }
 
 bool WriteAction::Command(VkSNMPRequest2Controls& group, const std::vector<int>& rows) {
@@ -239,7 +252,7 @@ void WriteAction::Record(VkSNMPRequest2Controls& group, int32_t code, const std:
     const std::string reason = text.empty() ? MessageText(code) : text;
     NoteNotWritten(group);
     if (failure_.empty()) {
-        const std::string where = " (" + groups_.NameOf(group) + ")";
+        const std::string where = " (" + WriteName(group) + ")";
         failure_ = reason + where;
         failureLine_ = (group.statusControl != nullptr ? group.StatusLine(reason) : reason) + where;
     }
@@ -249,7 +262,11 @@ void WriteAction::Record(VkSNMPRequest2Controls& group, int32_t code, const std:
     }
 }
 
-void WriteAction::NoteNotWritten(const VkSNMPRequest2Controls& group) { AddName(notWritten_, groups_.NameOf(group)); }
+void WriteAction::NoteNotWritten(const VkSNMPRequest2Controls& group) { AddName(notWritten_, WriteName(group)); }
+
+std::string WriteAction::WriteName(const VkSNMPRequest2Controls& group) const {
+    return writing_.empty() ? groups_.NameOf(group) : writing_;
+}
 
 std::string WriteAction::FailureText(const std::string& errorText) const {
     std::vector<std::string> parts;
@@ -268,7 +285,9 @@ std::string WriteAction::FailureText(const std::string& errorText) const {
 std::string WriteAction::EndText(const std::string& okText, const std::string& errorText) {
     if (refusedByCheck_) return std::string();
     std::string text;
-    if (!AllWritten())
+    if (!pageRefusal_.empty())
+        text = pageRefusal_;
+    else if (!AllWritten())
         text = FailureText(errorText);
     else if (sent_ == 0)
         text = nothingText_.empty() ? NothingWrittenText : nothingText_;

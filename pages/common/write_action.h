@@ -96,6 +96,12 @@ public:
     // What the end text says when the action had nothing to send (in place
     // of NothingWrittenText), e.g. when the operating mode locks the page.
     WriteAction& NothingToWriteText(const std::string& text);
+    // A condition of the page's own that must hold before anything is sent
+    // (the list the press acts on shown whole, not still being walked). When
+    // it does not, Begin refuses before the needs and checks, and the end
+    // text is `refusal` alone; like a failure it stays in front of the
+    // loads that follow. The first refusal counts.
+    WriteAction& Requires(bool holds, const std::string& refusal);
 
     // ---- running --------------------------------------------------------------
     // The needs, then the checks. False when the action is refused: nothing
@@ -105,6 +111,10 @@ public:
     // device took them or none was left to send. Sends nothing once the
     // action was refused or stopped by a write without an answer.
     bool Write(VkSNMPRequest2Edits& group, const std::vector<int>& rows);
+    // As Write, naming what this write carries ("gateway 10.0.0.3": one entry
+    // of a list written through the same group) where the end text names a
+    // failure or what was not written, in place of the group's name.
+    bool Write(VkSNMPRequest2Edits& group, const std::vector<int>& rows, const std::string& what);
     // Writes the rows of a command or action group now, as they stand or
     // from their controls; true when the device took the command.
     bool Command(VkSNMPRequest2Controls& group, const std::vector<int>& rows = {});
@@ -113,7 +123,7 @@ public:
     void Fail(const std::string& text);
 
     // ---- how it ended -----------------------------------------------------------
-    bool Refused() const { return refusedByCheck_ || !unread_.empty(); }
+    bool Refused() const { return refusedByCheck_ || !unread_.empty() || !pageRefusal_.empty(); }
     // A field check refused: its box said why.
     bool RefusedByCheck() const { return refusedByCheck_; }
     // A write went unanswered: the device is silent.
@@ -125,9 +135,9 @@ public:
     // The text of the first failure ("" when none).
     const std::string& FirstFailure() const { return failure_; }
     // How the action ended: okText (with the values kept as not understood
-    // named), the nothing-to-write text, or errorText followed by what failed
-    // (its text and group) and what was not written; "" when a field check
-    // refused (its box said why). Without an errorText the failure is told
+    // named), the nothing-to-write text, a refusal by Requires, or errorText
+    // followed by what failed (its text and group) and what was not written;
+    // "" when a field check refused (its box said why). Without an errorText the failure is told
     // as the group's own status line tells it. The end is noted with the
     // page's groups (see above).
     std::string EndText(const std::string& okText, const std::string& errorText);
@@ -150,6 +160,8 @@ private:
     void Classify(Step& step);
     void Record(VkSNMPRequest2Controls& group, int32_t code, const std::string& text);
     void NoteNotWritten(const VkSNMPRequest2Controls& group);
+    // How the end text names the write of the group under way.
+    std::string WriteName(const VkSNMPRequest2Controls& group) const;
     std::string FailureText(const std::string& errorText) const;
 
     PageGroups& groups_;
@@ -160,6 +172,8 @@ private:
     std::map<RowKey, bool> mirrors_;
     std::map<RowKey, const ui::Edit*> secrets_;
     std::string nothingText_;
+    std::string pageRefusal_;  // the first condition of Requires that did not hold
+    std::string writing_;      // what the write under way carries, when the page named it
     bool begun_ = false;
     bool refusedByCheck_ = false;
     bool stopped_ = false;

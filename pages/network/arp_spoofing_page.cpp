@@ -1,13 +1,10 @@
 #include "pages/network/arp_spoofing_page.h"
 
 #include "library/common/messages.h"
-#include "library/snmp/write_result.h"
-#include "pages/common/async_write.h"
 #include "pages/common/control_helpers.h"
-#include "pages/common/group_writes.h"
-#include "pages/common/input_refusal.h"
 #include "pages/common/page_controls.h"
 #include "pages/common/walked_rows.h"
+#include "pages/common/write_action.h"
 #include "pages/network/arp_spoofing_page_rules.h"
 #include "pages/network/arp_spoofing_page_vars.h"
 #include "platform/os/exception.h"
@@ -19,7 +16,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/status_bar.h"
-#include "shell/main_form.h"
+#include "shell/input_validators.h"
 #include "shell/mib_tables.h"
 
 using namespace arp;
@@ -40,6 +37,15 @@ constexpr char kUsedRowsOnly[] = "$1<>\"0.0.0.0\"";
 // The list's cells: the caption is the row's index, then IP and MAC.
 constexpr int kIpCell = 1;
 constexpr int kMacCell = 2;
+
+// How the end of a write names the gateway it carried.
+std::string GatewayName(const ui::ListItem& row) { return "gateway " + CellText(row, kIpCell); }
+
+// What the checks name the fields by: the labels beside them.
+const char* const kIpLabel = "Gateway IP Address";
+const char* const kMacLabel = "Gateway MAC Address";
+// An add or a delete writes the entry scalars with their action.
+const std::vector<int> kEntryRows = {ArpEntryRow::IpAddress, ArpEntryRow::MacAddress, ArpEntryRow::Action};
 
 const char* const kSetOk = "Set OK!";
 const char* const kSetError = "Set Error!";
@@ -107,7 +113,6 @@ void TFM_ARPSpoofing::MakeGroups() {
     entry.BindEdits(ArpEntryRow::IpAddress, "%s", Ed_IpAddress);
     entry.BindEdits(ArpEntryRow::MacAddress, "%h", Ed_MacAddress);
     entry.BindComboBox(ArpEntryRow::Action, CB_Action);
-    entry.OnSetDone = [this](VkSNMPRequest2Controls*, VkSNMPError* result) { ArpEntrySetDone(result); };
 
     VkSNMPRequest2Edits& list =
         Groups.Make(ArpListRequest, {"gateway list", VarsArpSpoofingList, MVT_UMV, 1, kTimeout, true});
@@ -117,7 +122,10 @@ void TFM_ARPSpoofing::MakeGroups() {
     list.BindEdits(ArpListRow::MacAddress, "%h", Ed_MacAddress);
     list.request.rowFilter = kUsedRowsOnly;
     list.OnGetDone = [this](VkSNMPRequest2Controls*, VkSNMPError* result) { ArpListGetDone(result); };
-    list.OnSetDone = [this](VkSNMPRequest2Controls*, VkSNMPError* result) { ArpListSetDone(result); };
+    // The hidden controls have no label of their own.
+    Groups.NameField(*ArpModeRequest, SingleRow::Value, "AP mode");
+    Groups.NameField(entry, ArpEntryRow::Action, "Action");
+    Groups.NameField(list, ArpListRow::Index, "Index");
 }
 
 void TFM_ARPSpoofing::FormCreate(ui::Component*) {
@@ -163,21 +171,6 @@ void TFM_ARPSpoofing::LV_ListViewUserClick(ui::Component*) {
 
 int TFM_ARPSpoofing::GatewayCount() const { return LV_ListViewUser->ItemCount(); }
 
-// Shows a refused Add and moves the focus to the field to correct.
-void TFM_ARPSpoofing::RefuseGateway(const GatewayRefusal& refusal) {
-    ui::Edit* edit = refusal.field == GatewayField::Ip    ? Ed_IpAddress
-                     : refusal.field == GatewayField::Mac ? Ed_MacAddress
-                                                          : nullptr;
-    if (refusal.shown) {
-        if (edit != nullptr) edit->SetFocus();
-        return;
-    }
-    refusal.clear ? RefuseAndClear(refusal.message, refusal.caption, edit)
-                  : Refuse(refusal.message, refusal.caption, edit);
-}
-
-Gateway TFM_ARPSpoofing::TypedGateway() const { return {Ed_IpAddress->Text(), Ed_MacAddress->Text()}; }
-
 // The listed gateways but `except` (the row being rewritten).
 std::vector<Gateway> TFM_ARPSpoofing::ListedGateways(const ui::ListItem* except) const {
     std::vector<Gateway> gateways;
@@ -188,11 +181,46 @@ std::vector<Gateway> TFM_ARPSpoofing::ListedGateways(const ui::ListItem* except)
     return gateways;
 }
 
+// The checks of a typed gateway, in the page's order: its fields, room in
+// the list for a new one, then no other listed gateway with its IP or MAC.
+// A new gateway's entry is wholly the user's: every check runs. For a
+// rewritten row a field still showing the row as listed is not checked.
+std::vector<FieldCheck> TFM_ARPSpoofing::GatewayChecks(const ui::ListItem* rewritten) {
+    const VkSNMPRequest2Edits* row = rewritten != nullptr ? ArpListRequest : nullptr;
+    const int ipRow = ArpListRow::IpAddress;
+    const int macRow = ArpListRow::MacAddress;
+    const auto ip = [this] { return Ed_IpAddress->Text(); };
+    const auto mac = [this] { return Ed_MacAddress->Text(); };
+    const auto others = [this, rewritten] { return ListedGateways(rewritten); };
+    std::vector<FieldCheck> checks = {
+        {kIpLabel, [ip] { return !ip().empty(); }, "The IP Address can not be blank!", "Warning", Ed_IpAddress, row,
+         ipRow},
+        {kIpLabel, [ip] { return IsValidHostAddress(ip()); }, "Please input valid IP Address.", "Warning",
+         Ed_IpAddress, row, ipRow, true},
+        {kMacLabel, [mac] { return mac().size() == static_cast<size_t>(kMacLength); }, "The length is 12 MAC Address.",
+         "Error", Ed_MacAddress, row, macRow, true},
+        {kMacLabel, [mac] { return IsUsableMacAddress(mac()); }, InvalidMacAddressMessage, "Warning", Ed_MacAddress,
+         row, macRow},
+    };
+    if (rewritten == nullptr)
+        checks.push_back({"Gateway Address List", [this] { return !GatewayListFull(GatewayCount()); },
+                          "The Max number is 8,is full now!", "Warning"});
+    checks.push_back({kIpLabel, [ip, others] { return !IpListed(ip(), others()); },
+                      "The IP Address has already been added in the list!", "Warning", Ed_IpAddress, row, ipRow});
+    checks.push_back({kMacLabel, [mac, others] { return !MacListed(mac(), others()); },
+                      "The MAC Address has already been added in the list!", "Warning", Ed_MacAddress, row, macRow});
+    return checks;
+}
+
+// What every press on the list needs: the list shown whole (not still being
+// walked), and the entry scalars, whose values the list and the user give.
+void TFM_ARPSpoofing::PlanListAction(WriteAction& action) {
+    action.Requires(!ArpListRequest->busy, WalkRunningText);
+    action.Needs({{ArpEntryRequest, ArpListRequest}});
+}
+
 void TFM_ARPSpoofing::Btn_AddClick(ui::Component*) {
     if (!ListRead) return;
-    const GatewayRefusal refusal =
-        CheckGatewayFields(TypedGateway(), [](const std::string& mac) { return TMainForm::IsValidMacAddress(mac); });
-    if (refusal.check != 0) return RefuseGateway(refusal);
     ui::ListItem* selected = LV_ListViewUser->Selected();
     AddMode = selected == nullptr;
     if (AddMode)
@@ -202,19 +230,31 @@ void TFM_ARPSpoofing::Btn_AddClick(ui::Component*) {
 }
 
 void TFM_ARPSpoofing::AddGateway() {
-    const GatewayRefusal refusal = CheckNewGateway(TypedGateway(), ListedGateways(nullptr));
-    if (refusal.check != 0) return RefuseGateway(refusal);
-    CB_Action->SetItemIndex(kAddItem);
-    StartWrite(*ArpEntryRequest, true);
+    WriteAction add(Groups, "Add");
+    PlanListAction(add);
+    add.Checks(GatewayChecks(nullptr));
+    add.Derive(*ArpEntryRequest, ArpEntryRow::Action, "Add writes the action add");
+    if (add.Begin()) {
+        CB_Action->SetItemIndex(kAddItem);
+        add.Write(*ArpEntryRequest, kEntryRows);
+    }
+    EndEntryWrite(add);
 }
 
 // Writes the IP and MAC columns of the selected row, addressed by its index
-// as walked; the request reads the list again after the write.
+// as walked, then reads the list again.
 void TFM_ARPSpoofing::RewriteGateway(ui::ListItem& row) {
-    const GatewayRefusal refusal = CheckUniqueGateway(TypedGateway(), ListedGateways(&row));
-    if (refusal.check != 0) return RefuseGateway(refusal);
-    Ed_Index->SetText(row.Caption());
-    StartWrite(*ArpListRequest, true);
+    WriteAction rewrite(Groups, "Add");
+    rewrite.Requires(!ArpListRequest->busy, WalkRunningText).Needs({ArpListRequest});
+    rewrite.Checks(GatewayChecks(&row));
+    if (rewrite.Begin()) {
+        Ed_Index->SetText(row.Caption());
+        rewrite.Write(*ArpListRequest, {ArpListRow::IpAddress, ArpListRow::MacAddress}, GatewayName(row));
+    }
+    rewrite.ShowEnd(*StatusBar1, kSetOk, "");
+    if (rewrite.Refused()) return;
+    ListChanged();
+    if (rewrite.AllWritten()) Groups.StartRead(*ArpListRequest);
 }
 
 void TFM_ARPSpoofing::Btn_ClearClick(ui::Component*) {
@@ -224,49 +264,66 @@ void TFM_ARPSpoofing::Btn_ClearClick(ui::Component*) {
 
 // Deletes the selected gateway: its own IP and MAC, whatever the edits hold.
 void TFM_ARPSpoofing::Btn_DelClick(ui::Component*) {
-    const ui::ListItem* row = LV_ListViewUser->Selected();
+    ui::ListItem* row = LV_ListViewUser->Selected();
     if (row == nullptr) return;
-    Ed_IpAddress->SetText(CellText(*row, kIpCell));
-    Ed_MacAddress->SetText(CellText(*row, kMacCell));
-    CB_Action->SetItemIndex(kDeleteItem);
-    StartWrite(*ArpEntryRequest, true);
+    WriteAction del(Groups, "Delete");
+    PlanListAction(del);
+    // The gateway is the one the user chose in the list.
+    del.Mirror(*ArpEntryRequest, ArpEntryRow::IpAddress, true).Mirror(*ArpEntryRequest, ArpEntryRow::MacAddress, true);
+    del.Derive(*ArpEntryRequest, ArpEntryRow::Action, "Delete writes the action del");
+    if (del.Begin()) {
+        Ed_IpAddress->SetText(CellText(*row, kIpCell));
+        Ed_MacAddress->SetText(CellText(*row, kMacCell));
+        CB_Action->SetItemIndex(kDeleteItem);
+        del.Write(*ArpEntryRequest, kEntryRows, GatewayName(*row));
+    }
+    EndEntryWrite(del);
 }
 
-// Deletes every listed gateway, one write each; refused while the walk is
-// still filling the list, which would leave the gateways not yet listed.
+// Deletes every listed gateway, one write each, then reads the list again.
+// A refused delete is named and the others still go out; one left
+// unanswered ends it, the gateways after it are named as not deleted.
 void TFM_ARPSpoofing::Btn_DelallClick(ui::Component*) {
-    if (ArpListRequest->busy) return StatusBar1->ShowMessage(WalkRunningText);
+    WriteAction deleteAll(Groups, "Delete all");
+    PlanListAction(deleteAll);
+    const char* const rule = "Delete all deletes every listed gateway";
+    deleteAll.Derive(*ArpEntryRequest, ArpEntryRow::IpAddress, rule)
+        .Derive(*ArpEntryRequest, ArpEntryRow::MacAddress, rule)
+        .Derive(*ArpEntryRequest, ArpEntryRow::Action, rule);
+    if (!deleteAll.Begin()) return deleteAll.ShowEnd(*StatusBar1, kSetOk, kSetError);
     if (ui::MessageBox("Are you sure delete all the rules?", "Warning", ui::Buttons::OkCancel) != ui::Answer::Ok)
         return;
     CB_Action->SetItemIndex(kDeleteItem);
-    bool allDeleted = true;
     for (int i = 0; i < LV_ListViewUser->ItemCount(); ++i) {
-        LV_ListViewUser->Item(i)->SetSelected(true);
-        allDeleted = WriteNow(*ArpEntryRequest, false).ok && allDeleted;
+        ui::ListItem& row = *LV_ListViewUser->Item(i);
+        row.SetSelected(true);  // its IP and MAC into the edits
+        deleteAll.Write(*ArpEntryRequest, kEntryRows, GatewayName(row));
     }
     Btn_ClearClick(this);
     AddMode = true;
-    if (LV_ListViewUser->ItemCount() > 0) StatusBar1->ShowMessage(allDeleted ? kSetOk : kSetError);
+    if (LV_ListViewUser->ItemCount() > 0) deleteAll.ShowEnd(*StatusBar1, kSetOk, kSetError);
     Groups.StartRead(*ArpListRequest);
 }
 
 // Locked off in Wireless Client mode, the switch shows the page's own
 // Disable: Save leaves the device's value.
 void TFM_ARPSpoofing::Btn_SaveClick(ui::Component*) {
-    GroupWrites writes(Groups, {ArpStatusRequest});
-    if (CB_ApMode->ItemIndex() != kWirelessClientItem) writes.Write(*ArpStatusRequest, {SingleRow::Value});
-    StatusBar1->ShowMessage(writes.EndText(kSaveOk, kSaveError));
+    WriteAction save(Groups, "Save");
+    save.Needs({ArpStatusRequest});
+    if (save.Begin() && CB_ApMode->ItemIndex() != kWirelessClientItem)
+        save.Write(*ArpStatusRequest, {SingleRow::Value});
+    save.ShowEnd(*StatusBar1, kSaveOk, kSaveError);
 }
 
-void TFM_ARPSpoofing::ArpEntrySetDone(VkSNMPError* result) {
+// After an add or a delete: its end said, and once something was sent the
+// edits emptied, the next Add adding, and after a success the list read
+// again. A refused press keeps the entry for correcting.
+void TFM_ARPSpoofing::EndEntryWrite(WriteAction& action) {
+    action.ShowEnd(*StatusBar1, MessageText(VK_OK), kSetError);
+    if (action.Refused()) return;
     Btn_ClearClick(this);
     AddMode = true;
-    if (result->code != VK_OK) {
-        StatusBar1->ShowMessage(kSetError);
-        return;
-    }
-    StatusBar1->ShowMessage(result->text);
-    Groups.StartRead(*ArpListRequest);
+    if (action.AllWritten()) Groups.StartRead(*ArpListRequest);
 }
 
 void TFM_ARPSpoofing::ListChanged() {
@@ -276,14 +333,9 @@ void TFM_ARPSpoofing::ListChanged() {
     CB_APPstatusChange(this);
 }
 
+// A failed read is said after the end of a failed press, which stays in view.
 void TFM_ARPSpoofing::ArpListGetDone(VkSNMPError* result) {
     if (result->code == VK_OK) ListRead = true;
     ListChanged();
-    if (result->code != VK_OK) StatusBar1->ShowMessage(result->text);
+    if (result->code != VK_OK) StatusBar1->ShowMessage(Groups.FailureText(result->text));
 }
-
-void TFM_ARPSpoofing::ArpListSetDone(VkSNMPError* result) {
-    ListChanged();
-    StatusBar1->ShowMessage(result->code == VK_OK ? kSetOk : result->text);
-}
-

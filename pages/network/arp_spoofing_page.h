@@ -6,15 +6,18 @@
 // (1 add, 0 delete); a changed gateway is written into its own list row, the
 // row the user selected (its index as walked). The list shows the used rows
 // only, so the limit of eight counts gateways, not rows. Add stays disabled
-// until the list has been read, so an entry is never checked against a list
-// the page does not know. Every write reports its result from its answer.
-// In Wireless Client mode the feature shows Disable, locked; Save leaves the
-// device's switch as it is.
+// until the list has been read, and every press on the list is refused
+// while a walk is still filling it, so an entry is never checked against a
+// list the page does not know. Each press is one write action
+// (pages/common/write_action.h) that says how it ended; a press that changed
+// the list reads it again. In Wireless Client mode the feature shows
+// Disable, locked; Save leaves the device's switch as it is.
 
 #include <string>
 #include <vector>
 
 #include "library/snmp/request_to_edits.h"
+#include "pages/common/field_checks.h"
 #include "pages/common/page_groups.h"
 #include "platform/ui/form.h"
 
@@ -31,8 +34,9 @@ class StatusBar;
 
 namespace arp {
 struct Gateway;
-struct GatewayRefusal;
 }  // namespace arp
+
+class WriteAction;
 
 class TFM_ARPSpoofing : public ui::Form {
 public:
@@ -77,9 +81,7 @@ public:
     void Btn_DelClick(ui::Component* sender);
     void Btn_DelallClick(ui::Component* sender);
     void Btn_SaveClick(ui::Component* sender);
-    void ArpEntrySetDone(VkSNMPError* result);
     void ArpListGetDone(VkSNMPError* result);
-    void ArpListSetDone(VkSNMPError* result);
 
     // The gateways listed (used rows only).
     int GatewayCount() const;
@@ -87,11 +89,12 @@ public:
 private:
     void BuildControls();
     void MakeGroups();
-    arp::Gateway TypedGateway() const;
     std::vector<arp::Gateway> ListedGateways(const ui::ListItem* except) const;
-    void RefuseGateway(const arp::GatewayRefusal& refusal);
+    std::vector<FieldCheck> GatewayChecks(const ui::ListItem* rewritten);
+    void PlanListAction(WriteAction& action);
     void AddGateway();
     void RewriteGateway(ui::ListItem& row);
+    void EndEntryWrite(WriteAction& action);
     void ListChanged();
 };
 

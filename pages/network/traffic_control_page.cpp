@@ -1,6 +1,7 @@
 #include "pages/network/traffic_control_page.h"
 
 #include "pages/common/control_helpers.h"
+#include "pages/common/field_labels.h"
 #include "pages/common/page_controls.h"
 #include "pages/network/traffic_control_page_rules.h"
 #include "pages/network/traffic_control_page_texts.h"
@@ -54,6 +55,17 @@ void TFM_TrafficCtrl::MakeLinkGroups() {
         Groups.Make(LinkBandwidthRequest, {"bandwidths", VarsTrafficCtrlBandwidth, SVT_SV, 0, kTimeout});
     bandwidths.BindEdits(TrafficBandwidthRow::Downlink, "%s", Ed_DownLink);
     bandwidths.BindEdits(TrafficBandwidthRow::Uplink, "%s", Ed_UpLink);
+    NameLinkFields();
+}
+
+// Status lines name an interface's mode by its box, and the hidden values by
+// what they stand for.
+void TFM_TrafficCtrl::NameLinkFields() {
+    for (int row = 0; row < TrafficInterface::Count; ++row)
+        Groups.NameField(*InterfaceModeRequest, row, LabelBeside(*DownlinkBoxes[row]));
+    Groups.NameField(*MssidStateRequest, SingleRow::Value, "Multi-SSID");
+    Groups.NameField(*SsidStateWalkRequest, TrafficWalkRow::Value, "SSID state");
+    Groups.NameField(*RemoteApWalkRequest, TrafficWalkRow::Value, "WDS peer");
 }
 
 void TFM_TrafficCtrl::MakeQosGroups() {
@@ -76,6 +88,16 @@ void TFM_TrafficCtrl::MakeQosGroups() {
     for (int k = 0; k < kPortClasses; ++k) ports.BindEdits(k, "%s", PortEdits[k]);
     ports.SetStatusBar(StatusBar2);
     ports.OnGetDone = [this](VkSNMPRequest2Controls*, VkSNMPError* result) { QosPortGetDone(result); };
+    NameQosFields();
+}
+
+// Every class's limit and port stand beside the same captions: status lines
+// name them by their class.
+void TFM_TrafficCtrl::NameQosFields() {
+    for (int k = 0; k < kTrafficClasses; ++k)
+        Groups.NameField(*QosLimitRequest, k, std::string(kTrafficClassNames[k]) + " Limit");
+    for (int k = 0; k < kPortClasses; ++k)
+        Groups.NameField(*QosPortRequest, k, std::string(kTrafficClassNames[k]) + " Port");
 }
 
 void TFM_TrafficCtrl::MakeManagerGroups() {
@@ -97,13 +119,23 @@ void TFM_TrafficCtrl::MakeManagerGroups() {
     rule.BindEdits(TrafficRuleRow::UpSpeed, "%s", Ed_ULinkSp);
     rule.BindComboBox(TrafficRuleRow::Action, Cbox_RuleAction);
     rule.SetStatusBar(StatusBar3);
-    rule.OnSetDone = [this](VkSNMPRequest2Controls*, VkSNMPError* result) { TrafficRuleSetDone(result); };
 
     VkSNMPRequest2Edits& list = Groups.Make(
         TrafficRuleListRequest, {"traffic manager rules", VarsTrafficManagerRuleList, MVT_UMV, 1, kTimeout, true});
     list.BindListView(LV_TrafficManRule, true);
     list.SetStatusBar(StatusBar3);
     list.OnGetDone = [this](VkSNMPRequest2Controls*, VkSNMPError* result) { TrafficRuleListGetDone(result); };
+    NameManagerFields();
+}
+
+// The rule list's values by the visible list's columns, the hidden action by
+// what it is.
+void TFM_TrafficCtrl::NameManagerFields() {
+    Groups.NameField(*TrafficRuleRequest, TrafficRuleRow::Action, "Action");
+    const int rows[] = {TrafficRuleListRow::Name, TrafficRuleListRow::ClientIp, TrafficRuleListRow::ClientMac,
+                        TrafficRuleListRow::DownSpeed, TrafficRuleListRow::UpSpeed};
+    for (int column = 0; column < 5; ++column)
+        Groups.NameField(*TrafficRuleListRequest, rows[column], LV_TrafficManRuleUser->ColumnCaption(column));
 }
 
 void TFM_TrafficCtrl::FormCreate(ui::Component*) {
@@ -118,6 +150,7 @@ void TFM_TrafficCtrl::FormCreate(ui::Component*) {
         for (ui::StatusBar* bar : {StatusBar1, StatusBar2, StatusBar3}) bar->SetSimpleText(error.Message());
     }
     opening_ = false;
+    for (int row = 0; row < TrafficInterface::Count; ++row) AtLoad.Take({DownlinkBoxes[row], UplinkBoxes[row]});
     Cbox_TrafficManChange(this);
     for (ui::Edit* mirror : {Ed_DownLBWidth, Ed_UpLBWidth, Ed_DownLBand, Ed_UpLBand}) MakeDisplayOnly(*mirror);
     Ed_ClientMAC->SetMaxLength(kMacDigits);

@@ -8,17 +8,18 @@
 // - the traffic manager: on or off, what unlisted clients get, and its rules
 //   (per client IP or MAC, with speeds), which change only through the rule
 //   scalars and an action: an edit is a delete and then an add.
-// The other tabs show the bandwidths as the device last reported them; every
-// result comes from its answer; answers after the page is gone reach nothing
-// (its groups go with it).
+// The other tabs show the bandwidths as the device last reported them. Each
+// Save, Add and Delete is one write action (pages/common/write_action.h)
+// that says how it ended on its tab; answers after the page is gone reach
+// nothing (its groups go with it).
 
 #include <array>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "library/snmp/request_to_edits.h"
-#include "pages/common/disabled_while.h"
+#include "pages/common/control_snapshot.h"
+#include "pages/common/field_checks.h"
 #include "pages/common/page_groups.h"
 #include "pages/network/traffic_control_page_vars.h"
 #include "platform/ui/form.h"
@@ -37,9 +38,7 @@ class StatusBar;
 class TabSheet;
 }  // namespace ui
 
-namespace traffic {
-struct Refusal;
-}
+class WriteAction;
 
 class TFM_TrafficCtrl : public ui::Form {
 public:
@@ -121,14 +120,11 @@ public:
     struct RuleTexts {
         std::string name, ip, mac, downSpeed, upSpeed;
     };
-    // The rule writes under way: an add, the two halves of an edit, a delete.
-    enum class RuleStep { None, Add, EditDelete, EditAdd, Delete };
-    RuleStep RuleWriteStep = RuleStep::None;
-    // The new values of the rule an edit replaces, and that rule's name.
-    RuleTexts ParkedRuleTexts;
-    std::string EditedRuleName;
     // The rule list has been read and the visible list shows it.
     bool RuleListRead = false;
+    // What the interface boxes and the user port ranges showed once the
+    // device's values were in them: what the user changed since.
+    ControlSnapshot AtLoad;
 
     void FormCreate(ui::Component* sender);
     // Tab 1.
@@ -150,7 +146,6 @@ public:
     void Bt_TrafficAddClick(ui::Component* sender);
     void Bt_TrafficClearClick(ui::Component* sender);
     void Bt_TrafficDelClick(ui::Component* sender);
-    void TrafficRuleSetDone(VkSNMPError* result);
 
 private:
     void BuildControls();
@@ -162,20 +157,28 @@ private:
     void MakeLinkGroups();
     void MakeQosGroups();
     void MakeManagerGroups();
+    void NameLinkFields();
+    void NameQosFields();
+    void NameManagerFields();
     void ReadDevice();
     void ReadMirrors();
     void EnableQosControls(bool enabled);
-    bool RefuseField(const traffic::Refusal& refusal, ui::Edit* edit);
+    // Tab 1.
+    bool PairChanged(int row) const;
+    std::vector<FieldCheck> LinkChecks();
+    // Tab 2.
+    bool RangeTyped(int user) const;
+    std::vector<FieldCheck> QosChecks();
+    // Tab 3.
     RuleTexts TypedRule() const;
     void PutRule(const RuleTexts& rule);
     bool NameTaken(const std::string& name, const ui::ListItem* except) const;
-    void SendRule(RuleStep step, int action, const std::vector<int>& rows);
-    void EndRuleWrite();
+    std::vector<FieldCheck> RuleFieldChecks(const ui::ListItem* edited);
+    void PlanRuleAction(WriteAction& action);
+    void AddRule(const RuleTexts& typed);
+    void EditRule(const RuleTexts& typed, const ui::ListItem& edited);
     void ReadRuleList();
 
-    // Held while a rule write is under way: the editor and the list.
-    std::unique_ptr<DisabledWhile> editorLock_;
-    std::unique_ptr<DisabledWhile> listLock_;
     // The opening is reading the device (a read showing QoS on is no user's
     // attempt to enable it).
     bool opening_ = false;

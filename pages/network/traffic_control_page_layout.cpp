@@ -4,6 +4,7 @@
 #include "pages/common/control_helpers.h"
 #include "pages/common/page_controls.h"
 #include "pages/network/traffic_control_page.h"
+#include "pages/network/traffic_control_page_texts.h"
 #include "platform/ui/button.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
@@ -110,16 +111,13 @@ void TFM_TrafficCtrl::BuildQosTab() {
     Ed_DownLBWidth = BandwidthEdit(GroupBox4, "Ed_DownLBWidth", "Downlink Bandwidth", "Mbits/sec ", 16, 22, 140);
     Ed_UpLBWidth = BandwidthEdit(GroupBox4, "Ed_UpLBWidth", "Uplink Bandwidth", "Mbits/sec ", 300, 22, 420);
     Ed_UpLBWidth->SetMaxLength(0);
-    const char* const classes[] = {"ACK/DHCP/ICMP/DNS Priority", "Web Traffic Priority",    "Mail Traffic Priority",
-                                   "Ftp Traffic Priority",       "User Defined-1 Priority", "User Defined-2 Priority",
-                                   "User Defined-3 Priority",    "User Defined-4 Priority", "Other Traffic Priority"};
     const char* const combos[] = {"CBox_ACK",         "CBox_Web",         "CBox_Mail",
                                   "CBox_Ftp",         "CBox_UserDefine1", "CBox_UserDefine2",
                                   "CBox_UserDefine3", "CBox_UserDefine4", "CBox_Other"};
     for (int k = 0; k < kTrafficClasses; ++k) {
         const int top = 60 + k * 31;
         const std::string number = std::to_string(k + 1);
-        NewLabel(GroupBox4, "", classes[k], 16, top + 4);
+        NewLabel(GroupBox4, "", std::string(traffic::kTrafficClassNames[k]) + " Priority", 16, top + 4);
         PriorityCombos[k] = NewComboBox(GroupBox4, combos[k], 180, top, 90);
         NewLabel(GroupBox4, "", " Limit", 282, top + 4);
         LimitEdits[k] = NewEdit(GroupBox4, "Ed_Limit" + number, "", 320, top, 40);

@@ -3,9 +3,9 @@
 // the device's modes shown in them and collected back, and the Link Save.
 
 #include "pages/common/control_helpers.h"
-#include "pages/common/group_writes.h"
-#include "pages/common/input_refusal.h"
+#include "pages/common/write_action.h"
 #include "pages/network/traffic_control_page.h"
+#include "pages/network/traffic_control_page_checks.h"
 #include "pages/network/traffic_control_page_rules.h"
 #include "pages/network/traffic_control_page_texts.h"
 #include "platform/ui/check_box.h"
@@ -74,8 +74,11 @@ void TFM_TrafficCtrl::ApplyInterfaceAvailability() {
         EnableControls({DownlinkBoxes[row], UplinkBoxes[row]}, available[row]);
 }
 
+bool TFM_TrafficCtrl::PairChanged(int row) const { return AtLoad.Changed({DownlinkBoxes[row], UplinkBoxes[row]}); }
+
 // The boxes back into the hidden mode combos (an unavailable pair keeps the
-// device's mode).
+// device's mode). A mode the user changed the boxes of is the user's pick,
+// also over a mode the page did not understand.
 void TFM_TrafficCtrl::CollectInterfaceModes() {
     std::array<InterfacePair, TrafficInterface::Count> pairs;
     std::array<int, TrafficInterface::Count> deviceModes{};
@@ -84,26 +87,36 @@ void TFM_TrafficCtrl::CollectInterfaceModes() {
         deviceModes[row] = ModeCombos[row]->ItemIndex();
     }
     const auto modes = traffic::CollectInterfaceModes(pairs, deviceModes);
-    for (int row = 0; row < TrafficInterface::Count; ++row)
+    for (int row = 0; row < TrafficInterface::Count; ++row) {
         if (modes[row] >= 0) ModeCombos[row]->SetItemIndex(modes[row]);
-}
-
-bool TFM_TrafficCtrl::RefuseField(const Refusal& refusal, ui::Edit* edit) {
-    return refusal.clear ? RefuseAndClear(refusal.message, refusal.caption, edit)
-                         : Refuse(refusal.message, refusal.caption, edit);
-}
-
-void TFM_TrafficCtrl::Bt_LinkApplyClick(ui::Component*) {
-    GroupWrites writes(Groups, {InterfaceModeRequest, LinkBandwidthRequest});
-    if (writes.Refused()) return StatusBar1->SetSimpleText(writes.FailureText(kSaveFail));
-    if (auto refusal = CheckBandwidths(Ed_DownLink->Text(), Ed_UpLink->Text())) {
-        RefuseField(*refusal, refusal->field == 0 ? Ed_DownLink : Ed_UpLink);
-        return;
+        if (PairChanged(row)) InterfaceModeRequest->NotePicked(ModeCombos[row]);
     }
-    CollectInterfaceModes();
-    writes.Write(*InterfaceModeRequest, InterfaceModeRows(Cbox_Multissid->ItemIndex() == kEnableItem));
-    writes.Write(*LinkBandwidthRequest, {TrafficBandwidthRow::Downlink, TrafficBandwidthRow::Uplink});
-    StatusBar1->SetSimpleText(writes.EndText(kSaveOk, kSaveFail));
-    // The other tabs show (and their Saves write) what the device now holds.
-    ReadMirrors();
+}
+
+// The bandwidths' checks, in the page's order.
+std::vector<FieldCheck> TFM_TrafficCtrl::LinkChecks() {
+    const VkSNMPRequest2Edits& group = *LinkBandwidthRequest;
+    const int down = TrafficBandwidthRow::Downlink;
+    const int up = TrafficBandwidthRow::Uplink;
+    return AsFieldChecks<Bandwidths>(
+        BandwidthChecks(), [this] { return Bandwidths{Ed_DownLink->Text(), Ed_UpLink->Text()}; },
+        {{Groups.FieldName(group, down), Ed_DownLink, &group, down},
+         {Groups.FieldName(group, up), Ed_UpLink, &group, up}});
+}
+
+// Writes the modes, then the bandwidths (each whatever the other's result);
+// each mode mirrors its pair of boxes. The other tabs then show, and their
+// Saves write, what the device holds.
+void TFM_TrafficCtrl::Bt_LinkApplyClick(ui::Component*) {
+    const std::vector<int> modeRows = InterfaceModeRows(Cbox_Multissid->ItemIndex() == kEnableItem);
+    WriteAction save(Groups, "Save");
+    save.Needs({InterfaceModeRequest, LinkBandwidthRequest}).Checks(LinkChecks());
+    for (int row : modeRows) save.Mirror(*InterfaceModeRequest, row, PairChanged(row));
+    if (save.Begin()) {
+        CollectInterfaceModes();
+        save.Write(*InterfaceModeRequest, modeRows);
+        save.Write(*LinkBandwidthRequest, {TrafficBandwidthRow::Downlink, TrafficBandwidthRow::Uplink});
+    }
+    save.ShowEnd(*StatusBar1, kSaveOk, kSaveFail);
+    if (!save.Refused()) ReadMirrors();
 }

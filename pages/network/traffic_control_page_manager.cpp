@@ -4,8 +4,8 @@
 
 #include "library/common/messages.h"
 #include "pages/common/control_helpers.h"
-#include "pages/common/group_writes.h"
 #include "pages/common/same_value.h"
+#include "pages/common/write_action.h"
 #include "pages/network/traffic_control_page.h"
 #include "pages/network/traffic_control_page_texts.h"
 #include "platform/ui/button.h"
@@ -53,21 +53,23 @@ void TFM_TrafficCtrl::Cbox_TrafficManChange(ui::Component*) {
 // The Save writes the manager's own settings only: the rules change through
 // Add and Delete, the bandwidths on the first tab.
 void TFM_TrafficCtrl::Bt_TrafficApplyClick(ui::Component*) {
-    GroupWrites writes(Groups, {ManagerStateRequest});
-    writes.Write(*ManagerStateRequest, {TrafficManagerRow::Status, TrafficManagerRow::UnlistedClients});
-    StatusBar3->SetSimpleText(writes.EndText(kSaveOk, kSaveFail));
+    WriteAction save(Groups, "Save");
+    save.Needs({ManagerStateRequest});
+    if (save.Begin()) save.Write(*ManagerStateRequest, {TrafficManagerRow::Status, TrafficManagerRow::UnlistedClients});
+    save.ShowEnd(*StatusBar3, kSaveOk, kSaveFail);
 }
 
 void TFM_TrafficCtrl::ReadRuleList() {
     if (!Groups.StartRead(*TrafficRuleListRequest)) StatusBar3->SetSimpleText(Groups.LoadText());
 }
 
+// A failed read is said after the end of a failed press, which stays in view.
 void TFM_TrafficCtrl::TrafficRuleListGetDone(VkSNMPError* result) {
     RuleListRead = result->code == VK_OK;
     if (!RuleListRead) {
         // The list is no longer known: no rule can be checked against it.
         EnableControls({Bt_TrafficAdd, Bt_TrafficDel}, false);
-        StatusBar3->SetSimpleText(result->text);
+        StatusBar3->SetSimpleText(Groups.FailureText(result->text));
         return;
     }
     FillTrafficRuleList();

@@ -4,9 +4,9 @@
 
 #include "library/common/messages.h"
 #include "pages/common/control_helpers.h"
-#include "pages/common/group_writes.h"
-#include "pages/common/input_refusal.h"
+#include "pages/common/write_action.h"
 #include "pages/network/traffic_control_page.h"
+#include "pages/network/traffic_control_page_checks.h"
 #include "pages/network/traffic_control_page_rules.h"
 #include "pages/network/traffic_control_page_texts.h"
 #include "platform/ui/check_box.h"
@@ -60,30 +60,54 @@ void TFM_TrafficCtrl::QosPortGetDone(VkSNMPError* result) {
         const auto [start, end] = SplitPortRange(PortEdits[kFixedPortClasses + user]->Text());
         PortStartEdits[user]->SetText(start);
         PortEndEdits[user]->SetText(end);
+        AtLoad.Take({PortStartEdits[user], PortEndEdits[user]});
     }
 }
 
-void TFM_TrafficCtrl::Bt_QosApplyClick(ui::Component*) {
-    GroupWrites writes(Groups,
-                       {QosStateRequest, QosBandwidthRequest, QosPriorityRequest, QosLimitRequest, QosPortRequest});
-    if (writes.Refused()) return StatusBar2->SetSimpleText(writes.FailureText(kSaveFail));
-    for (ui::Edit* limit : LimitEdits)
-        if (auto refusal = CheckLimit(limit->Text())) {
-            RefuseField(*refusal, limit);
-            return;
-        }
-    std::array<std::string, kPortClasses - kFixedPortClasses> ranges;
-    for (size_t user = 0; user < ranges.size(); ++user)
-        if (auto refusal = CheckPortRange(PortStartEdits[user]->Text(), PortEndEdits[user]->Text(), &ranges[user])) {
-            RefuseField(*refusal, refusal->field == 0 ? PortStartEdits[user] : PortEndEdits[user]);
-            return;
-        }
-    for (size_t user = 0; user < ranges.size(); ++user) PortEdits[kFixedPortClasses + user]->SetText(ranges[user]);
+// Whether the user changed the start or end of a user class's ports.
+bool TFM_TrafficCtrl::RangeTyped(int user) const {
+    return AtLoad.Changed({PortStartEdits[user], PortEndEdits[user]});
+}
 
-    writes.Write(*QosStateRequest, {SingleRow::Value});
-    writes.Write(*QosBandwidthRequest, {TrafficBandwidthRow::Downlink, TrafficBandwidthRow::Uplink});
-    writes.Write(*QosPriorityRequest, AllRows(kTrafficClasses));
-    writes.Write(*QosLimitRequest, AllRows(kTrafficClasses));
-    writes.Write(*QosPortRequest, AllRows(kPortClasses));
-    StatusBar2->SetSimpleText(writes.EndText(kSaveOk, kSaveFail));
+// The checks in the page's order: every limit, then every user range the
+// user changed (one still as the device holds it is the device's own).
+std::vector<FieldCheck> TFM_TrafficCtrl::QosChecks() {
+    std::vector<FieldCheck> checks;
+    for (int k = 0; k < kTrafficClasses; ++k) {
+        ui::Edit* limit = LimitEdits[k];
+        const CheckedField field{Groups.FieldName(*QosLimitRequest, k), limit, QosLimitRequest, k};
+        Append(checks, AsFieldChecks<std::string>(LimitChecks(), [limit] { return limit->Text(); }, {field}));
+    }
+    for (int user = 0; user < kPortClasses - kFixedPortClasses; ++user) {
+        ui::Edit* start = PortStartEdits[user];
+        ui::Edit* end = PortEndEdits[user];
+        const std::string label = Groups.FieldName(*QosPortRequest, kFixedPortClasses + user);
+        const auto range = [start, end] { return PortRange{start->Text(), end->Text()}; };
+        Append(checks, AsFieldChecks<PortRange>(PortRangeChecks(), range, {{label, start}, {label, end}},
+                                                [this, user] { return RangeTyped(user); }));
+    }
+    return checks;
+}
+
+// Writes the five groups, each whatever the others' results. A user range
+// the user changed goes into its hidden port edit as the device stores it.
+void TFM_TrafficCtrl::Bt_QosApplyClick(ui::Component*) {
+    constexpr int kUserClasses = kPortClasses - kFixedPortClasses;
+    WriteAction save(Groups, "Save");
+    save.Needs({QosStateRequest, QosBandwidthRequest, QosPriorityRequest, QosLimitRequest, QosPortRequest});
+    save.Checks(QosChecks());
+    for (int user = 0; user < kUserClasses; ++user)
+        save.Mirror(*QosPortRequest, kFixedPortClasses + user, RangeTyped(user));
+    if (save.Begin()) {
+        for (int user = 0; user < kUserClasses; ++user)
+            if (RangeTyped(user))
+                PortEdits[kFixedPortClasses + user]->SetText(
+                    JoinedPortRange({PortStartEdits[user]->Text(), PortEndEdits[user]->Text()}));
+        save.Write(*QosStateRequest, {SingleRow::Value});
+        save.Write(*QosBandwidthRequest, {TrafficBandwidthRow::Downlink, TrafficBandwidthRow::Uplink});
+        save.Write(*QosPriorityRequest, AllRows(kTrafficClasses));
+        save.Write(*QosLimitRequest, AllRows(kTrafficClasses));
+        save.Write(*QosPortRequest, AllRows(kPortClasses));
+    }
+    save.ShowEnd(*StatusBar2, kSaveOk, kSaveFail);
 }

@@ -1,22 +1,21 @@
 // Adding, editing and deleting traffic-manager rules. The device changes its
 // rules only through the rule scalars and an action: add (1) or delete the
-// rule of that name (0). An edit is a delete of the old rule and then an add
-// of the new values: the new values are checked first (their name against
-// the other rules too), the add is sent only once the delete succeeded, and
-// the editor and the list stay locked until the sequence has ended.
+// rule of that name (0). An edit is one action of two writes: a delete of
+// the old rule and then an add of the new values; the new values are
+// checked first (their name against the other rules too), and the add is
+// sent only once the device took the delete.
 
-#include "pages/common/async_write.h"
-#include "library/common/messages.h"
 #include "pages/common/control_helpers.h"
-#include "pages/common/input_refusal.h"
+#include "pages/common/walked_rows.h"
+#include "pages/common/write_action.h"
 #include "pages/network/traffic_control_page.h"
+#include "pages/network/traffic_control_page_checks.h"
 #include "pages/network/traffic_control_page_rules.h"
 #include "pages/network/traffic_control_page_texts.h"
 #include "platform/ui/button.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/dialog_service.h"
 #include "platform/ui/edit.h"
-#include "platform/ui/group_box.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/status_bar.h"
 
@@ -36,32 +35,97 @@ std::vector<int> AddRows(const TFM_TrafficCtrl::RuleTexts& rule) {
 // A delete names the rule; the device finds it by its name.
 const std::vector<int> kDeleteRows = {TrafficRuleRow::Name, TrafficRuleRow::Action};
 
+// How the end of a write names what it did.
+std::string DeleteOf(const std::string& name) { return "delete of \"" + name + "\""; }
+std::string AddOf(const std::string& name) { return "add of \"" + name + "\""; }
+
 }  // namespace
 
+// The checks of the rule typed, in the page's order, then its name against
+// the other rules. The rule scalars are never read: what the editor holds is
+// wholly the user's, so every check runs.
+std::vector<FieldCheck> TFM_TrafficCtrl::RuleFieldChecks(const ui::ListItem* edited) {
+    std::vector<CheckedField> fields;
+    ui::Edit* const edits[] = {Ed_Name, Ed_ClientIP, Ed_ClientMAC, Ed_DLinkSp, Ed_ULinkSp};
+    const int rows[] = {TrafficRuleRow::Name, TrafficRuleRow::ClientIp, TrafficRuleRow::ClientMac,
+                        TrafficRuleRow::DownSpeed, TrafficRuleRow::UpSpeed};
+    for (int field = RuleField::Name; field <= RuleField::UpSpeed; ++field)
+        fields.push_back({Groups.FieldName(*TrafficRuleRequest, rows[field]), edits[field]});
+    std::vector<FieldCheck> checks = AsFieldChecks<RuleInput>(
+        RuleChecks(),
+        [this] {
+            const RuleTexts typed = TypedRule();
+            return RuleInput{typed.name,     typed.ip,           typed.mac,         typed.downSpeed,
+                             typed.upSpeed, Ed_DownLBand->Text(), Ed_UpLBand->Text()};
+        },
+        fields);
+    checks.push_back({fields[RuleField::Name].label, [this, edited] { return !NameTaken(Ed_Name->Text(), edited); },
+                      kNameTakenText, "Warning", Ed_Name});
+    return checks;
+}
+
+// What every rule press needs: the rule list shown whole (a rule is checked
+// against its names and found by its name), and the rule scalars.
+void TFM_TrafficCtrl::PlanRuleAction(WriteAction& action) {
+    action.Requires(!TrafficRuleListRequest->busy, WalkRunningText);
+    action.Needs({{TrafficRuleRequest, TrafficRuleListRequest}});
+}
+
 void TFM_TrafficCtrl::Bt_TrafficAddClick(ui::Component*) {
-    if (!RuleListRead || RuleWriteStep != RuleStep::None || TrafficRuleListRequest->busy) return;
-    const RuleTexts typed = TypedRule();
-    const RuleInput input{typed.name, typed.ip, typed.mac, typed.downSpeed, typed.upSpeed, Ed_DownLBand->Text(),
-                          Ed_UpLBand->Text()};
-    if (auto refusal = CheckRule(input)) {
-        ui::Edit* const fields[] = {Ed_Name, Ed_ClientIP, Ed_ClientMAC, Ed_DLinkSp, Ed_ULinkSp};
-        RefuseField(*refusal, fields[refusal->field]);
-        return;
-    }
+    if (!RuleListRead) return;
     const ui::ListItem* edited = LV_TrafficManRuleUser->Selected();
-    if (NameTaken(typed.name, edited)) {
-        Refuse(kNameTakenText, "Warning", Ed_Name);
-        return;
+    if (edited == nullptr)
+        AddRule(TypedRule());
+    else
+        EditRule(TypedRule(), *edited);
+}
+
+void TFM_TrafficCtrl::AddRule(const RuleTexts& typed) {
+    WriteAction add(Groups, "Add");
+    PlanRuleAction(add);
+    add.Checks(RuleFieldChecks(nullptr));
+    add.Derive(*TrafficRuleRequest, TrafficRuleRow::Action, "Add writes the action add");
+    if (add.Begin()) {
+        Cbox_RuleAction->SetItemIndex(kAddItem);
+        add.Write(*TrafficRuleRequest, AddRows(typed), AddOf(typed.name));
     }
-    ParkedRuleTexts = typed;
-    if (edited == nullptr) {
-        SendRule(RuleStep::Add, kAddItem, AddRows(typed));
-        return;
+    add.ShowEnd(*StatusBar3, kAddOk, kAddFail);
+    if (!add.AllWritten()) return;  // the editor keeps the rule for another try
+    Bt_TrafficClearClick(this);
+    ReadRuleList();
+}
+
+// The old rule goes first, by its own name; the editor then holds the new
+// values again for the add. A failed delete changed nothing on the device;
+// a failed add after it says that the old rule is gone.
+void TFM_TrafficCtrl::EditRule(const RuleTexts& typed, const ui::ListItem& edited) {
+    const std::string oldName = edited.Caption();
+    WriteAction edit(Groups, "Add");
+    PlanRuleAction(edit);
+    edit.Checks(RuleFieldChecks(&edited));
+    // The delete names the rule the user chose, the add the name typed.
+    edit.Mirror(*TrafficRuleRequest, TrafficRuleRow::Name, true);
+    edit.Derive(*TrafficRuleRequest, TrafficRuleRow::Action, "an edit deletes the old rule, then adds the new one");
+    bool deleted = false;
+    if (edit.Begin()) {
+        Ed_Name->SetText(oldName);
+        Cbox_RuleAction->SetItemIndex(kDeleteItem);
+        deleted = edit.Write(*TrafficRuleRequest, kDeleteRows, DeleteOf(oldName));
+        PutRule(typed);
+        if (deleted) {
+            Cbox_RuleAction->SetItemIndex(kAddItem);
+            edit.Write(*TrafficRuleRequest, AddRows(typed), AddOf(typed.name));
+        }
     }
-    // The old rule goes first, by its own name.
-    EditedRuleName = edited->Caption();
-    Ed_Name->SetText(EditedRuleName);
-    SendRule(RuleStep::EditDelete, kDeleteItem, kDeleteRows);
+    const std::string addFailed =
+        std::string(kAddFail) + " The rule \"" + oldName + "\" was deleted, \"" + typed.name + "\" could not be added:";
+    edit.ShowEnd(*StatusBar3, kAddOk, deleted ? addFailed : kAddFail);
+    if (!deleted) return;
+    if (edit.AllWritten())
+        Bt_TrafficClearClick(this);
+    else
+        LV_TrafficManRuleUser->SetSelected(nullptr);  // the next Add adds the rule anew
+    ReadRuleList();
 }
 
 // Empties the editor and lets go of the chosen rule: the next Add adds.
@@ -71,83 +135,26 @@ void TFM_TrafficCtrl::Bt_TrafficClearClick(ui::Component*) {
     Bt_TrafficDel->SetEnabled(false);
 }
 
-// Deletes the chosen rule by its own name, whatever the editor holds.
+// Deletes the chosen rule by its own name, whatever the editor holds; the
+// editor is emptied in every case.
 void TFM_TrafficCtrl::Bt_TrafficDelClick(ui::Component*) {
     const ui::ListItem* rule = LV_TrafficManRuleUser->Selected();
-    if (rule == nullptr || !RuleListRead || RuleWriteStep != RuleStep::None || TrafficRuleListRequest->busy) {
-        Bt_TrafficClearClick(this);
-        return;
-    }
+    if (rule == nullptr || !RuleListRead) return Bt_TrafficClearClick(this);
     const std::string name = rule->Caption();
-    if (ui::MessageBox("Are you sure that you want to delete this entry?", "Warning", ui::Buttons::OkCancel) !=
-        ui::Answer::Ok) {
-        Bt_TrafficClearClick(this);
-        return;
+    WriteAction del(Groups, "Delete");
+    PlanRuleAction(del);
+    del.Mirror(*TrafficRuleRequest, TrafficRuleRow::Name, true);  // the rule the user chose
+    del.Derive(*TrafficRuleRequest, TrafficRuleRow::Action, "Delete writes the action delete");
+    if (del.Begin() &&
+        ui::MessageBox("Are you sure that you want to delete this entry?", "Warning", ui::Buttons::OkCancel) !=
+            ui::Answer::Ok)
+        return Bt_TrafficClearClick(this);
+    if (!del.Refused()) {
+        Ed_Name->SetText(name);
+        Cbox_RuleAction->SetItemIndex(kDeleteItem);
+        del.Write(*TrafficRuleRequest, kDeleteRows, DeleteOf(name));
     }
-    Ed_Name->SetText(name);
-    SendRule(RuleStep::Delete, kDeleteItem, kDeleteRows);
-}
-
-// Sends one rule write with the editor's texts and the action; its answer
-// comes to TrafficRuleSetDone, also when it could not be sent.
-void TFM_TrafficCtrl::SendRule(RuleStep step, int action, const std::vector<int>& rows) {
-    RuleWriteStep = step;
-    if (!editorLock_) editorLock_ = std::make_unique<DisabledWhile>(GroupBox7);
-    if (!listLock_) listLock_ = std::make_unique<DisabledWhile>(GroupBox8);
-    Cbox_RuleAction->SetItemIndex(action);
-    StartWriteRows(*TrafficRuleRequest, rows, false);
-}
-
-void TFM_TrafficCtrl::EndRuleWrite() {
-    RuleWriteStep = RuleStep::None;
-    editorLock_.reset();
-    listLock_.reset();
-}
-
-void TFM_TrafficCtrl::TrafficRuleSetDone(VkSNMPError* result) {
-    const bool ok = result->code == VK_OK;
-    const std::string failure = " " + result->text;
-    switch (RuleWriteStep) {
-    case RuleStep::Add:
-        EndRuleWrite();
-        if (!ok) {
-            StatusBar3->SetSimpleText(kAddFail + failure);
-            return;
-        }
-        StatusBar3->SetSimpleText(kAddOk);
-        Bt_TrafficClearClick(this);
-        ReadRuleList();
-        return;
-    case RuleStep::EditDelete:
-        PutRule(ParkedRuleTexts);
-        if (!ok) {
-            // Nothing changed on the device: the rule is still there.
-            EndRuleWrite();
-            StatusBar3->SetSimpleText(kAddFail + failure);
-            return;
-        }
-        SendRule(RuleStep::EditAdd, kAddItem, AddRows(ParkedRuleTexts));
-        return;
-    case RuleStep::EditAdd:
-        EndRuleWrite();
-        if (ok) {
-            StatusBar3->SetSimpleText(kAddOk);
-            Bt_TrafficClearClick(this);
-        } else {
-            StatusBar3->SetSimpleText(std::string(kAddFail) + " The rule \"" + EditedRuleName +
-                                      "\" was deleted, \"" + ParkedRuleTexts.name + "\" could not be added:" +
-                                      failure);
-            LV_TrafficManRuleUser->SetSelected(nullptr);
-        }
-        ReadRuleList();
-        return;
-    case RuleStep::Delete:
-        EndRuleWrite();
-        Bt_TrafficClearClick(this);
-        StatusBar3->SetSimpleText(ok ? std::string(kDeleteOk) : kDeleteFail + failure);
-        if (ok) ReadRuleList();
-        return;
-    case RuleStep::None:
-        return;
-    }
+    Bt_TrafficClearClick(this);
+    del.ShowEnd(*StatusBar3, kDeleteOk, kDeleteFail);
+    if (del.AllWritten()) ReadRuleList();
 }

@@ -61,35 +61,33 @@ bool IsHexText(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isxdigit(c) != 0; });
 }
 
+// A client MAC: twelve hex digits.
+bool IsClientMac(const std::string& mac) { return mac.size() == static_cast<size_t>(kMacDigits) && IsHexText(mac); }
+
 bool IsPrintable(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return c >= 0x20 && c <= 0x7e; });
 }
 
 Refusal Refuse(const char* message, int field, bool clear = true) { return Refusal{message, "Warning", field, clear}; }
 
-// A rule's speed against its bandwidth mirror.
-std::optional<Refusal> CheckSpeed(const std::string& speed, const std::string& bandwidth, int field) {
-    if (speed.empty()) return std::nullopt;
-    if (!IsAllDigits(speed)) return Refuse(kSpeedInvalid, field);
-    if (bandwidth.empty() || !IsAllDigits(bandwidth)) return Refuse(kSpeedNoBandwidth, field, false);
+// A speed typed is checked against the bandwidth of its direction. Each
+// check passes what another one refuses, so that any of them runs alone.
+bool SpeedDigits(const std::string& speed) { return speed.empty() || IsAllDigits(speed); }
+bool IsDigitsValue(const std::string& text) { return !text.empty() && IsAllDigits(text); }
+bool SpeedHasBandwidth(const std::string& speed, const std::string& bandwidth) {
+    return !IsDigitsValue(speed) || IsDigitsValue(bandwidth);
+}
+bool SpeedWithin(const std::string& speed, const std::string& bandwidth) {
+    if (!IsDigitsValue(speed) || !IsDigitsValue(bandwidth)) return true;
     const long value = DigitsValue(speed);
-    if (value == 0 || value > DigitsValue(bandwidth)) return Refuse(kSpeedRange, field, false);
-    return std::nullopt;
+    return value != 0 && value <= DigitsValue(bandwidth);
 }
 
-std::optional<Refusal> CheckRuleName(const std::string& name) {
-    if (name.empty()) return Refuse(kNameBlank, RuleField::Name, false);
-    if (name.size() > static_cast<size_t>(kRuleNameLength)) return Refuse(kNameTooLong, RuleField::Name, false);
-    if (!IsPrintable(name)) return Refuse(kNameInvalid, RuleField::Name, false);
-    return std::nullopt;
-}
-
-std::optional<Refusal> CheckRuleClient(const std::string& ip, const std::string& mac) {
-    if (!ip.empty() && !IsValidHostAddress(ip)) return Refuse(kIpInvalid, RuleField::Ip);
-    if (!mac.empty() && (mac.size() != static_cast<size_t>(kMacDigits) || !IsHexText(mac)))
-        return Refusal{kMacInvalid, "Error", RuleField::Mac, true};
-    if (ip.empty() && mac.empty()) return Refuse(kNoClient, RuleField::Ip);
-    return std::nullopt;
+bool IsPortNumber(const std::string& text) { return IsNumberIn(Trimmed(text), kMinPort, kMaxPort); }
+// A range whose ports are numbers has its start not above its end.
+bool PortsInOrder(const PortRange& range) {
+    if (!IsPortNumber(range.start) || !IsPortNumber(range.end)) return true;
+    return DigitsValue(Trimmed(range.start)) <= DigitsValue(Trimmed(range.end));
 }
 
 }  // namespace
@@ -150,21 +148,33 @@ std::vector<int> InterfaceModeRows(bool multiSsidOn) {
     return rows;
 }
 
-std::optional<Refusal> CheckBandwidths(const std::string& down, const std::string& up) {
-    if (down.empty()) return Refuse(kRateMissing, 0);
-    if (up.empty()) return Refuse(kRateMissing, 1);
-    if (!IsAllDigits(down)) return Refuse(kRateInvalid, 0);
-    if (!IsAllDigits(up)) return Refuse(kRateInvalid, 1);
-    if (!IsNumberIn(down, kMinBandwidth, kMaxBandwidth)) return Refuse(kBandwidthRange, 0);
-    if (!IsNumberIn(up, kMinBandwidth, kMaxBandwidth)) return Refuse(kBandwidthRange, 1);
-    return std::nullopt;
+const InputChecks<Bandwidths>& BandwidthChecks() {
+    static const InputChecks<Bandwidths> checks = {
+        {[](const Bandwidths& b) { return !b.down.empty(); }, Refuse(kRateMissing, 0)},
+        {[](const Bandwidths& b) { return !b.up.empty(); }, Refuse(kRateMissing, 1)},
+        {[](const Bandwidths& b) { return IsAllDigits(b.down); }, Refuse(kRateInvalid, 0)},
+        {[](const Bandwidths& b) { return IsAllDigits(b.up); }, Refuse(kRateInvalid, 1)},
+        {[](const Bandwidths& b) { return IsNumberIn(b.down, kMinBandwidth, kMaxBandwidth); },
+         Refuse(kBandwidthRange, 0)},
+        {[](const Bandwidths& b) { return IsNumberIn(b.up, kMinBandwidth, kMaxBandwidth); },
+         Refuse(kBandwidthRange, 1)},
+    };
+    return checks;
 }
 
-std::optional<Refusal> CheckLimit(const std::string& limit) {
-    if (limit.empty()) return Refuse(kLimitMissing, 0);
-    if (!IsNumberIn(limit, kMinLimit, kMaxLimit)) return Refuse(kLimitInvalid, 0);
-    return std::nullopt;
+std::optional<Refusal> CheckBandwidths(const std::string& down, const std::string& up) {
+    return FirstRefusal(BandwidthChecks(), Bandwidths{down, up});
 }
+
+const InputChecks<std::string>& LimitChecks() {
+    static const InputChecks<std::string> checks = {
+        {[](const std::string& limit) { return !limit.empty(); }, Refuse(kLimitMissing, 0)},
+        {[](const std::string& limit) { return IsNumberIn(limit, kMinLimit, kMaxLimit); }, Refuse(kLimitInvalid, 0)},
+    };
+    return checks;
+}
+
+std::optional<Refusal> CheckLimit(const std::string& limit) { return FirstRefusal(LimitChecks(), limit); }
 
 std::pair<std::string, std::string> SplitPortRange(const std::string& text) {
     const size_t dash = text.find('-');
@@ -172,23 +182,52 @@ std::pair<std::string, std::string> SplitPortRange(const std::string& text) {
     return {text.substr(0, dash), text.substr(dash + 1)};
 }
 
+const InputChecks<PortRange>& PortRangeChecks() {
+    static const InputChecks<PortRange> checks = {
+        {[](const PortRange& r) { return IsPortNumber(r.start); }, Refuse(kPortInvalid, 0)},
+        {[](const PortRange& r) { return IsPortNumber(r.end); }, Refuse(kPortInvalid, 1)},
+        {PortsInOrder, Refuse(kPortOrder, 0, false)},
+    };
+    return checks;
+}
+
+std::string JoinedPortRange(const PortRange& range) {
+    return std::to_string(DigitsValue(Trimmed(range.start))) + "-" + std::to_string(DigitsValue(Trimmed(range.end)));
+}
+
 std::optional<Refusal> CheckPortRange(const std::string& start, const std::string& end, std::string* joined) {
-    const std::string first = Trimmed(start);
-    const std::string last = Trimmed(end);
-    if (!IsNumberIn(first, kMinPort, kMaxPort)) return Refuse(kPortInvalid, 0);
-    if (!IsNumberIn(last, kMinPort, kMaxPort)) return Refuse(kPortInvalid, 1);
-    if (DigitsValue(first) > DigitsValue(last)) return Refuse(kPortOrder, 0, false);
-    if (joined != nullptr) *joined = std::to_string(DigitsValue(first)) + "-" + std::to_string(DigitsValue(last));
+    const PortRange range{start, end};
+    if (auto refusal = FirstRefusal(PortRangeChecks(), range)) return refusal;
+    if (joined != nullptr) *joined = JoinedPortRange(range);
     return std::nullopt;
 }
 
-std::optional<Refusal> CheckRule(const RuleInput& rule) {
-    if (auto refusal = CheckRuleName(rule.name)) return refusal;
-    if (auto refusal = CheckRuleClient(rule.ip, rule.mac)) return refusal;
-    if (auto refusal = CheckSpeed(rule.downSpeed, rule.downBandwidth, RuleField::DownSpeed)) return refusal;
-    if (auto refusal = CheckSpeed(rule.upSpeed, rule.upBandwidth, RuleField::UpSpeed)) return refusal;
-    if (rule.downSpeed.empty() && rule.upSpeed.empty()) return Refuse(kNoSpeed, RuleField::DownSpeed);
-    return std::nullopt;
+const InputChecks<RuleInput>& RuleChecks() {
+    using R = RuleInput;
+    static const InputChecks<RuleInput> checks = {
+        {[](const R& r) { return !r.name.empty(); }, Refuse(kNameBlank, RuleField::Name, false)},
+        {[](const R& r) { return r.name.size() <= static_cast<size_t>(kRuleNameLength); },
+         Refuse(kNameTooLong, RuleField::Name, false)},
+        {[](const R& r) { return IsPrintable(r.name); }, Refuse(kNameInvalid, RuleField::Name, false)},
+        {[](const R& r) { return r.ip.empty() || IsValidHostAddress(r.ip); }, Refuse(kIpInvalid, RuleField::Ip)},
+        {[](const R& r) { return r.mac.empty() || IsClientMac(r.mac); },
+         Refusal{kMacInvalid, "Error", RuleField::Mac, true}},
+        {[](const R& r) { return !r.ip.empty() || !r.mac.empty(); }, Refuse(kNoClient, RuleField::Ip)},
+        {[](const R& r) { return SpeedDigits(r.downSpeed); }, Refuse(kSpeedInvalid, RuleField::DownSpeed)},
+        {[](const R& r) { return SpeedHasBandwidth(r.downSpeed, r.downBandwidth); },
+         Refuse(kSpeedNoBandwidth, RuleField::DownSpeed, false)},
+        {[](const R& r) { return SpeedWithin(r.downSpeed, r.downBandwidth); },
+         Refuse(kSpeedRange, RuleField::DownSpeed, false)},
+        {[](const R& r) { return SpeedDigits(r.upSpeed); }, Refuse(kSpeedInvalid, RuleField::UpSpeed)},
+        {[](const R& r) { return SpeedHasBandwidth(r.upSpeed, r.upBandwidth); },
+         Refuse(kSpeedNoBandwidth, RuleField::UpSpeed, false)},
+        {[](const R& r) { return SpeedWithin(r.upSpeed, r.upBandwidth); },
+         Refuse(kSpeedRange, RuleField::UpSpeed, false)},
+        {[](const R& r) { return !r.downSpeed.empty() || !r.upSpeed.empty(); }, Refuse(kNoSpeed, RuleField::DownSpeed)},
+    };
+    return checks;
 }
+
+std::optional<Refusal> CheckRule(const RuleInput& rule) { return FirstRefusal(RuleChecks(), rule); }
 
 }  // namespace traffic

@@ -53,6 +53,10 @@ std::array<int, kInterfaces> CollectInterfaceModes(const std::array<InterfacePai
 std::vector<int> InterfaceModeRows(bool multiSsidOn);
 
 // ---- checks -------------------------------------------------------------------
+// Each Save's checks are a table in the order they run: one check each, of
+// one field (or of several together), with the refusal it gives. The page
+// runs the table (its field checks, with each field's control); the Check
+// functions give the first refusal of a table.
 
 // A refused input: the message, its caption, which field (in the order the
 // caller gave the fields) and whether that field is emptied.
@@ -63,11 +67,33 @@ struct Refusal {
     bool clear = true;
 };
 
+// One check of an input: whether it passes, and the refusal when it does not.
+template <class Input>
+struct InputCheck {
+    bool (*passes)(const Input& input);
+    Refusal refusal;
+};
+template <class Input>
+using InputChecks = std::vector<InputCheck<Input>>;
+
+// The refusal of the first check the input fails.
+template <class Input>
+std::optional<Refusal> FirstRefusal(const InputChecks<Input>& checks, const Input& input) {
+    for (const InputCheck<Input>& check : checks)
+        if (!check.passes(input)) return check.refusal;
+    return std::nullopt;
+}
+
 // Link Save: both bandwidths present, digits, 1 to 150 (field 0 downlink,
 // 1 uplink).
+struct Bandwidths {
+    std::string down, up;
+};
+const InputChecks<Bandwidths>& BandwidthChecks();
 std::optional<Refusal> CheckBandwidths(const std::string& down, const std::string& up);
 
 // QoS Save: one limit, 1 to 100 (field 0).
+const InputChecks<std::string>& LimitChecks();
 std::optional<Refusal> CheckLimit(const std::string& limit);
 
 // A user port range as the device stores it: start "-" end, split at the
@@ -75,7 +101,15 @@ std::optional<Refusal> CheckLimit(const std::string& limit);
 std::pair<std::string, std::string> SplitPortRange(const std::string& text);
 // A user port range typed as start and end (field 0 start, 1 end): each,
 // without blanks around it, digits only and 0 to 65535, the start not above
-// the end. On success `joined` is "start-end" as numbers.
+// the end.
+struct PortRange {
+    std::string start, end;
+};
+const InputChecks<PortRange>& PortRangeChecks();
+// The range as the device stores it: "start-end" as numbers (of a range the
+// checks passed).
+std::string JoinedPortRange(const PortRange& range);
+// The first refusal; on success `joined` is JoinedPortRange.
 std::optional<Refusal> CheckPortRange(const std::string& start, const std::string& end, std::string* joined);
 
 // A traffic-manager rule as typed, with the bandwidths it must stay within
@@ -93,6 +127,7 @@ constexpr int kMacDigits = 12;
 // the client IP and MAC (every one typed is checked, one of them needed),
 // then each speed typed (digits, 1 up to its bandwidth, which must be set),
 // and at least one speed.
+const InputChecks<RuleInput>& RuleChecks();
 std::optional<Refusal> CheckRule(const RuleInput& rule);
 
 // Texts the page shows for these checks.

@@ -20,4 +20,9 @@ constexpr char kAddFail[] = "Add Fail!";
 constexpr char kDeleteOk[] = "Delete OK!";
 constexpr char kDeleteFail[] = "Delete Fail!";
 
+// The traffic classes as the QoS tab names them (its labels add " Priority").
+constexpr const char* kTrafficClassNames[] = {"ACK/DHCP/ICMP/DNS", "Web Traffic",    "Mail Traffic",
+                                              "Ftp Traffic",       "User Defined-1", "User Defined-2",
+                                              "User Defined-3",    "User Defined-4", "Other Traffic"};
+
 }  // namespace traffic

@@ -3,12 +3,9 @@
 #include <vector>
 
 #include "library/common/messages.h"
-#include "library/snmp/write_result.h"
-#include "pages/common/async_write.h"
 #include "pages/common/control_helpers.h"
-#include "pages/common/group_writes.h"
-#include "pages/common/input_refusal.h"
 #include "pages/common/page_controls.h"
+#include "pages/common/write_action.h"
 #include "pages/network/web_redirection_page_rules.h"
 #include "pages/network/web_redirection_page_vars.h"
 #include "platform/os/exception.h"
@@ -20,7 +17,6 @@
 #include "platform/ui/label.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/status_bar.h"
-#include "shell/main_form.h"
 #include "shell/mib_tables.h"
 
 using namespace webredirect;
@@ -39,7 +35,15 @@ constexpr int kTextLength = 64;
 // The hidden list's cells: the caption is the row's index.
 constexpr int kNameCell = 1;
 constexpr int kStatusCell = 3;
+// The visible list's cells: "Enable" as the check box's caption, then the name.
+constexpr int kShownNameCell = 1;
 constexpr char kEnabled[] = "Enable";
+
+const char* const kNameLabel = "User Name";
+const char* const kOneEnabledText = "When Web Redirection enable,at least 1 account must be enable!";
+
+// How the end of a write names the account it carried.
+std::string AccountName(const std::string& name) { return "account " + name; }
 
 }  // namespace
 
@@ -102,7 +106,6 @@ void TFM_WebRedirection::MakeGroups() {
     account.BindEdits(WebAccountRow::Password, "%s", Ed_Password);
     account.BindComboBox(WebAccountRow::Status, CB_AccountStatus);
     account.BindComboBox(WebAccountRow::Action, CB_Action);
-    account.OnSetDone = [this](VkSNMPRequest2Controls*, VkSNMPError* result) { WebAccountSetDone(result); };
 
     VkSNMPRequest2Edits& list =
         Groups.Make(WebListRequest, {"account list", VarsWebRedirectionAccountList, MVT_UMV, 1, kTimeout, true});
@@ -113,6 +116,10 @@ void TFM_WebRedirection::MakeGroups() {
     list.BindEdits(WebListRow::Password, "%s", Ed_Password);
     list.BindComboBox(WebListRow::Status, CB_AccountStatus);
     list.OnGetDone = [this](VkSNMPRequest2Controls*, VkSNMPError* result) { WebListGetDone(result); };
+    // The hidden controls have no label of their own.
+    Groups.NameField(*WebModeRequest, SingleRow::Value, "AP mode");
+    Groups.NameField(account, WebAccountRow::Action, "Action");
+    Groups.NameField(list, WebListRow::Index, "Index");
 }
 
 void TFM_WebRedirection::FormCreate(ui::Component*) {
@@ -182,20 +189,6 @@ void TFM_WebRedirection::ReadList() { Groups.StartRead(*WebListRequest); }
 
 // ---- Add ------------------------------------------------------------------------
 
-// Shows a refusal with its focus; true when there is one.
-bool TFM_WebRedirection::Refused(const AccountRefusal& refusal) {
-    if (refusal.check == 0) return false;
-    ui::Edit* edit = refusal.field == AccountField::Name       ? Ed_Username
-                     : refusal.field == AccountField::Password ? Ed_Password
-                                                               : nullptr;
-    Refuse(refusal.message, "Warning", edit);
-    return true;
-}
-
-bool TFM_WebRedirection::ValidAccount() {
-    return !Refused(CheckAccountFields(Ed_Username->Text(), Ed_Password->Text()));
-}
-
 std::vector<std::string> TFM_WebRedirection::AccountNames(const ui::ListItem* except) const {
     std::vector<std::string> names;
     for (int i = 0; i < LV_AccountGet->ItemCount(); ++i) {
@@ -205,67 +198,104 @@ std::vector<std::string> TFM_WebRedirection::AccountNames(const ui::ListItem* ex
     return names;
 }
 
+// The checks of an account typed, in the page's order: its fields, room in
+// the list for a new one, then no other account with its name. A new
+// account's entry is wholly the user's: every check runs. For a rewritten
+// account a field still showing the account as listed is not checked.
+std::vector<FieldCheck> TFM_WebRedirection::AccountChecks(const ui::ListItem* rewritten) {
+    const VkSNMPRequest2Edits* row = rewritten != nullptr ? WebListRequest : nullptr;
+    const auto name = [this] { return Ed_Username->Text(); };
+    const auto password = [this] { return Ed_Password->Text(); };
+    std::vector<FieldCheck> checks = {
+        {kNameLabel, [name] { return !name().empty(); }, "The User Name can not be blank!", "Warning", Ed_Username, row,
+         WebListRow::Name},
+        {"Password", [password] { return PasswordAcceptable(password()); },
+         "The first character and last character can't be blank.", "Warning", Ed_Password, row, WebListRow::Password},
+    };
+    if (rewritten == nullptr)
+        checks.push_back({"Web Redirection Account List", [this] { return !AccountListFull(AccountCount()); },
+                          "The max number is 256,is full now!", "Warning"});
+    checks.push_back({kNameLabel, [this, name, rewritten] { return !NameTaken(name(), AccountNames(rewritten)); },
+                      "Can not use the same name!", "Warning", Ed_Username, row, WebListRow::Name});
+    return checks;
+}
+
+// What every press on the account scalars needs: the list shown whole (not
+// still being walked), and the scalars, whose values the list and the user
+// give.
+void TFM_WebRedirection::PlanAccountAction(WriteAction& action) {
+    action.Requires(!WebListRequest->busy, WalkRunningText);
+    action.Needs({{WebAccountRequest, WebListRequest}});
+}
+
 void TFM_WebRedirection::Btn_AddClick(ui::Component*) {
-    if (!ValidAccount()) return;
     if (AddMode)
         AddAccount();
     else
         RewriteAccount();
 }
 
+// An empty password is not written.
 void TFM_WebRedirection::AddAccount() {
-    if (Refused(CheckNewAccount(Ed_Username->Text(), AccountCount(), AccountNames(nullptr)))) return;
-    // An empty password is not written.
-    if (Ed_Password->Text().empty())
-        SendAccountAction(kAddItem, {WebAccountRow::Name, WebAccountRow::Status, WebAccountRow::Action});
-    else
-        SendAccountAction(kAddItem, {WebAccountRow::Name, WebAccountRow::Password, WebAccountRow::Status,
-                                     WebAccountRow::Action});
+    WriteAction add(Groups, "Add");
+    PlanAccountAction(add);
+    add.Checks(AccountChecks(nullptr));
+    add.Derive(*WebAccountRequest, WebAccountRow::Action, "Add writes the action add");
+    if (add.Begin()) {
+        CB_Action->SetItemIndex(kAddItem);
+        std::vector<int> rows = {WebAccountRow::Name, WebAccountRow::Status, WebAccountRow::Action};
+        if (!Ed_Password->Text().empty()) rows.push_back(WebAccountRow::Password);
+        add.Write(*WebAccountRequest, rows, AccountName(Ed_Username->Text()));
+    }
+    EndAccountWrite(add);
 }
 
 // Writes the loaded account into its own row (the one Edit selected by its
-// walked index); the password only when it was changed.
+// walked index); the password only when it was typed. Before the list was
+// ever read, Add only reads it.
 void TFM_WebRedirection::RewriteAccount() {
     const ui::ListItem* loaded = LV_AccountGet->Selected();
-    if (loaded == nullptr) {
-        ReadList();
-        return;
+    if (loaded == nullptr) return ReadList();
+    WriteAction rewrite(Groups, "Add");
+    rewrite.Requires(!WebListRequest->busy, WalkRunningText).Needs({WebListRequest});
+    rewrite.Checks(AccountChecks(loaded));
+    rewrite.Secret(*WebListRequest, WebListRow::Password, Ed_Password);
+    if (rewrite.Begin()) {
+        Ed_Index->SetText(loaded->Caption());
+        rewrite.Write(*WebListRequest, {WebListRow::Name, WebListRow::Password, WebListRow::Status},
+                      AccountName(CellText(*loaded, kNameCell)));
     }
-    if (Refused(CheckRenamedAccount(Ed_Username->Text(), AccountNames(loaded)))) return;
-    Ed_Index->SetText(loaded->Caption());
-    const RowWrite written = SecretUnchanged(*WebListRequest, WebListRow::Password, Ed_Password)
-                                 ? WriteSelectedRow({WebListRow::Name, WebListRow::Status})
-                                 : WriteSelectedRow({WebListRow::Name, WebListRow::Password, WebListRow::Status});
-    if (written == RowWrite::Failed) return StatusBar1->ShowMessage("Error!");
-    if (written == RowWrite::NothingToSend) return StatusBar1->ShowMessage(NothingWrittenText);
-    ReadList();
+    EndAccountWrite(rewrite);
 }
 
-// Writes the rows of the list's selected row synchronously; every row keeps
-// its access for reads. A row none of whose values is left to send (each
-// holds a value the page did not understand) is not sent and is no failure.
-TFM_WebRedirection::RowWrite TFM_WebRedirection::WriteSelectedRow(std::initializer_list<int> rows) {
-    const VkWriteResult result = WriteRowsNow(*WebListRequest, rows, false);
-    if (result.ok) return RowWrite::Sent;
-    return result.code == VK_ERR_NOTHING_TO_WRITE ? RowWrite::NothingToSend : RowWrite::Failed;
-}
-
-// Writes the rows of the account scalars with the action; the answer comes
-// to WebAccountSetDone.
-void TFM_WebRedirection::SendAccountAction(int action, std::initializer_list<int> rows) {
-    CB_Action->SetItemIndex(action);
-    StartWriteRows(*WebAccountRequest, rows, true);
+// The end of an add, a rewrite or a delete; the list is read again once the
+// device took what was sent.
+void TFM_WebRedirection::EndAccountWrite(WriteAction& action) {
+    action.ShowEnd(*StatusBar1, MessageText(VK_OK), "Error!");
+    if (action.AllWritten() && !action.NothingSent()) ReadList();
 }
 
 // ---- Delete and Save --------------------------------------------------------------
 
+// The device finds the account by its name; its password is not sent.
 void TFM_WebRedirection::Btn_DelClick(ui::Component*) {
     const ui::ListItem* row = LV_AccountToUser->Selected();
     if (row == nullptr) return;
-    if (Refused(CheckDelete(LV_AccountToUser->ItemCount(), SavedStatus))) return;
-    if (!SelectAccountRow(row->Index())) return;
-    // The device finds the account by its name; its password is not sent.
-    SendAccountAction(kDeleteItem, {WebAccountRow::Name, WebAccountRow::Status, WebAccountRow::Action});
+    WriteAction del(Groups, "Delete");
+    PlanAccountAction(del);
+    del.Checks({{"Web Redirection Account List",
+                 [this] { return DeleteKeepsAnAccount(LV_AccountToUser->ItemCount(), SavedStatus); }, kOneEnabledText,
+                 "Warning"}});
+    // The account is the one the user chose in the list.
+    del.Mirror(*WebAccountRequest, WebAccountRow::Name, true).Mirror(*WebAccountRequest, WebAccountRow::Status, true);
+    del.Derive(*WebAccountRequest, WebAccountRow::Action, "Delete writes the action del");
+    if (del.Begin()) {
+        if (!SelectAccountRow(row->Index())) return;  // the walk no longer holds it
+        CB_Action->SetItemIndex(kDeleteItem);
+        del.Write(*WebAccountRequest, {WebAccountRow::Name, WebAccountRow::Status, WebAccountRow::Action},
+                  AccountName(Ed_Username->Text()));
+    }
+    EndAccountWrite(del);
 }
 
 // In WDS and Wireless Client mode the feature shows the page's own Disable,
@@ -275,59 +305,59 @@ bool TFM_WebRedirection::StatusLocked() const {
     return mode == kWdsItem || mode == kWirelessClientItem;
 }
 
+bool TFM_WebRedirection::AccountStateChanged(int visible) const {
+    const ui::ListItem* walked = AccountRows.RowOfIndex(AccountRows.IndexAt(visible));
+    const bool listedEnabled = walked != nullptr && CellText(*walked, kStatusCell) == kEnabled;
+    return LV_AccountToUser->Item(visible)->Checked() != listedEnabled;
+}
+
 // Writes the feature's switch (unless the mode locks it), then each listed
 // account's enabled state into its own row; refused while the walk is still
 // filling the list (the visible rows and their indexes are not all there
-// yet), and before anything is sent when a group it writes was not read. A
-// Save that sent nothing says so.
+// yet). A Save that sent nothing says so and reads nothing.
 void TFM_WebRedirection::Btn_SaveClick(ui::Component*) {
-    if (WebListRequest->busy) return StatusBar1->ShowMessage(WalkRunningText);
-    GroupWrites writes(Groups, {WebStatusRequest, WebListRequest});
-    if (writes.Refused()) return StatusBar1->ShowMessage(writes.FailureText("Save Error!"));
-    std::vector<bool> enabled;
-    for (int i = 0; i < LV_AccountToUser->ItemCount(); ++i) enabled.push_back(LV_AccountToUser->Item(i)->Checked());
-    if (Refused(CheckSave(Ckb_Status->Checked(), enabled))) return;
-    if (!StatusLocked() && writes.Write(*WebStatusRequest, {SingleRow::Value})) SavedStatus = Ckb_Status->Checked();
-    // Each account's enabled state into its own row; the first failure ends it.
-    bool rowSent = false;
-    for (int visible = 0; writes.AllWritten() && visible < AccountCount(); ++visible) {
-        if (!SelectAccountRow(visible)) {
-            writes.Fail();
-            break;
-        }
-        CB_AccountStatus->SetItemIndex(LV_AccountToUser->Item(visible)->Checked() ? kEnableItem : 0);
-        const RowWrite written = WriteSelectedRow({WebListRow::Status});
-        if (written == RowWrite::Failed) writes.Fail();
-        rowSent = rowSent || written == RowWrite::Sent;
+    WriteAction save(Groups, "Save");
+    save.Requires(!WebListRequest->busy, WalkRunningText).Needs({WebStatusRequest, WebListRequest});
+    save.Checks({{"Enable Web Redirection",
+                  [this] {
+                      std::vector<bool> enabled;
+                      for (int i = 0; i < LV_AccountToUser->ItemCount(); ++i)
+                          enabled.push_back(LV_AccountToUser->Item(i)->Checked());
+                      return SaveKeepsAnAccountEnabled(Ckb_Status->Checked(), enabled);
+                  },
+                  kOneEnabledText, "Warning"}});
+    if (save.Begin()) {
+        if (!StatusLocked() && save.Write(*WebStatusRequest, {SingleRow::Value})) SavedStatus = Ckb_Status->Checked();
+        WriteAccountStates(save);
     }
-    const std::string text = rowSent && writes.AllWritten() ? "Save Ok!" : writes.EndText("Save Ok!", "Save Error!");
-    StatusBar1->ShowMessage(text);
-    if (text != "Save Ok!") afterRead_ = text;
-    ReadList();
+    save.ShowEnd(*StatusBar1, "Save Ok!", "Save Error!");
+    if (!save.Refused() && !save.NothingSent()) ReadList();
+}
+
+// Each account's state as its check box in the list shows it: the user's
+// pick once the user changed the box (also over a state the page did not
+// understand). The first failure, the switch's included, ends it.
+void TFM_WebRedirection::WriteAccountStates(WriteAction& save) {
+    for (int visible = 0; visible < AccountCount() && save.AllWritten(); ++visible) {
+        const ui::ListItem& shown = *LV_AccountToUser->Item(visible);
+        const std::string account = AccountName(CellText(shown, kShownNameCell));
+        if (!SelectAccountRow(visible)) return save.Fail("The list no longer holds " + account + ".");
+        const bool changed = AccountStateChanged(visible);
+        save.Mirror(*WebListRequest, WebListRow::Status, changed);
+        CB_AccountStatus->SetItemIndex(shown.Checked() ? kEnableItem : 0);
+        if (changed) WebListRequest->NotePicked(CB_AccountStatus);
+        save.Write(*WebListRequest, {WebListRow::Status}, account);
+    }
 }
 
 // ---- answers ----------------------------------------------------------------------
 
-void TFM_WebRedirection::WebAccountSetDone(VkSNMPError* result) {
-    if (result->code != VK_OK) {
-        StatusBar1->ShowMessage("Error!");
-        return;
-    }
-    StatusBar1->ShowMessage(result->text);
-    ReadList();
-}
-
+// What a load could not read, or the end of a failed press, stays in view:
+// the walk alone is no "OK".
 void TFM_WebRedirection::WebListGetDone(VkSNMPError* result) {
     AddMode = true;
     Btn_ClearClick(this);
     FillWebAccountList();
     EnableControls({Btn_Edit, Btn_Del}, false);
-    if (result->code != VK_OK) {
-        StatusBar1->ShowMessage("Get Error!");
-    } else {
-        // What a load could not read stays in view: the walk alone is no "OK".
-        StatusBar1->ShowMessage(!afterRead_.empty() ? afterRead_ : Groups.EndText("Get OK!"));
-    }
-    afterRead_.clear();
+    StatusBar1->ShowMessage(result->code != VK_OK ? Groups.FailureText("Get Error!") : Groups.EndText("Get OK!"));
 }
-

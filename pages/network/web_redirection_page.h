@@ -9,13 +9,17 @@
 // sit in a hidden list (free rows included); the visible list shows the
 // named ones, and each visible row keeps the index of the row it came from,
 // so a free row between accounts never shifts which account is changed.
-// Passwords are written only when typed. In WDS and Wireless Client mode the
-// feature shows Disable, locked; Save leaves the device's switch as it is.
+// Passwords are written only when typed. Each press is one write action
+// (pages/common/write_action.h) that says how it ended; every press on the
+// list is refused while a walk is still filling it, and a press that changed
+// the list reads it again. In WDS and Wireless Client mode the feature shows
+// Disable, locked; Save leaves the device's switch as it is.
 
 #include <string>
 #include <vector>
 
 #include "library/snmp/request_to_edits.h"
+#include "pages/common/field_checks.h"
 #include "pages/common/page_groups.h"
 #include "pages/common/walked_rows.h"
 #include "platform/ui/form.h"
@@ -32,9 +36,7 @@ class ListView;
 class StatusBar;
 }  // namespace ui
 
-namespace webredirect {
-struct AccountRefusal;
-}
+class WriteAction;
 
 class TFM_WebRedirection : public ui::Form {
 public:
@@ -83,7 +85,6 @@ public:
     void Btn_ClearClick(ui::Component* sender);
     void Btn_SaveClick(ui::Component* sender);
     void FillWebAccountList();
-    void WebAccountSetDone(VkSNMPError* result);
     void WebListGetDone(VkSNMPError* result);
 
     // The accounts listed (named rows only).
@@ -92,23 +93,21 @@ public:
 private:
     void BuildControls();
     void MakeGroups();
-    bool ValidAccount();
     // The names of the walked accounts but `except` (a row of the hidden list).
     std::vector<std::string> AccountNames(const ui::ListItem* except) const;
-    bool Refused(const webredirect::AccountRefusal& refusal);
+    std::vector<FieldCheck> AccountChecks(const ui::ListItem* rewritten);
+    void PlanAccountAction(WriteAction& action);
     void AddAccount();
     void RewriteAccount();
+    void EndAccountWrite(WriteAction& action);
     // Selects the hidden row of a visible one (by its walked index), which
     // loads the account into the edits; false when there is none.
     bool SelectAccountRow(int visible);
-    enum class RowWrite { Sent, NothingToSend, Failed };
-    RowWrite WriteSelectedRow(std::initializer_list<int> rows);
     bool StatusLocked() const;
-    void SendAccountAction(int action, std::initializer_list<int> rows);
+    // Whether the user changed an account's check box in the list.
+    bool AccountStateChanged(int visible) const;
+    void WriteAccountStates(WriteAction& save);
     void ReadList();
-
-    // Shown by the next list read in place of its own success text.
-    std::string afterRead_;
 };
 
 extern TFM_WebRedirection* FM_WebRedirection;

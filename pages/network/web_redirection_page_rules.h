@@ -1,8 +1,8 @@
 #pragma once
-// The Web Redirection page's decisions, without controls: the checks of an
-// account typed for Add (its fields, the list's limit, a name no other
-// account has) and the refusals of Delete and Save that would leave the
-// feature on without an enabled account.
+// The Web Redirection page's decisions, without controls: an account's
+// password, the list's limit, a name another account has, and whether
+// Delete or Save would leave the feature on without an enabled account. The
+// page's checks run them in its order (its FieldCheck tables).
 
 #include <string>
 #include <vector>
@@ -11,29 +11,17 @@ namespace webredirect {
 
 constexpr int kMaxAccounts = 256;
 
-enum class AccountField { None, Name, Password };
+// A password is none, or one without a blank at either end.
+bool PasswordAcceptable(const std::string& password);
+// The list holds as many accounts as the device keeps.
+bool AccountListFull(int accounts);
+// Whether one of the names is that name, exactly as typed.
+bool NameTaken(const std::string& name, const std::vector<std::string>& names);
 
-// A refused action: the message box (caption "Warning") and the field to
-// focus. check is the number of the check that failed (0: none).
-struct AccountRefusal {
-    int check = 0;
-    std::string message;
-    AccountField field = AccountField::None;
-};
-
-// The typed fields: a name, and a password (when one is typed) without a
-// blank at either end.
-AccountRefusal CheckAccountFields(const std::string& name, const std::string& password);
-// A new account: the list not full (accounts listed), then no account of
-// the table with that name.
-AccountRefusal CheckNewAccount(const std::string& name, int accounts, const std::vector<std::string>& names);
-// A rewritten account: no other account with that name.
-AccountRefusal CheckRenamedAccount(const std::string& name, const std::vector<std::string>& otherNames);
-
-// Delete of an account refused: the last one listed while the feature is
-// saved on.
-AccountRefusal CheckDelete(int accounts, bool savedOn);
-// Save refused: the feature on and no listed account enabled.
-AccountRefusal CheckSave(bool featureOn, const std::vector<bool>& accountsEnabled);
+// Deleting one of the listed accounts keeps one while the feature is saved
+// on.
+bool DeleteKeepsAnAccount(int accounts, bool savedOn);
+// Saving keeps an enabled account while the feature is on.
+bool SaveKeepsAnAccountEnabled(bool featureOn, const std::vector<bool>& accountsEnabled);
 
 }  // namespace webredirect

@@ -242,6 +242,57 @@ TEST_F(WriteActionTest, AFailedEndStaysInFrontOfTheReadsThatFollowUntilTheNextAc
     EXPECT_EQ(groups.EndText("Get OK!"), "Get OK!") << "the next action begins anew";
 }
 
+TEST_F(WriteActionTest, ARefusalOfThePagesOwnSendsNothingAndStaysInFrontOfTheLoads) {
+    Read();
+    edits[0]->SetText("192.168.1.2");
+    WriteAction save(groups, "Save");
+    save.Needs({lan})
+        .Requires(true, "never said")
+        .Requires(false, "The list is still being read.")
+        .Requires(false, "a later reason");
+    EXPECT_FALSE(save.Begin());
+    EXPECT_TRUE(save.Refused());
+    EXPECT_FALSE(save.RefusedByCheck());
+    EXPECT_FALSE(save.Write(*lan, {LanAddressRow::Address}));
+    EXPECT_TRUE(Logged("SET").empty());
+    EXPECT_EQ(save.EndText("Set OK!", "Set Error!"), "The list is still being read.") << "the first refusal alone";
+
+    groups.BeginLoad();  // the walk the refusal waited for ends
+    ASSERT_TRUE(groups.Read(*lan));
+    EXPECT_EQ(groups.EndText("Get OK!"), "The list is still being read.");
+}
+
+TEST_F(WriteActionTest, AWriteNamedForWhatItCarriesIsNamedSoWhenItFailsOrIsNotSent) {
+    Read();
+    ShortenTimeouts();
+    WriteAction deleteAll(groups, "Delete all");
+    deleteAll.Needs({lan});
+    const char* const typed[] = {"192.168.1.21", "192.168.1.22", "192.168.1.23"};
+    edits[0]->SetText(typed[0]);
+    Control("error " + pagetest::DeviceOid(kAddress) + " genErr");
+    EXPECT_FALSE(deleteAll.Write(*lan, {LanAddressRow::Address}, "entry 1"));
+    edits[0]->SetText(typed[1]);
+    Control("down");
+    EXPECT_FALSE(deleteAll.Write(*lan, {LanAddressRow::Address}, "entry 2"));
+    Control("up");
+    edits[0]->SetText(typed[2]);
+    EXPECT_FALSE(deleteAll.Write(*lan, {LanAddressRow::Address}, "entry 3"));
+    EXPECT_TRUE(deleteAll.Stopped());
+    EXPECT_NE(Value(kAddress), typed[2]) << "nothing is sent once a write went unanswered";
+    const std::string end = deleteAll.EndText("Set OK!", "Set Error!");
+    EXPECT_EQ(end.rfind("Set Error! ", 0), 0u) << end;
+    EXPECT_NE(end.find("(entry 1)"), std::string::npos) << "the failure names what it carried: " << end;
+    EXPECT_NE(end.find("Not written: entry 1, entry 2, entry 3."), std::string::npos) << end;
+    EXPECT_EQ(end.find("LAN settings"), std::string::npos) << "the names stand for the group's: " << end;
+
+    WriteAction plain(groups, "Save");
+    plain.Needs({lan});
+    Control("error " + pagetest::DeviceOid(kAddress) + " genErr");
+    EXPECT_FALSE(plain.Write(*lan, {LanAddressRow::Address}));
+    EXPECT_NE(plain.EndText("Set OK!", "Set Error!").find("(LAN settings)"), std::string::npos)
+        << "a write the page did not name is named by its group";
+}
+
 TEST_F(WriteActionTest, AnActionThatSendsNothingSaysSo) {
     Read();
     WriteAction nothing(groups, "Save");

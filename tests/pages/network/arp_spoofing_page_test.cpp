@@ -11,6 +11,7 @@
 #include "library/common/messages.h"
 #include "pages/common/group_writes.h"
 #include "pages/common/walked_rows.h"
+#include "pages/common/write_journal.h"
 #include "pages/network/arp_spoofing_page.h"
 #include "pages/network/network_pages.h"
 #include "platform/ui/button.h"
@@ -146,7 +147,8 @@ TEST_F(ArpPageTest, SaveWritesTheStatusAndWirelessClientModeLocksItWithoutWritin
         EXPECT_EQ(Status(*page), "Save OK!");
         Control("error " + DeviceOid(kStatus) + " genErr");
         Act(*page, page->Btn_Save);
-        EXPECT_EQ(Status(*page), "Save Error!");
+        EXPECT_EQ(Status(*page).rfind("Save Error! ", 0), 0u) << Status(*page);
+        EXPECT_NE(Status(*page).find("(ARP spoofing prevention)"), std::string::npos) << "what failed is named";
     }
     SetValue(kApMode, "4");
     OpenedPage<TFM_ARPSpoofing> page(FM_ARPSpoofing);
@@ -191,7 +193,8 @@ TEST_F(ArpPageTest, AddWritesTheEntryWithActionAddAndReadsTheListAgain) {
     Control("error " + DeviceOid("E.3.15.2.3.0") + " genErr");
     Type(*page, "10.1.1.2", "00AA00BB00CD");
     Act(*page, page->Btn_Add);
-    EXPECT_EQ(Status(*page), "Set Error!");
+    EXPECT_EQ(Status(*page).rfind("Set Error! ", 0), 0u) << Status(*page);
+    EXPECT_NE(Status(*page).find("(gateway entry)"), std::string::npos) << "the failure names its group";
     EXPECT_EQ(Logged("GET").size(), 0u) << "a failed add reads nothing";
 }
 
@@ -352,8 +355,18 @@ TEST_F(ArpPageTest, DeleteAllAsksThenDeletesEveryGatewayAndReadsTheListOnce) {
     EXPECT_EQ(page->GatewayCount(), 2);
 
     Dialogs().ExpectBox("Warning", "Are you sure delete all the rules?", ui::Answer::Ok);
+    ClearSentValues();
     Act(*page, page->Btn_Delall);
     EXPECT_EQ(Logged("SET"), (Texts{EntrySet("192.168.0.1", "00907A000001", 0), EntrySet("10.0.0.3", "00907A000003", 0)}));
+    // Each delete went out as a write of the action: IP, MAC and action, each
+    // by the action's rule where it differs from what was written before.
+    ASSERT_EQ(SentValues().size(), 6u);
+    for (const SentValue& sent : SentValues()) {
+        EXPECT_EQ(sent.action, "Delete all") << sent.object;
+        if (sent.object == "dot11ARPSpoofingPreventionAction" && sent.kind == SentKind::Held) continue;
+        EXPECT_EQ(sent.kind, SentKind::Derived) << sent.object << " = " << sent.value;
+        EXPECT_EQ(sent.rule, "Delete all deletes every listed gateway") << sent.object;
+    }
     EXPECT_EQ(page->GatewayCount(), 0);
     EXPECT_EQ(Status(*page), "Set OK!");
     EXPECT_FALSE(page->Btn_Delall->Enabled());
@@ -377,6 +390,7 @@ TEST_F(ArpPageTest, DeleteAllIsRefusedWhileTheListIsBeingWalked) {
     ASSERT_TRUE(Settle(*page));
     EXPECT_TRUE(Logged("SET").empty());
     EXPECT_EQ(Listed(*page).back(), "3 10.1.1.1 00AA00BB00CC");
+    EXPECT_EQ(Status(*page), WalkRunningText) << "the walk's end does not cover the refusal";
 }
 
 TEST_F(ArpPageTest, AFailedDeleteInDeleteAllIsReported) {
@@ -389,8 +403,43 @@ TEST_F(ArpPageTest, AFailedDeleteInDeleteAllIsReported) {
     Dialogs().ExpectBox("Warning", "Are you sure delete all the rules?", ui::Answer::Ok);
     Act(*page, page->Btn_Delall);
     EXPECT_EQ(Logged("SET").size(), 2u);
-    EXPECT_EQ(Status(*page), "Set Error!");
+    const std::string status = Status(*page);
+    EXPECT_EQ(status.rfind("Set Error! ", 0), 0u) << status;
+    EXPECT_NE(status.find("(gateway 192.168.0.254)"), std::string::npos) << "the refused delete is named: " << status;
+    EXPECT_EQ(status.find("192.168.0.1)"), std::string::npos) << "the deleted one is not: " << status;
     EXPECT_EQ(Listed(*page), Texts{"2 192.168.0.254 00907A0000FD"});
+}
+
+// A delete left unanswered ends Delete all: the gateways after it are not
+// sent, and the end names them.
+TEST_F(ArpPageTest, ADeleteLeftUnansweredEndsDeleteAllAndNamesWhatWasNotDeleted) {
+    ASSERT_TRUE(Started());
+    RestartSim({"--fixture", kFixtures + "/arp_seven.txt"});
+    SetValue(kStatus, "1");
+    OpenedPage<TFM_ARPSpoofing> page(FM_ARPSpoofing);
+    Open(page);
+    const Texts before = Listed(*page);
+    ASSERT_GE(before.size(), 3u);
+    ShortenTimeouts();
+    Control("sets lose after 1");  // the first delete is taken, the second never answered
+    Dialogs().ExpectBox("Warning", "Are you sure delete all the rules?", ui::Answer::Ok);
+    Act(*page, page->Btn_Delall);
+    Control("sets answer");
+    const std::string status = Status(*page);
+    EXPECT_EQ(status.rfind("Set Error! ", 0), 0u) << status;
+    // A listed row reads "index IP MAC".
+    const auto ipOf = [&before](size_t n) {
+        const size_t first = before[n].find(' ');
+        return before[n].substr(first + 1, before[n].rfind(' ') - first - 1);
+    };
+    EXPECT_NE(status.find("(gateway " + ipOf(1) + ")"), std::string::npos) << "the unanswered one: " << status;
+    const std::string notWritten = status.substr(status.find("Not written: "));
+    for (size_t n = 2; n < before.size(); ++n)
+        EXPECT_NE(notWritten.find("gateway " + ipOf(n)), std::string::npos) << "never sent: " << status;
+    EXPECT_EQ(notWritten.find("gateway " + ipOf(0)), std::string::npos) << "the first was deleted: " << status;
+    for (const std::string& set : Logged("SET"))
+        for (size_t n = 2; n < before.size(); ++n)
+            EXPECT_EQ(set.find(ipOf(n)), std::string::npos) << "sent after the action ended: " << set;
 }
 
 TEST_F(ArpPageTest, ClosingWithAnAnswerOutstandingLeavesNothingBehind) {

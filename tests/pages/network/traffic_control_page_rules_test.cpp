@@ -257,4 +257,34 @@ TEST(TrafficChecks, ARuleIsCheckedFieldByField) {
     EXPECT_FALSE(IsAllDigits("12 "));
 }
 
+// The page runs a table's checks one by one and passes by those of a field
+// the user left as the device holds it: any check may run without the ones
+// before it, on any text, and then passes what only another check refuses.
+TEST(TrafficChecks, EachCheckRunsAloneOnAnyText) {
+    const std::string texts[] = {"", "x", "2x", " 7 ", "0", "150", "99999999999", "-1", "8-9"};
+    for (const std::string& a : texts)
+        for (const std::string& b : texts) {
+            SCOPED_TRACE("\"" + a + "\" / \"" + b + "\"");
+            for (const auto& check : BandwidthChecks()) EXPECT_NO_THROW(check.passes({a, b}));
+            for (const auto& check : LimitChecks()) EXPECT_NO_THROW(check.passes(a));
+            for (const auto& check : PortRangeChecks()) EXPECT_NO_THROW(check.passes({a, b}));
+            const RuleInput rule{a, a, b, a, b, b, a};
+            for (const auto& check : RuleChecks()) EXPECT_NO_THROW(check.passes(rule));
+        }
+    // A speed above its bandwidth is refused by the range check alone; a
+    // letter in it by the digits check alone.
+    const auto& checks = RuleChecks();
+    const RuleInput letters{"cam", "", "", "2x", "", "100", "50"};
+    const RuleInput above{"cam", "", "", "200", "", "100", "50"};
+    int refusedLetters = 0;
+    int refusedAbove = 0;
+    for (const auto& check : checks) {
+        if (check.refusal.field != RuleField::DownSpeed) continue;
+        refusedLetters += !check.passes(letters);
+        refusedAbove += !check.passes(above);
+    }
+    EXPECT_EQ(refusedLetters, 1);
+    EXPECT_EQ(refusedAbove, 1);
+}
+
 }  // namespace

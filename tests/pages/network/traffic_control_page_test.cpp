@@ -80,12 +80,10 @@ std::string RuleSet(const std::string& name, const std::string& ip, const std::s
 class TrafficPageTest : public pagetest::PageTest {
 protected:
     void UseFixture() { RestartSim({"--fixture", kFixtures + "/traffic_control.txt"}); }
-    // Waits until no asynchronous read or write of the page is outstanding.
+    // Waits until no asynchronous read of the page is outstanding.
     bool Settle(TFM_TrafficCtrl& page) {
-        return RunUntil([&] {
-            return !page.QosPortRequest->busy && !page.TrafficRuleRequest->busy &&
-                   !page.TrafficRuleListRequest->busy && page.RuleWriteStep == TFM_TrafficCtrl::RuleStep::None;
-        }, kSettleBound);
+        return RunUntil([&] { return !page.QosPortRequest->busy && !page.TrafficRuleListRequest->busy; },
+                        kSettleBound);
     }
     void Open(OpenedPage<TFM_TrafficCtrl>& page) { ASSERT_TRUE(Settle(*page)); }
     void Act(TFM_TrafficCtrl& page, ui::Button* button) {
@@ -272,6 +270,50 @@ TEST_F(TrafficPageTest, LinkSaveWritesAllSeventeenModesAndAnUnavailablePairKeeps
     EXPECT_EQ(page->StatusBar1->SimpleText(), "Save OK!");
 }
 
+// A mode the page does not understand is named by its interface and kept
+// while the user leaves its boxes alone; once the user checks a box of its
+// pair, that pick is written, and a refusal of it is a failure, named.
+TEST_F(TrafficPageTest, APickOverAModeNotUnderstoodIsWrittenAndItsRefusalIsAFailure) {
+    ASSERT_TRUE(Started());
+    struct Case {
+        const char* name;
+        bool refused;  // the device refuses the write of the modes only
+    };
+    for (const Case& c : {Case{"taken", false}, Case{"refused", true}}) {
+        SCOPED_TRACE(c.name);
+        UseFixture();
+        SetValue(Mode(0), "5");
+        OpenedPage<TFM_TrafficCtrl> page(FM_TrafficCtrl);
+        Open(page);
+        const std::string loaded = page->StatusBar1->SimpleText();
+        EXPECT_EQ(loaded, std::string(NotUnderstoodPrefix) + "Ethernet: 5") << "named by its box, with its value";
+        EXPECT_EQ(Pair(*page, 0), "-ee");
+
+        Act(*page, page->Bt_LinkApply);  // the boxes left alone: the device's mode is kept
+        ASSERT_EQ(Logged("SET").size(), 2u);
+        EXPECT_EQ(Logged("SET")[0].find(DeviceOid(Mode(0)) + "="), std::string::npos) << Logged("SET")[0];
+        EXPECT_EQ(page->StatusBar1->SimpleText(), "Save OK! Kept as the device holds them: Ethernet: 5.");
+
+        page->DownlinkBoxes[0]->SetChecked(true);
+        if (c.refused) Control("error " + DeviceOid(Mode(0)) + " genErr");
+        Act(*page, page->Bt_LinkApply);
+        const Texts sets = Logged("SET");
+        ASSERT_EQ(sets.size(), 2u) << "the bandwidths are written whatever the modes' result";
+        EXPECT_EQ(sets[0].rfind(Set(Mode(0), "integer", "1"), 0), 0u) << sets[0];
+        EXPECT_EQ(sets[1], BandwidthSet("100", "50"));
+        const std::string status = page->StatusBar1->SimpleText();
+        if (!c.refused) {
+            EXPECT_EQ(status, "Save OK!");
+            EXPECT_EQ(Value(Mode(0)), "1");
+            continue;
+        }
+        EXPECT_EQ(status.rfind("Save Fail! ", 0), 0u) << status;
+        EXPECT_NE(status.find("(interface modes)"), std::string::npos) << "what failed is named: " << status;
+        EXPECT_NE(status.find("Not written: interface modes."), std::string::npos) << status;
+        EXPECT_EQ(Value(Mode(0)), "5");
+    }
+}
+
 TEST_F(TrafficPageTest, AFailedLinkSaveSaysSoAndTheOtherTabsKeepTheDevicesBandwidths) {
     ASSERT_TRUE(Started());
     UseFixture();
@@ -280,7 +322,8 @@ TEST_F(TrafficPageTest, AFailedLinkSaveSaysSoAndTheOtherTabsKeepTheDevicesBandwi
     Control("error " + DeviceOid(kDownBandwidth) + " genErr");
     page->Ed_DownLink->SetText("120");
     Act(*page, page->Bt_LinkApply);
-    EXPECT_EQ(page->StatusBar1->SimpleText(), "Save Fail!");
+    EXPECT_EQ(page->StatusBar1->SimpleText().rfind("Save Fail! ", 0), 0u) << page->StatusBar1->SimpleText();
+    EXPECT_NE(page->StatusBar1->SimpleText().find("(bandwidths)"), std::string::npos) << "what failed is named";
     EXPECT_EQ(page->Ed_DownLBWidth->Text(), "100");
     EXPECT_EQ(page->Ed_DownLBand->Text(), "100");
 
@@ -394,6 +437,14 @@ TEST_F(TrafficPageTest, QosOnWithoutBandwidthIsShownAsTheDeviceHasItAndOnlyTheUs
     page->Ed_UpLink->SetText("10");
     page->ChBox_Qos->SetChecked(true);
     EXPECT_TRUE(page->ChBox_Qos->Checked()) << "one bandwidth is enough";
+
+    // The QoS tab's bandwidths the device leaves unset show empty and go
+    // back as it holds them.
+    Act(*page, page->Bt_QosApply);
+    const Texts sets = Logged("SET");
+    ASSERT_EQ(sets.size(), 5u);
+    EXPECT_EQ(sets[1], BandwidthSet("0", "0"));
+    EXPECT_EQ(page->StatusBar2->SimpleText(), "Save OK!");
 }
 
 TEST_F(TrafficPageTest, TheManagersSaveWritesItsOwnSettingsOnlyAndTheRuleGroupsFollowItsState) {
@@ -453,11 +504,7 @@ TEST_F(TrafficPageTest, AnEditDeletesTheOldRuleByItsNameThenAddsTheNewValues) {
     ChooseRule(*page, 0);
     page->Ed_Name->SetText("delta");
     page->Ed_DLinkSp->SetText("40");
-    Control("clearlog");
-    page->Bt_TrafficAdd->Click();
-    EXPECT_FALSE(page->GroupBox7->Enabled()) << "the editor waits for the edit";
-    EXPECT_FALSE(page->GroupBox8->Enabled());
-    ASSERT_TRUE(Settle(*page));
+    Act(*page, page->Bt_TrafficAdd);
     EXPECT_EQ(Logged("SET"), (Texts{RuleSet("alpha", "", "", "", 0), RuleSet("delta", "192.168.0.20", "40", "5", 1)}));
     EXPECT_EQ(Status3(*page), "Add OK!");
     EXPECT_EQ(Rules(*page), (Texts{"delta 192.168.0.20 000000000000 40 5", "beta 0.0.0.0 00907A0000B0 20 0"}));
@@ -560,7 +607,7 @@ TEST_F(TrafficPageTest, ADeviceWithShortSsidAndWdsTablesLeavesTheMissingRowsUnav
     }
 }
 
-TEST_F(TrafficPageTest, ClosingWithARuleWriteOutstandingIsSafe) {
+TEST_F(TrafficPageTest, ClosingWithTheRuleListsReadOutstandingIsSafe) {
     ASSERT_TRUE(Started());
     UseFixture();
     {
@@ -568,8 +615,8 @@ TEST_F(TrafficPageTest, ClosingWithARuleWriteOutstandingIsSafe) {
         Open(page);
         TypeRule(*page, "late", "192.168.0.50", "1", "");
         Control("delay 300");
-        page->Bt_TrafficAdd->Click();
-        EXPECT_TRUE(page->TrafficRuleRequest->busy);
+        page->Bt_TrafficAdd->Click();  // the add is taken; the list is read again
+        EXPECT_TRUE(page->TrafficRuleListRequest->busy);
     }
     EXPECT_EQ(FM_TrafficCtrl, nullptr);
     RunFor(400);  // the late answer arrives to nothing

@@ -1,6 +1,7 @@
-// The Web Redirection page's checks without a device: an account's fields,
-// the list's limit and a name no other account has, and the refusals of
-// Delete and Save that would leave the feature on with no enabled account.
+// The Web Redirection page's decisions without a device: an account's
+// password, the list's limit and a name another account has, and the
+// refusals of Delete and Save that would leave the feature on with no
+// enabled account.
 
 #include <gtest/gtest.h>
 
@@ -13,63 +14,36 @@ namespace {
 
 using namespace webredirect;
 
-const char* const kOneEnabled = "When Web Redirection enable,at least 1 account must be enable!";
-
-TEST(WebAccountChecks, FieldsInTheirOrder) {
-    struct Case {
-        const char* name;
+TEST(WebAccountRules, APasswordIsNoneOrOneWithoutBlankEnds) {
+    const struct {
         const char* password;
-        int check;
-        const char* message;
-        AccountField field;
-    };
-    const Case cases[] = {
-        {"guest", "", 0, "", AccountField::None},
-        {"guest", "pw 1", 0, "", AccountField::None},
-        {"", " bad", 1, "The User Name can not be blank!", AccountField::Name},
-        {"guest", " pw", 2, "The first character and last character can't be blank.", AccountField::Password},
-        {"guest", "pw ", 2, "The first character and last character can't be blank.", AccountField::Password},
-    };
-    for (const Case& c : cases) {
-        const AccountRefusal r = CheckAccountFields(c.name, c.password);
-        EXPECT_EQ(r.check, c.check) << c.name << "/" << c.password;
-        EXPECT_EQ(r.message, c.message) << c.name << "/" << c.password;
-        EXPECT_EQ(r.field, c.field) << c.name << "/" << c.password;
-    }
+        bool acceptable;
+    } cases[] = {{"", true}, {"pw 1", true}, {"x", true}, {" pw", false}, {"pw ", false}, {" ", false}};
+    for (const auto& c : cases) EXPECT_EQ(PasswordAcceptable(c.password), c.acceptable) << "\"" << c.password << "\"";
 }
 
-TEST(WebAccountChecks, ANewAccountNeedsRoomThenAFreeName) {
+TEST(WebAccountRules, TheListHoldsUpTo256AccountsOfNamesTakenOnlyAsTyped) {
+    EXPECT_FALSE(AccountListFull(kMaxAccounts - 1));
+    EXPECT_TRUE(AccountListFull(kMaxAccounts));
     const std::vector<std::string> names = {"guest", "", "staff"};
-    EXPECT_EQ(CheckNewAccount("visitor", 2, names).check, 0);
-    const AccountRefusal taken = CheckNewAccount("staff", 2, names);
-    EXPECT_EQ(taken.check, 4);
-    EXPECT_EQ(taken.message, "Can not use the same name!");
-    EXPECT_EQ(taken.field, AccountField::Name);
-    EXPECT_EQ(CheckNewAccount("Staff", 2, names).check, 0) << "names compare as typed";
-    const AccountRefusal full = CheckNewAccount("staff", kMaxAccounts, names);
-    EXPECT_EQ(full.check, 3) << "the limit comes first";
-    EXPECT_EQ(full.message, "The max number is 256,is full now!");
-    EXPECT_EQ(CheckNewAccount("visitor", kMaxAccounts - 1, names).check, 0);
-    EXPECT_EQ(CheckRenamedAccount("guest", {"staff"}).check, 0) << "its own name is no other account's";
-    EXPECT_EQ(CheckRenamedAccount("staff", {"staff"}).check, 4);
+    EXPECT_TRUE(NameTaken("staff", names));
+    EXPECT_FALSE(NameTaken("Staff", names)) << "names compare as typed";
+    EXPECT_FALSE(NameTaken("visitor", names));
+    EXPECT_FALSE(NameTaken("guest", {"staff"})) << "an account's own name is no other account's";
 }
 
-TEST(WebAccountChecks, TheFeatureOnKeepsAnEnabledAccount) {
+TEST(WebAccountRules, TheFeatureOnKeepsAnEnabledAccount) {
     struct Case {
         int accounts;
         bool savedOn;
-        int check;
+        bool keeps;
     };
-    for (const Case& c : {Case{1, true, 5}, Case{0, true, 5}, Case{2, true, 0}, Case{1, false, 0}}) {
-        const AccountRefusal r = CheckDelete(c.accounts, c.savedOn);
-        EXPECT_EQ(r.check, c.check) << c.accounts << " " << c.savedOn;
-        EXPECT_EQ(r.message, c.check != 0 ? kOneEnabled : "");
-    }
-    EXPECT_EQ(CheckSave(true, {false, true}).check, 0);
-    EXPECT_EQ(CheckSave(true, {false, false}).check, 6);
-    EXPECT_EQ(CheckSave(true, {}).check, 6);
-    EXPECT_EQ(CheckSave(false, {false}).check, 0);
-    EXPECT_EQ(CheckSave(true, {}).message, kOneEnabled);
+    for (const Case& c : {Case{1, true, false}, Case{0, true, false}, Case{2, true, true}, Case{1, false, true}})
+        EXPECT_EQ(DeleteKeepsAnAccount(c.accounts, c.savedOn), c.keeps) << c.accounts << " " << c.savedOn;
+    EXPECT_TRUE(SaveKeepsAnAccountEnabled(true, {false, true}));
+    EXPECT_FALSE(SaveKeepsAnAccountEnabled(true, {false, false}));
+    EXPECT_FALSE(SaveKeepsAnAccountEnabled(true, {}));
+    EXPECT_TRUE(SaveKeepsAnAccountEnabled(false, {false}));
 }
 
 }  // namespace

@@ -157,6 +157,12 @@ TEST_F(WebPageTest, ASaveWithNothingUnderstoodSendsNothingAndSaysSo) {
     EXPECT_TRUE(Logged("SET").empty());
     EXPECT_EQ(Status(*page), NothingWrittenText);
     EXPECT_EQ(Value(kStatus), "7");
+
+    // An account the user enables is the user's pick: written, the other kept.
+    page->LV_AccountToUser->Item(1)->SetChecked(true);
+    Act(*page, page->Btn_Save);
+    EXPECT_EQ(Logged("SET"), Texts{RowStatusSet(2, 1)});
+    EXPECT_EQ(Value(ListStatus(1)), "7");
 }
 
 TEST_F(WebPageTest, AddWritesTheAccountWithActionAddAndAnEmptyPasswordNot) {
@@ -182,7 +188,8 @@ TEST_F(WebPageTest, AddWritesTheAccountWithActionAddAndAnEmptyPasswordNot) {
     Control("error " + DeviceOid("E.3.14.2.4.0") + " genErr");
     Type(*page, "third", "");
     Act(*page, page->Btn_Add);
-    EXPECT_EQ(Status(*page), "Error!");
+    EXPECT_EQ(Status(*page).rfind("Error! ", 0), 0u) << Status(*page);
+    EXPECT_NE(Status(*page).find("(account third)"), std::string::npos) << "the failure names the account";
     EXPECT_TRUE(Logged("GET").empty()) << "a failed add reads nothing";
 }
 
@@ -254,7 +261,14 @@ TEST_F(WebPageTest, SaveWritesTheFeatureThenEachAccountsStateIntoItsOwnRow) {
     Control("error " + DeviceOid(ListStatus(3)) + " genErr");
     Act(*page, page->Btn_Save);
     EXPECT_EQ(Logged("SET"), (Texts{StatusSet(1), RowStatusSet(1, 0), RowStatusSet(3, 1)}));
-    EXPECT_EQ(Status(*page), "Save Error!");
+    EXPECT_EQ(Status(*page).rfind("Save Error! ", 0), 0u) << Status(*page);
+    EXPECT_NE(Status(*page).find("(account staff)"), std::string::npos) << "the failed row is named: " << Status(*page);
+
+    // A refused switch ends the Save before the accounts.
+    Control("error " + DeviceOid(kStatus) + " genErr");
+    Act(*page, page->Btn_Save);
+    EXPECT_EQ(Logged("SET"), Texts{StatusSet(1)});
+    EXPECT_NE(Status(*page).find("(web redirection)"), std::string::npos) << Status(*page);
 }
 
 TEST_F(WebPageTest, SaveIsRefusedWhileTheListIsBeingWalked) {
@@ -272,6 +286,7 @@ TEST_F(WebPageTest, SaveIsRefusedWhileTheListIsBeingWalked) {
     ASSERT_TRUE(Settle(*page));
     EXPECT_TRUE(Logged("SET").empty());
     EXPECT_EQ(Listed(*page), (Texts{"guest +", "staff -", "visitor +"}));
+    EXPECT_EQ(Status(*page), WalkRunningText) << "the walk's end does not cover the refusal";
 }
 
 TEST_F(WebPageTest, TheFeatureNeedsAnEnabledAccount) {
