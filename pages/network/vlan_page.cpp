@@ -77,11 +77,13 @@ void TFM_VlanSetting::MakeRequests() {
     NameFields();
 }
 
-// Status texts name each membership by its port's label, and the hidden
-// values by what they are.
+// Status texts name each membership and each PVID by its port's label (the
+// PVIDs share one row label), and the hidden values by what they are.
 void TFM_VlanSetting::NameFields() {
-    for (int port = 0; port < kPortCount; ++port)
+    for (int port = 0; port < kPortCount; ++port) {
         Groups.NameField(*VlanListRequest, VlanGroupRow::FirstPort + port, kPortLabels[port]);
+        Groups.NameField(*PvidRequest, port, PvidFieldName(port));
+    }
     Groups.NameField(*VlanListRequest, VlanGroupRow::Delete, "Delete");
     Groups.NameField(*StatusRequest, VlanStatusRow::Mode, "VLAN Mode");
     Groups.NameField(*ApModeRequest, WirelessBasicRow::ApMode, "AP Mode");

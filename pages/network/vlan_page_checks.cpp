@@ -36,7 +36,7 @@ std::vector<FieldCheck> TFM_VlanSetting::PvidChecks() {
     std::vector<FieldCheck> checks;
     for (int port : kPvidCheckOrder) {
         ui::Edit* edit = Ed_Pvid[port];
-        checks.push_back({kPortLabels[port], [edit] { return IdValue(edit->Text()) >= 0; }, kPvidRangeText, "Warning",
+        checks.push_back({PvidFieldName(port), [edit] { return IdValue(edit->Text()) >= 0; }, kPvidRangeText, "Warning",
                           edit, PvidRequest, port});
     }
     return checks;

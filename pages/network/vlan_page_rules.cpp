@@ -119,6 +119,8 @@ VlanRefusal CheckVlanEntry(const VlanEntryInput& in) {
 const int kPvidCheckOrder[kPortCount] = {0, 1, 2, 3, 4, 5, 10, 11, 12, 13, 6, 7, 8, 9, 14, 15, 16, 17};
 const char* const kPvidRangeText = "The PVID value range is 1~4094.";
 
+std::string PvidFieldName(int port) { return std::string(kPortLabels[port]) + " PVID"; }
+
 int FirstBadPvid(const std::vector<std::string>& pvids) {
     for (int port : kPvidCheckOrder)
         if (port >= static_cast<int>(pvids.size()) || IdValue(pvids[port]) < 0) return port;

@@ -102,6 +102,8 @@ const std::vector<VlanCheck>& VlanEntryChecks();
 VlanRefusal CheckVlanEntry(const VlanEntryInput& in);
 
 // ---- PVIDs -------------------------------------------------------------------
+// How texts name a port's PVID ("W-1 PVID").
+std::string PvidFieldName(int port);
 // The ports in the order their PVIDs are checked.
 extern const int kPvidCheckOrder[kPortCount];
 extern const char* const kPvidRangeText;
