@@ -233,14 +233,9 @@ void TFM_DHCP::Bt_ApplyClick(ui::Component*) {
         for (const auto& [edit, row] : unsetWhenEmpty)
             save.Derive(*DynamicPoolRequest, row, "an empty address is written unset", edit->Text().empty());
     }
-    if (!serverOn) {
-        if (save.Begin() && !ModeLocksSwitches()) save.Write(*ServerControlRequest, {SingleRow::Value});
-        save.ShowEnd(*StatusBar1, kSetSuccess, kSetError);
-        return;
-    }
-    if (!save.Begin()) {
-        save.ShowEnd(*StatusBar1, kSetSuccess, kSetError);
-        return;
+    if (!serverOn || !save.Begin()) {
+        if (!serverOn && save.Begin() && !ModeLocksSwitches()) save.Write(*ServerControlRequest, {SingleRow::Value});
+        return save.ShowEnd(*StatusBar1, kSetSuccess, kSetError);
     }
     const std::string range = Ed_PoolRan->Text();
     FillNoAddress({Ed_Gateway, Ed_Wins, Ed_DNS});
