@@ -44,6 +44,11 @@ void PageGroups::Remove(const VkSNMPRequest2Controls* group) {
     if (found == groups_.end()) return;
     std::unique_ptr<Group> removed = std::move(*found);
     groups_.erase(found);
+    // What was noted of it does not pass to a group made later in its place.
+    NoteCellsNotUnderstood(*group, {});
+    fieldNames_.erase(std::remove_if(fieldNames_.begin(), fieldNames_.end(),
+                                     [group](const auto& named) { return named.first.first == group; }),
+                      fieldNames_.end());
     removed->request->Abandon();
     removed_.push_back(std::move(removed));
     DeleteAnswered();
@@ -190,13 +195,17 @@ std::string PageGroups::NotUnderstoodText() const {
     // may ask for this meanwhile: the groups are no longer there to ask.
     if (closing_) return std::string();
     std::vector<std::string> names;
+    auto add = [&names](const std::string& name) {
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    };
     for (const auto& group : groups_) {
         const VkSNMPRequest2Edits& request = *group->request;
         if (!WasRead(request)) continue;  // placeholders, named among the groups not read
-        for (int item : request.NotUnderstood()) {
-            const std::string name = FieldName(request, item) + ": " + ShownValue(request.request.vars.Item(item)->value);
-            if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
-        }
+        for (int item : request.NotUnderstood())
+            add(FieldName(request, item) + ": " + ShownValue(request.request.vars.Item(item)->value));
+        for (const auto& noted : unshownCells_)
+            if (noted.first == &request)
+                for (const std::string& cell : noted.second) add(cell);
     }
     if (names.empty()) return std::string();
     std::string text = NotUnderstoodPrefix;
@@ -215,7 +224,22 @@ std::string PageGroups::FieldName(const VkSNMPRequest2Edits& group, int row) con
     return group.request.vars.Item(row)->name;
 }
 
+void PageGroups::NoteCellsNotUnderstood(const VkSNMPRequest2Controls& group, const std::vector<UnshownCell>& cells) {
+    unshownCells_.erase(std::remove_if(unshownCells_.begin(), unshownCells_.end(),
+                                       [&group](const auto& noted) { return noted.first == &group; }),
+                        unshownCells_.end());
+    if (cells.empty()) return;
+    std::vector<std::string> names;
+    for (const UnshownCell& cell : cells) names.push_back(cell.field + ": " + ShownValue(cell.value));
+    unshownCells_.push_back({&group, names});
+}
+
 void PageGroups::NameField(const VkSNMPRequest2Edits& group, int row, const std::string& name) {
+    for (auto& named : fieldNames_)
+        if (named.first.first == &group && named.first.second == row) {
+            named.second = name;
+            return;
+        }
     fieldNames_.push_back({{&group, row}, name});
 }
 

@@ -128,15 +128,27 @@ public:
     // because the device is known silent (what LoadText says then).
     std::string FailureText(const std::string& pageText) const;
     // NotUnderstoodPrefix and the names of the settings (objects) of every
-    // group read that hold values the controls cannot show; "" when there are
-    // none.
+    // group read that hold values the controls cannot show, with the cells
+    // noted by NoteCellsNotUnderstood; "" when there are none.
     std::string NotUnderstoodText() const;
+    // Cells of a walked table's rows that the page's lists cannot show (a
+    // rule's state, a port's membership), each as the field the page names
+    // and the device's value. They are named among the values not
+    // understood while the group holds the walk they came from; the next
+    // note for the group replaces them.
+    struct UnshownCell {
+        std::string field;
+        std::string value;
+    };
+    void NoteCellsNotUnderstood(const VkSNMPRequest2Controls& group, const std::vector<UnshownCell>& cells);
     // The name the group was made with ("" for a request not made here).
     std::string NameOf(const VkSNMPRequest2Controls& group) const;
     // How texts name a field bound to a group's row: the name the page gave
     // it (NameField), else what the page shows beside its control
     // (field_labels.h), else the object's name.
     std::string FieldName(const VkSNMPRequest2Edits& group, int row) const;
+    // Names the field (again: a later name replaces an earlier one) until the
+    // group is taken away.
     void NameField(const VkSNMPRequest2Edits& group, int row, const std::string& name);
     // The page's form name (the write journal names pages by it).
     std::string PageName() const;
@@ -172,6 +184,8 @@ private:
     std::string knownSilentText_;  // what was known of it then (device_liveness.h)
     std::string actionFailure_;    // the end of the last write action, when it failed
     std::vector<std::pair<std::pair<const VkSNMPRequest2Edits*, int>, std::string>> fieldNames_;
+    // The cells of walked rows noted as not understood, by group.
+    std::vector<std::pair<const VkSNMPRequest2Controls*, std::vector<std::string>>> unshownCells_;
     bool closing_ = false;  // the groups are being deleted
     uint64_t load_ = 0;
 };

@@ -1,10 +1,11 @@
 #include "pages/network/dhcp_page.h"
 
+#include <iterator>
+
 #include "library/common/edit_constraint_rule.h"
 #include "pages/common/control_helpers.h"
-#include "pages/common/group_writes.h"
-#include "pages/common/input_refusal.h"
 #include "pages/common/page_controls.h"
+#include "pages/common/write_action.h"
 #include "pages/network/dhcp_page_rules.h"
 #include "pages/network/dhcp_page_texts.h"
 #include "pages/network/dhcp_page_vars.h"
@@ -78,30 +79,36 @@ void TFM_DHCP::FormCreate(ui::Component*) {
         MakeDomainNameStatusRequest(kTimeout);
         MakeStaticRequests();
         MakeLeaseRequests();
+        NameFields();
         Groups.BeginLoad();
         Groups.Read(*DhcpApModeRequest);
         StatusBar1->SetSimpleText(kListing);
         ReadPool();
         Groups.Read(*ServerControlRequest);
         Groups.Read(*StaticControlRequest);
-        ApplyDhcpEnableRules();
-        // The domain-name edits follow the status as soon as it is known.
-        if (Groups.Read(*DomainNameStatusRequest)) ApplyDhcpEnableRules();
+        Groups.Read(*DomainNameStatusRequest);
         StatusBar2->SetSimpleText(kListing);
         ShowLoadEnd();
         if (!Groups.Silent()) Bt_RefreshStaticPoolClick(this);
     } catch (const os::Exception& error) {
         for (ui::StatusBar* bar : {StatusBar1, StatusBar2}) bar->SetSimpleText(error.Message());
     }
-    const bool client = CB_APMode->ItemIndex() == kWirelessClientItem;
-    if (client) {
-        CB_Fuction1->SetItemIndex(kDisableItem);
-        CB_Fuction2->SetItemIndex(kDisableItem);
-    }
-    EnableControls({CB_Fuction1, CB_Fuction2, Bt_RefreshStaticPool}, !client);
+    ShowSwitches();
     EnableControls({Btn_Del}, false);
     EnableStaticEntry(false);
     PageControl1->SetActivePageIndex(0);
+}
+
+// Status texts name a static entry's fields by the captions above them, and
+// the hidden values by what they are.
+void TFM_DHCP::NameFields() {
+    const int staticRows[] = {DhcpStaticRow::HostName, DhcpStaticRow::IpAddress, DhcpStaticRow::MacAddress,
+                              DhcpStaticRow::Mask,     DhcpStaticRow::Gateway,   DhcpStaticRow::Wins,
+                              DhcpStaticRow::Dns,      DhcpStaticRow::DomainName};
+    for (size_t i = 0; i < std::size(staticRows); ++i)
+        Groups.NameField(*StaticPoolRequest, staticRows[i], kStaticCaptions[i]);
+    Groups.NameField(*StaticPoolRequest, DhcpStaticRow::Status, "Static entry status");
+    Groups.NameField(*DhcpApModeRequest, SingleRow::Value, "AP Mode");
 }
 
 // Reads the pool and shows it as start and range; gateway, WINS and DNS of
@@ -150,7 +157,7 @@ void TFM_DHCP::PageControl1Change(ui::Component*) {
         ReadPool();
         Groups.Read(*ServerControlRequest);
         Groups.Read(*DomainNameStatusRequest);
-        ApplyDhcpEnableRules();
+        ShowSwitches();
         ShowLoadEnd();
         Bt_RefreshStaticPoolClick(this);
         break;
@@ -187,52 +194,64 @@ void TFM_DHCP::ApplyDhcpEnableRules() {
     Enable({ED_StaticDoname}, s.staticDomainName);
 }
 
-// In Wireless Client mode the page shows both switches off and locked: what
-// it shows there is its own, not the device's, and is not written.
-bool TFM_DHCP::SwitchesLocked() const { return CB_APMode->ItemIndex() == kWirelessClientItem; }
+// The switches as read, then the mode's lock, then what they enable: after
+// every read of a switch.
+void TFM_DHCP::ShowSwitches() {
+    ApplyModeLock();
+    ApplyDhcpEnableRules();
+}
 
-// Every group the Save writes is checked read before anything is sent: the
-// switch alone when it is off, the switch and the pool when it is on.
+// In Wireless Client mode the page shows both switches off and locked, and
+// the lease refresh off: what the switches show there is the page's own, not
+// the device's, and is not written.
+void TFM_DHCP::ApplyModeLock() {
+    const bool locked = ModeLocksSwitches();
+    if (locked) {
+        CB_Fuction1->SetItemIndex(kDisableItem);
+        CB_Fuction2->SetItemIndex(kDisableItem);
+    }
+    EnableControls({CB_Fuction1, CB_Fuction2, Bt_RefreshStaticPool}, !locked);
+}
+
+bool TFM_DHCP::ModeLocksSwitches() const { return CB_APMode->ItemIndex() == kWirelessClientItem; }
+
+// The server switch alone when it is off (unless the mode locks it), the
+// switch and the pool when it is on: the pool's end from its start and
+// range, an empty gateway, WINS or DNS as unset. Each group is checked read
+// and every check runs before the first write. A Save that wrote the pool
+// shows it read again.
 void TFM_DHCP::Bt_ApplyClick(ui::Component*) {
     const bool serverOn = CB_Fuction1->ItemIndex() == kEnableItem;
-    GroupWrites writes(Groups, serverOn ? std::vector<GroupNeed>{ServerControlRequest, DynamicPoolRequest}
-                                        : std::vector<GroupNeed>{ServerControlRequest});
-    if (writes.Refused()) return StatusBar1->ShowMessage(writes.FailureText(kSetError));
-    if (!serverOn) {
-        if (!SwitchesLocked()) writes.Write(*ServerControlRequest, {SingleRow::Value});
-        StatusBar1->ShowMessage(writes.EndText(kSetSuccess, kSetError));
-        return;
+    WriteAction save(Groups, "Save");
+    save.Needs({ServerControlRequest});
+    if (ModeLocksSwitches()) save.NothingToWriteText(kModeLocksText);
+    if (serverOn) {
+        save.Needs({DynamicPoolRequest}).Checks(PoolChecks());
+        save.Derive(*DynamicPoolRequest, DhcpPoolRow::End, "the pool's end follows from its start and range");
+        const std::pair<ui::Edit*, int> unsetWhenEmpty[] = {
+            {Ed_Gateway, DhcpPoolRow::Gateway}, {Ed_Wins, DhcpPoolRow::Wins}, {Ed_DNS, DhcpPoolRow::Dns}};
+        for (const auto& [edit, row] : unsetWhenEmpty)
+            save.Derive(*DynamicPoolRequest, row, "an empty address is written unset", edit->Text().empty());
     }
-    const PoolInput input{Ed_IPAF->Text(), Ed_PoolRan->Text(), Ed_SubMask->Text(), Ed_Gateway->Text(),
-                          Ed_Wins->Text(), Ed_DNS->Text(),     Ed_DomNa->Text(),   Ed_Lease->Text()};
-    const DhcpRefusal<PoolField> refusal = CheckDynamicPool(input);
-    if (refusal.check != 0) {
-        ui::Edit* const fields[] = {Ed_IPAF, Ed_PoolRan, Ed_SubMask, Ed_Gateway, Ed_Wins, Ed_DNS, Ed_DomNa, Ed_Lease};
-        ui::Edit* edit = fields[static_cast<int>(refusal.field)];
-        refusal.clear ? RefuseAndClear(refusal.message, "Warning", edit) : Refuse(refusal.message, "Warning", edit);
-        return;
+    if (!serverOn || !save.Begin()) {
+        if (!serverOn && save.Begin() && !ModeLocksSwitches()) save.Write(*ServerControlRequest, {SingleRow::Value});
+        return save.ShowEnd(*StatusBar1, kSetSuccess, kSetError);
     }
     const std::string range = Ed_PoolRan->Text();
     FillNoAddress({Ed_Gateway, Ed_Wins, Ed_DNS});
     if (auto end = ConvertPoolRange(Ed_IPAF->Text(), range, true)) Ed_PoolRan->SetText(*end);
-    writes.Write(*ServerControlRequest, {SingleRow::Value});
+    save.Write(*ServerControlRequest, {SingleRow::Value});
     std::vector<int> rows = {DhcpPoolRow::Start,   DhcpPoolRow::End, DhcpPoolRow::Mask, DhcpPoolRow::Gateway,
                              DhcpPoolRow::Wins,    DhcpPoolRow::Dns, DhcpPoolRow::LeaseTime};
     if (CB_DNStatus->ItemIndex() != kStaticNameItem) rows.push_back(DhcpPoolRow::DomainName);
-    writes.Write(*DynamicPoolRequest, rows);
-    StatusBar1->ShowMessage(writes.EndText(kSetSuccess, kSetError));
-    if (!writes.AllWritten()) {
-        Ed_PoolRan->SetText(range);
-        EmptyNoAddress({Ed_Gateway, Ed_Wins, Ed_DNS});
-        return;
+    save.Write(*DynamicPoolRequest, rows);
+    save.ShowEnd(*StatusBar1, kSetSuccess, kSetError);
+    if (save.AllWritten()) {
+        Groups.BeginLoad();
+        if (Groups.Read(*DynamicPoolRequest)) return ShowPoolRange();
     }
-    Groups.BeginLoad();
-    if (Groups.Read(*DynamicPoolRequest)) {
-        ShowPoolRange();
-    } else {
-        Ed_PoolRan->SetText(range);
-        EmptyNoAddress({Ed_Gateway, Ed_Wins, Ed_DNS});
-    }
+    Ed_PoolRan->SetText(range);
+    EmptyNoAddress({Ed_Gateway, Ed_Wins, Ed_DNS});
 }
 
 // The end of a load of the first tab: "Get OK!" when every read answered

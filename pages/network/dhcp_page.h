@@ -6,17 +6,19 @@
 //   list, the used ones (IP not 0.0.0.0) in the visible list; Save writes the
 //   chosen entry's own row, or the first free row for a new entry, and never
 //   a row it did not choose; Del empties a row by its index;
-// - the current leases, which the device builds on a refresh write: each
-//   table is walked once its refresh is acknowledged.
-// Every result comes from its answer; the page can always be closed. In
-// Wireless Client mode both switches show Disable, locked, and the Saves
-// leave the device's switches as they are.
+// - the current leases, which the device builds on a refresh command: each
+//   table is walked once its refresh is taken.
+// Every write goes through the write road (write_action.h) and its result
+// comes from its answer; the page can always be closed. In Wireless Client
+// mode both switches show Disable, locked after every read of them, and the
+// Saves leave the device's switches as they are.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "library/snmp/request_to_edits.h"
+#include "pages/common/field_checks.h"
 #include "pages/common/page_groups.h"
 #include "pages/common/walked_rows.h"
 #include "platform/ui/form.h"
@@ -122,10 +124,8 @@ public:
     void Bt_DelClick(ui::Component* sender);
     void User_ListViewClick(ui::Component* sender);
     void OnStaticPoolGetDone(VkSNMPError* result);
-    void OnStaticPoolSetDone(VkSNMPError* result);
     // Tab 3.
     void Bt_RefreshStaticPoolClick(ui::Component* sender);
-    void OnLeaseRefreshSetDone(New_req2Edit*& walk, VkSNMPError* result);
     void OnLeaseListGetDone(VkSNMPError* result);
     void FillLeaseLists();
 
@@ -140,15 +140,27 @@ private:
     void MakeDomainNameStatusRequest(int32_t timeout);
     void MakeStaticRequests();
     void MakeLeaseRequests();
+    void MakeLeaseWalks();
     void MakeLeaseWalk(New_req2Edit*& slot, bool dynamic);
+    void NameFields();
     void ReadPool();
     void ShowPoolRange();
     void ShowLoadEnd();
+    void ShowSwitches();
+    void ApplyModeLock();
     void ReadStaticTab();
-    void StartLeaseWalk(New_req2Edit*& walk);
-    bool SaveStaticPoolEntry();
-    bool SwitchesLocked() const;
-    bool CheckStaticPoolDuplicates(const ui::ListItem* target);
+    bool StartLeaseWalk(New_req2Edit& walk);
+    void SaveStaticSwitch();
+    void SaveStaticPoolEntry();
+    bool ModeLocksSwitches() const;
+    // The checks of a Save (dhcp_page_checks.cpp): the pool's, and a static
+    // entry's with the duplicates; target is the row the entry is written to.
+    std::vector<FieldCheck> PoolChecks();
+    std::vector<FieldCheck> StaticChecks(const ui::ListItem* target);
+    // What a static entry written to target shares with another used row:
+    // the first match, row by row, IP before MAC.
+    enum class Duplicate { None, Ip, Mac };
+    Duplicate FirstDuplicate(const ui::ListItem* target) const;
     ui::ListItem* TargetRow();
     void ChooseFreeRow();
     void FillStaticPoolUserList();

@@ -4,6 +4,7 @@
 #include "pages/common/control_helpers.h"
 #include "pages/common/page_controls.h"
 #include "pages/network/dhcp_page.h"
+#include "pages/network/dhcp_page_texts.h"
 #include "platform/ui/button.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/edit.h"
@@ -47,15 +48,12 @@ void TFM_DHCP::BuildPoolTab() {
     CB_Fuction1 = NewComboBox(TabSheet1, "CB_Fuction1", 210, 34, 100);
     CB_Fuction1->OnChange = [this](ui::Component* sender) { CB_Fuction1Change(sender); };
     NewLabel(TabSheet1, "", "Dynamic IP Address Pool", 16, 72);
-    const char* const captions[] = {"IP Assigned From", "The Range of Pool (1-254)", "Subnet Mask", "Gateway",
-                                    "Wins",             "DNS",                       "Domain Name",
-                                    "Lease Time (60 - 31536000 sec)"};
     ui::Edit** const edits[] = {&Ed_IPAF, &Ed_PoolRan, &Ed_SubMask, &Ed_Gateway,
                                 &Ed_Wins, &Ed_DNS,     &Ed_DomNa,   &Ed_Lease};
     const char* const names[] = {"Ed_IPAF", "Ed_PoolRan", "Ed_SubMask", "Ed_Gateway",
                                  "Ed_Wins", "Ed_DNS",     "Ed_DomNa",   "Ed_Lease"};
     for (int i = 0; i < 8; ++i) {
-        NewLabel(TabSheet1, "", captions[i], 32, 100 + i * 30);
+        NewLabel(TabSheet1, "", dhcp::kPoolCaptions[i], 32, 100 + i * 30);
         *edits[i] = NewEdit(TabSheet1, names[i], "", 250, 96 + i * 30, 170);
     }
     for (ui::Edit* edit : {Ed_IPAF, Ed_SubMask, Ed_Gateway, Ed_Wins, Ed_DNS}) edit->SetMaxLength(15);
@@ -77,8 +75,6 @@ void TFM_DHCP::BuildStaticTab() {
     SwitchLabels(TabSheet2);
     CB_Fuction2 = NewComboBox(TabSheet2, "CB_Fuction2", 210, 34, 100);
     CB_Fuction2->OnChange = [this](ui::Component* sender) { CB_Fuction2Change(sender); };
-    const char* const captions[] = {"Host Name", "Assigned IP", "Assigned MAC Address", "Subnet Mask",
-                                    "Gateway",   "Wins",        "DNS",                  "Domain Name"};
     ui::Edit** const edits[] = {&ED_StaticHostName, &ED_StaticAssignIP, &ED_StaticAssignMAC, &ED_StaticSubMask,
                                 &ED_StaticGateway,  &ED_StaticWins,     &ED_StaticDNS,       &ED_StaticDoname};
     const char* const names[] = {"ED_StaticHostName", "ED_StaticAssignIP", "ED_StaticAssignMAC", "ED_StaticSubMask",
@@ -86,7 +82,7 @@ void TFM_DHCP::BuildStaticTab() {
     for (int i = 0; i < 8; ++i) {
         const int column = i % 2;
         const int line = i / 2;
-        NewLabel(TabSheet2, "", captions[i], 16 + column * 224, 68 + line * 44);
+        NewLabel(TabSheet2, "", dhcp::kStaticCaptions[i], 16 + column * 224, 68 + line * 44);
         *edits[i] = NewEdit(TabSheet2, names[i], "", 16 + column * 224, 84 + line * 44, 200);
     }
     ED_StaticHostName->SetMaxLength(20);

@@ -1,12 +1,12 @@
 // The current lease lists of the DHCP Server page: the device builds them
-// on a refresh write; each table is walked once its refresh is acknowledged.
-// A refresh started while an earlier one runs takes its place.
+// on a refresh command; each table is walked once its refresh is taken.
+// A refresh started while an earlier one's walks run takes their place.
 
 #include "library/common/messages.h"
 #include "library/snmp/var_entry.h"
-#include "pages/common/async_write.h"
 #include "pages/common/control_helpers.h"
 #include "pages/common/same_value.h"
+#include "pages/common/write_action.h"
 #include "pages/network/dhcp_page.h"
 #include "pages/network/dhcp_page_texts.h"
 #include "pages/network/dhcp_page_vars.h"
@@ -59,44 +59,45 @@ void TFM_DHCP::MakeLeaseWalk(New_req2Edit*& slot, bool dynamic) {
 }
 
 void TFM_DHCP::MakeLeaseRequests() {
-    VkSNMPRequest2Edits& dynamicRefresh = Groups.Make(
-        DynamicRefreshRequest, {"dynamic lease refresh", VarsDhcpDynamicRefresh, SVT_SV, 0, kTimeout, true});
-    dynamicRefresh.BindComboBox(SingleRow::Value, CoboxDynamic);
-    dynamicRefresh.OnSetDone = [this](VkSNMPRequest2Controls*, VkSNMPError* result) {
-        OnLeaseRefreshSetDone(CurrentDynamicRequest, result);
-    };
-    VkSNMPRequest2Edits& staticRefresh = Groups.Make(
-        StaticRefreshRequest, {"static lease refresh", VarsDhcpStaticRefresh, SVT_SV, 0, kTimeout, true});
-    staticRefresh.BindComboBox(SingleRow::Value, CoboxStatic);
-    staticRefresh.OnSetDone = [this](VkSNMPRequest2Controls*, VkSNMPError* result) {
-        OnLeaseRefreshSetDone(CurrentStaticRequest, result);
-    };
+    Groups.Make(DynamicRefreshRequest, {"dynamic lease refresh", VarsDhcpDynamicRefresh, SVT_SV, 0, kTimeout, true})
+        .BindComboBox(SingleRow::Value, CoboxDynamic);
+    Groups.Make(StaticRefreshRequest, {"static lease refresh", VarsDhcpStaticRefresh, SVT_SV, 0, kTimeout, true})
+        .BindComboBox(SingleRow::Value, CoboxStatic);
+    MakeLeaseWalks();
+}
+
+void TFM_DHCP::MakeLeaseWalks() {
     MakeLeaseWalk(CurrentDynamicRequest, true);
     MakeLeaseWalk(CurrentStaticRequest, false);
 }
 
-// Writes both refresh objects; each table is walked when its write is
-// acknowledged. "Get OK" once both walks have listed their tables.
+// Gives each refresh command, then walks its table once the device took
+// it. "Get OK" once both walks have listed their tables.
 void TFM_DHCP::Bt_RefreshStaticPoolClick(ui::Component*) {
     if (DynamicRefreshRequest == nullptr) return;
-    if (LeaseWalksPending > 0) MakeLeaseRequests();  // the earlier refresh's answers go nowhere
+    if (LeaseWalksPending > 0) MakeLeaseWalks();  // the earlier refresh's answers go nowhere
     StatusBar4->SetSimpleText(kRefreshing);
     LeaseWalksPending = 2;
     LeaseFailed = false;
+    WriteAction refresh(Groups, "Refresh");
     CoboxDynamic->SetItemIndex(kRefreshItem);
     CoboxStatic->SetItemIndex(kRefreshItem);
-    StartWrite(*DynamicRefreshRequest, false);
-    StartWrite(*StaticRefreshRequest, false);
+    const std::pair<VkSNMPRequest2Edits*, New_req2Edit*> tables[] = {{DynamicRefreshRequest, CurrentDynamicRequest},
+                                                                     {StaticRefreshRequest, CurrentStaticRequest}};
+    for (const auto& [command, walk] : tables) {
+        if (refresh.Command(*command, {SingleRow::Value}) && StartLeaseWalk(*walk)) continue;
+        LeaseFailed = true;
+        --LeaseWalksPending;
+    }
+    if (!refresh.AllWritten())
+        StatusBar4->SetSimpleText(refresh.EndText("", kSetError));
+    else if (LeaseFailed)
+        StatusBar4->SetSimpleText(Groups.LoadText());
 }
 
-void TFM_DHCP::OnLeaseRefreshSetDone(New_req2Edit*& walk, VkSNMPError* result) {
-    if (result->code == VK_OK) {
-        walk->RowNumber = 1;
-        if (Groups.StartRead(*walk)) return;
-    }
-    LeaseFailed = true;
-    StatusBar4->SetSimpleText(result->code == VK_OK ? Groups.LoadText() : kSetError + std::string(" ") + result->text);
-    --LeaseWalksPending;
+bool TFM_DHCP::StartLeaseWalk(New_req2Edit& walk) {
+    walk.RowNumber = 1;
+    return Groups.StartRead(walk);
 }
 
 void TFM_DHCP::OnLeaseListGetDone(VkSNMPError* result) {

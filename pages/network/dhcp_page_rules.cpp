@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <cstdlib>
-#include <iterator>
 
 #include "shell/input_validators.h"
 
@@ -76,59 +75,66 @@ bool PoolShowableAsRange(const std::string& start, const std::string& end) {
     return s && e && Prefix24(start) == Prefix24(end) && *e >= *s;
 }
 
-DhcpRefusal<PoolField> CheckDynamicPool(const PoolInput& in) {
+const std::vector<DhcpCheck<PoolInput, PoolField>>& DynamicPoolChecks() {
     using F = PoolField;
+    using In = const PoolInput&;
     const char* const badIp = "Please input valid IP address";
     const char* const badLease = "Please input a number between 60 and 31536000.";
-    const long range = Integer(in.range).value_or(0);
-    const auto lease = Integer(in.lease);
-    struct Check {
-        bool fails;
-        const char* message;
-        F field;
-        bool clear;
+    auto range = [](In in) { return Integer(in.range).value_or(0); };
+    static const std::vector<DhcpCheck<PoolInput, PoolField>> checks = {
+        {F::Start, [](In in) { return in.start.empty(); }, badIp},
+        {F::Start, [](In in) { return !::IsValidLanAddress(in.start); }, badIp, true},
+        {F::Range, [](In in) { return in.range.empty(); }, "Invalid IP range!"},
+        {F::Range, [range](In in) { return range(in) < kMinRange || range(in) > kMaxRange; }, "Invalid IP range!.",
+         true},
+        {F::Range, [range](In in) { return LastOctet(in.start).value_or(0) + range(in) > kOctetLimit - 1; },
+         "Invaild IP range!", true, true},
+        {F::Mask, [](In in) { return !::IsValidSubnetMask(in.mask); }, "Please input valid SubMask.", true},
+        {F::Start, [](In in) { return !HostFitsMask(in.start, in.mask); }, "Please input valid IP Address.", true,
+         true},
+        {F::Gateway, [](In in) { return !OptionalHost(in.gateway); }, "Please input valid Gateway.", true},
+        {F::Wins, [](In in) { return !OptionalHost(in.wins); }, "Invalid WINS!", true},
+        {F::Dns, [](In in) { return !OptionalHost(in.dns); }, "Please input valid DNS!", true},
+        {F::DomainName, [](In in) { return !IsDhcpNameText(in.domainName); }, "Invaild Domain Name!", true},
+        {F::Lease, [](In in) { return in.lease.empty(); }, badLease},
+        {F::Lease,
+         [](In in) {
+             const auto lease = Integer(in.lease);
+             return !lease || *lease < kMinLease || *lease > kMaxLease;
+         },
+         badLease, true},
     };
-    const Check checks[] = {
-        {in.start.empty(), badIp, F::Start, false},
-        {!::IsValidLanAddress(in.start), badIp, F::Start, true},
-        {in.range.empty(), "Invalid IP range!", F::Range, false},
-        {range < kMinRange || range > kMaxRange, "Invalid IP range!.", F::Range, true},
-        {LastOctet(in.start).value_or(0) + range > kOctetLimit - 1, "Invaild IP range!", F::Range, true},
-        {!::IsValidSubnetMask(in.mask), "Please input valid SubMask.", F::Mask, true},
-        {!HostFitsMask(in.start, in.mask), "Please input valid IP Address.", F::Start, true},
-        {!OptionalHost(in.gateway), "Please input valid Gateway.", F::Gateway, true},
-        {!OptionalHost(in.wins), "Invalid WINS!", F::Wins, true},
-        {!OptionalHost(in.dns), "Please input valid DNS!", F::Dns, true},
-        {!IsDhcpNameText(in.domainName), "Invaild Domain Name!", F::DomainName, true},
-        {in.lease.empty(), badLease, F::Lease, false},
-        {!lease || *lease < kMinLease || *lease > kMaxLease, badLease, F::Lease, true},
+    return checks;
+}
+
+DhcpRefusal<PoolField> CheckDynamicPool(const PoolInput& in) { return FirstRefusal(DynamicPoolChecks(), in); }
+
+std::vector<DhcpCheck<StaticInput, StaticField>> StaticEntryChecks(
+    const std::function<bool(const std::string&)>& macValid) {
+    using F = StaticField;
+    using In = const StaticInput&;
+    const char* const badName = "Invalid Host Name!";
+    const char* const badIp = "Please input valid IP address";
+    const char* const badMac = "Please input valid MAC address.";
+    return {
+        {F::HostName, [](In in) { return in.hostName.empty(); }, badName},
+        {F::HostName, [](In in) { return !IsDhcpNameText(in.hostName); }, badName},
+        {F::Ip, [](In in) { return in.ip.empty(); }, badIp},
+        {F::Ip, [](In in) { return !::IsValidLanAddress(in.ip); }, badIp, true},
+        {F::Mac, [](In in) { return in.mac.size() != 12 || in.mac == "000000000000"; }, badMac, true},
+        {F::Mac, [macValid](In in) { return !macValid(in.mac); }, badMac, true},
+        {F::Mask, [](In in) { return !::IsValidSubnetMask(in.mask); }, "Please input valid SubMask.", true},
+        {F::Ip, [](In in) { return !HostFitsMask(in.ip, in.mask); }, "Please input valid IP Address.", true, true},
+        {F::Gateway, [](In in) { return !OptionalHost(in.gateway); }, "Please input valid Gateway.", true},
+        {F::Wins, [](In in) { return !OptionalHost(in.wins); }, "Please input valid Wins.", true},
+        {F::Dns, [](In in) { return !OptionalHost(in.dns); }, "Please input valid DNS.", true},
+        {F::DomainName, [](In in) { return !IsDhcpNameText(in.domainName); }, "Invalid Domain Name!"},
     };
-    // The validators are pure: every check is evaluated, the first that
-    // fails is the one reported.
-    for (int i = 0; i < static_cast<int>(std::size(checks)); ++i)
-        if (checks[i].fails) return {i + 1, checks[i].message, checks[i].field, checks[i].clear};
-    return {};
 }
 
 DhcpRefusal<StaticField> CheckStaticEntry(const StaticInput& in,
                                           const std::function<bool(const std::string&)>& macValid) {
-    using F = StaticField;
-    const char* const badName = "Invalid Host Name!";
-    const char* const badIp = "Please input valid IP address";
-    const char* const badMac = "Please input valid MAC address.";
-    if (in.hostName.empty()) return {1, badName, F::HostName, false};
-    if (!IsDhcpNameText(in.hostName)) return {2, badName, F::HostName, false};
-    if (in.ip.empty()) return {3, badIp, F::Ip, false};
-    if (!::IsValidLanAddress(in.ip)) return {4, badIp, F::Ip, true};
-    if (in.mac.size() != 12 || in.mac == "000000000000") return {5, badMac, F::Mac, true};
-    if (!macValid(in.mac)) return {6, badMac, F::Mac, true};
-    if (!::IsValidSubnetMask(in.mask)) return {7, "Please input valid SubMask.", F::Mask, true};
-    if (!HostFitsMask(in.ip, in.mask)) return {8, "Please input valid IP Address.", F::Ip, true};
-    if (!OptionalHost(in.gateway)) return {9, "Please input valid Gateway.", F::Gateway, true};
-    if (!OptionalHost(in.wins)) return {10, "Please input valid Wins.", F::Wins, true};
-    if (!OptionalHost(in.dns)) return {11, "Please input valid DNS.", F::Dns, true};
-    if (!IsDhcpNameText(in.domainName)) return {12, "Invalid Domain Name!", F::DomainName, false};
-    return {};
+    return FirstRefusal(StaticEntryChecks(macValid), in);
 }
 
 DhcpEnableState DhcpEnableRules(int fn1, int fn2, bool wirelessClient, int dnStatus) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 // Host and domain names: letters, digits, "@", ".", "_" and "-" (an empty
 // text passes).
@@ -31,11 +32,35 @@ struct DhcpRefusal {
     bool clear = false;
 };
 
+// One check of a Save, in the page's order: the field it refuses, the rule
+// it fails by, its message and whether the field is emptied. A joint check
+// weighs its field with others (the start with the mask), so it is the
+// user's entry whichever of them changed.
+template <class Input, class Field>
+struct DhcpCheck {
+    Field field;
+    std::function<bool(const Input&)> fails;
+    std::string message;
+    bool clear = false;
+    bool joint = false;
+};
+
+// The first check of the table that fails, numbered from 1.
+template <class Input, class Field>
+DhcpRefusal<Field> FirstRefusal(const std::vector<DhcpCheck<Input, Field>>& checks, const Input& input) {
+    for (size_t i = 0; i < checks.size(); ++i)
+        if (checks[i].fails(input))
+            return {static_cast<int>(i) + 1, checks[i].message, checks[i].field, checks[i].clear};
+    return {};
+}
+
 enum class PoolField { Start, Range, Mask, Gateway, Wins, Dns, DomainName, Lease };
 struct PoolInput {
     std::string start, range, mask, gateway, wins, dns, domainName, lease;
 };
-// The thirteen checks of the dynamic pool, in order; the first that fails.
+// The thirteen checks of the dynamic pool, in order.
+const std::vector<DhcpCheck<PoolInput, PoolField>>& DynamicPoolChecks();
+// The first of them that fails.
 DhcpRefusal<PoolField> CheckDynamicPool(const PoolInput& in);
 
 enum class StaticField { HostName, Ip, Mac, Mask, Gateway, Wins, Dns, DomainName };
@@ -44,6 +69,9 @@ struct StaticInput {
 };
 // The twelve checks of a static entry, in order; macValid is the device MAC
 // check (it shows its own message), asked only when the checks before it pass.
+std::vector<DhcpCheck<StaticInput, StaticField>> StaticEntryChecks(
+    const std::function<bool(const std::string&)>& macValid);
+// The first of them that fails.
 DhcpRefusal<StaticField> CheckStaticEntry(const StaticInput& in,
                                           const std::function<bool(const std::string&)>& macValid);
 

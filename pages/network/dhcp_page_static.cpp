@@ -1,14 +1,12 @@
 // The static entries of the DHCP Server page: the walk into the hidden list,
 // the visible list of used rows, Save into the chosen or the first free row,
-// and Del by the row's index.
+// and Del by the row's index, each press one action of the write road.
 
 #include "library/common/messages.h"
 #include "library/snmp/var_entry.h"
-#include "pages/common/async_write.h"
 #include "pages/common/control_helpers.h"
-#include "pages/common/group_writes.h"
-#include "pages/common/input_refusal.h"
 #include "pages/common/same_value.h"
+#include "pages/common/write_action.h"
 #include "pages/network/dhcp_page.h"
 #include "pages/network/dhcp_page_rules.h"
 #include "pages/network/dhcp_page_texts.h"
@@ -20,7 +18,6 @@
 #include "platform/ui/list_view.h"
 #include "platform/ui/page_control.h"
 #include "platform/ui/status_bar.h"
-#include "shell/main_form.h"
 #include "shell/mib_tables.h"
 
 using namespace dhcp;
@@ -42,20 +39,8 @@ void TFM_DHCP::MakeStaticRequests() {
     pool.BindEdits(DhcpStaticRow::DomainName, "%s", ED_StaticDoname);
     pool.SetStatusBar(StatusBar2);
     pool.OnGetDone = [this](VkSNMPRequest2Controls*, VkSNMPError* result) { OnStaticPoolGetDone(result); };
-    pool.OnSetDone = [this](VkSNMPRequest2Controls*, VkSNMPError* result) { OnStaticPoolSetDone(result); };
-
-    VkSNMPRequest2Edits& del =
-        Groups.Make(StaticDeleteRequest, {"static pool delete", VarsDhcpStaticDelete, SVT_SV, 0, kTimeout, true});
-    del.BindEdits(SingleRow::Value, "%s", Ed_DeleteIndex);
-    del.OnSetDone = [this](VkSNMPRequest2Controls*, VkSNMPError* result) {
-        PageControl1->SetEnabled(true);
-        if (result->code != VK_OK) {
-            StatusBar2->SetSimpleText("Delete error! " + result->text);
-            return;
-        }
-        StatusBar2->SetSimpleText("Delete OK!");
-        ReadStaticTab();
-    };
+    Groups.Make(StaticDeleteRequest, {"static pool delete", VarsDhcpStaticDelete, SVT_SV, 0, kTimeout, true})
+        .BindEdits(SingleRow::Value, "%s", Ed_DeleteIndex);
 }
 
 // The second tab chosen, or the table changed: the switch, the domain-name
@@ -66,7 +51,7 @@ void TFM_DHCP::ReadStaticTab() {
     Groups.BeginLoad();
     Groups.Read(*StaticControlRequest);
     Groups.Read(*DomainNameStatusRequest);
-    ApplyDhcpEnableRules();
+    ShowSwitches();
     if (StaticPoolRequest->busy) return;  // its answer lists the table
     StatusBar2->SetSimpleText(kListing);
     PageControl1->SetEnabled(false);
@@ -132,90 +117,71 @@ ui::ListItem* TFM_DHCP::TargetRow() { return StaticRows.SelectedIf(Lb_Index->Tex
 
 void TFM_DHCP::Btn_AddClick(ui::Component*) {
     if (CB_Fuction2->ItemIndex() != kEnableItem) {
-        GroupWrites writes(Groups, {StaticControlRequest});
-        if (!SwitchesLocked()) writes.Write(*StaticControlRequest, {SingleRow::Value});
-        StatusBar2->SetSimpleText(writes.EndText(kSetSuccess, "Setting Error!"));
+        SaveStaticSwitch();
         CB_Fuction1Change(this);
         return;
     }
     SaveStaticPoolEntry();
 }
 
-bool TFM_DHCP::SaveStaticPoolEntry() {
-    if (!StaticListRead || StaticPoolRequest->busy) return false;
-    GroupWrites writes(Groups, {StaticControlRequest, StaticPoolRequest});
-    if (writes.Refused()) {
-        StatusBar2->SetSimpleText(writes.FailureText(kSetError));
-        return false;
-    }
-    ui::ListItem* target = TargetRow();
-    if (target == nullptr) return Refuse("The static pool is full.", "Warning", nullptr);
-    const StaticInput input{ED_StaticHostName->Text(), ED_StaticAssignIP->Text(), ED_StaticAssignMAC->Text(),
-                            ED_StaticSubMask->Text(),  ED_StaticGateway->Text(),  ED_StaticWins->Text(),
-                            ED_StaticDNS->Text(),      ED_StaticDoname->Text()};
-    const DhcpRefusal<StaticField> refusal =
-        CheckStaticEntry(input, [](const std::string& mac) { return TMainForm::IsValidMacAddress(mac); });
-    if (refusal.check != 0) {
-        ui::Edit* const fields[] = {ED_StaticHostName, ED_StaticAssignIP, ED_StaticAssignMAC, ED_StaticSubMask,
-                                    ED_StaticGateway,  ED_StaticWins,     ED_StaticDNS,       ED_StaticDoname};
-        ui::Edit* edit = fields[static_cast<int>(refusal.field)];
-        return refusal.clear ? RefuseAndClear(refusal.message, "Warning", edit)
-                             : Refuse(refusal.message, "Warning", edit);
-    }
-    if (!CheckStaticPoolDuplicates(target)) return false;
-    if (!writes.Write(*StaticControlRequest, {SingleRow::Value})) {
-        StatusBar2->SetSimpleText(writes.FailureText(kSetError));
-        return false;
-    }
-    // The domain name is the device's own while its status is "dynamic".
-    std::vector<int> rows = {DhcpStaticRow::Status,    DhcpStaticRow::HostName, DhcpStaticRow::IpAddress,
-                             DhcpStaticRow::MacAddress, DhcpStaticRow::Mask,    DhcpStaticRow::Gateway,
-                             DhcpStaticRow::Dns,       DhcpStaticRow::Wins};
-    if (CB_DNStatus->ItemIndex() != kDynamicNameItem) rows.push_back(DhcpStaticRow::DomainName);
-    FillNoAddress({ED_StaticGateway, ED_StaticWins, ED_StaticDNS});
-    CB_StaticStatus->SetItemIndex(kEnableItem);
-    PageControl1->SetEnabled(false);
-    StartWriteRows(*StaticPoolRequest, rows, false);
-    return true;
+// The static switch alone, unless the mode locks it.
+void TFM_DHCP::SaveStaticSwitch() {
+    WriteAction save(Groups, "Save");
+    save.Needs({StaticControlRequest});
+    if (ModeLocksSwitches()) save.NothingToWriteText(kModeLocksText);
+    if (save.Begin() && !ModeLocksSwitches()) save.Write(*StaticControlRequest, {SingleRow::Value});
+    save.ShowEnd(*StatusBar2, kSetSuccess, "Setting Error!");
 }
 
-// No other used row holds the typed IP or MAC (compared by value), row by
-// row, IP before MAC.
-bool TFM_DHCP::CheckStaticPoolDuplicates(const ui::ListItem* target) {
-    for (int i = 0; i < LV_StaticPoolSet->ItemCount(); ++i) {
-        const ui::ListItem& row = *LV_StaticPoolSet->Item(i);
-        if (&row == target || StaticRows.IsFreeRow(row)) continue;
-        if (SameAddress(CellText(row, DhcpStaticRow::IpAddress), ED_StaticAssignIP->Text()))
-            return Refuse("Reject: The IP Address has already existed in Static pool.", "Warning", ED_StaticAssignIP);
-        if (SameMacAddress(CellText(row, DhcpStaticRow::MacAddress), ED_StaticAssignMAC->Text()))
-            return Refuse("Reject: The MAC has already existed in Static pool.", "Warning", ED_StaticAssignMAC);
+// The static switch, then the entry into its row (the chosen entry's, or the
+// first free one), written enabled, an empty gateway, WINS or DNS as unset
+// and the domain name unless the device takes it from the dynamic pool. A
+// written entry is listed by the walk that follows.
+void TFM_DHCP::SaveStaticPoolEntry() {
+    if (!StaticListRead || StaticPoolRequest->busy) return;
+    WriteAction save(Groups, "Save");
+    save.Needs({StaticControlRequest, StaticPoolRequest}).Checks(StaticChecks(TargetRow()));
+    save.Derive(*StaticPoolRequest, DhcpStaticRow::Status, "a static entry is written enabled");
+    const std::pair<ui::Edit*, int> unsetWhenEmpty[] = {{ED_StaticGateway, DhcpStaticRow::Gateway},
+                                                        {ED_StaticWins, DhcpStaticRow::Wins},
+                                                        {ED_StaticDNS, DhcpStaticRow::Dns}};
+    for (const auto& [edit, row] : unsetWhenEmpty)
+        save.Derive(*StaticPoolRequest, row, "an empty address is written unset", edit->Text().empty());
+    if (save.Begin() && save.Write(*StaticControlRequest, {SingleRow::Value})) {
+        std::vector<int> rows = {DhcpStaticRow::Status,    DhcpStaticRow::HostName, DhcpStaticRow::IpAddress,
+                                 DhcpStaticRow::MacAddress, DhcpStaticRow::Mask,    DhcpStaticRow::Gateway,
+                                 DhcpStaticRow::Dns,       DhcpStaticRow::Wins};
+        if (CB_DNStatus->ItemIndex() != kDynamicNameItem) rows.push_back(DhcpStaticRow::DomainName);
+        FillNoAddress({ED_StaticGateway, ED_StaticWins, ED_StaticDNS});
+        CB_StaticStatus->SetItemIndex(kEnableItem);
+        save.Write(*StaticPoolRequest, rows);
+        EmptyNoAddress({ED_StaticGateway, ED_StaticWins, ED_StaticDNS});
     }
-    return true;
-}
-
-void TFM_DHCP::OnStaticPoolSetDone(VkSNMPError* result) {
-    PageControl1->SetEnabled(true);
-    if (result->code != VK_OK) {
-        StatusBar2->SetSimpleText(std::string(kSetError) + " " + result->text);
-        return;
-    }
-    StatusBar2->SetSimpleText(kSetSuccess);
+    save.ShowEnd(*StatusBar2, kSetSuccess, kSetError);
+    if (!save.AllWritten()) return;
     StaticListRead = false;
     if (!Groups.StartRead(*StaticPoolRequest)) StatusBar2->SetSimpleText(Groups.LoadText());
     else PageControl1->SetEnabled(false);
 }
 
-// Deletes the chosen entry's row, by its index, after the user confirms.
+// Deletes the chosen entry's row, by its index, after the user confirms;
+// the table is walked again after a delete that was sent, so that the list
+// shows what the device holds (a refused delete's failure stays in front).
 void TFM_DHCP::Bt_DelClick(ui::Component*) {
-    if (!StaticListRead || StaticPoolRequest->busy || StaticDeleteRequest->busy) return;
+    if (!StaticListRead || StaticPoolRequest->busy) return;
     const std::string index = StaticRows.ChosenIndex(*User_ListView);
     if (index.empty()) return;
     if (ui::MessageBox("Are you sure that you want to delete this entry?", "Warning", ui::Buttons::OkCancel) !=
         ui::Answer::Ok)
         return;
-    Ed_DeleteIndex->SetText(index);
-    PageControl1->SetEnabled(false);
-    StartWrite(*StaticDeleteRequest, false);
+    WriteAction del(Groups, "Delete");
+    del.Needs({{StaticDeleteRequest, StaticPoolRequest}});
+    if (del.Begin()) {
+        Ed_DeleteIndex->SetText(index);
+        del.Command(*StaticDeleteRequest, {SingleRow::Value});
+    }
+    del.ShowEnd(*StatusBar2, "Delete OK!", "Delete error!");
+    if (!del.Refused() && !del.Stopped()) ReadStaticTab();
 }
 
 void TFM_DHCP::EnableStaticEntry(bool enabled) {

@@ -26,5 +26,16 @@ constexpr char kSetSuccess[] = "Setting Success!";
 constexpr char kSetError[] = "Setting error!";
 // The pool's end as the device answered it is no address.
 constexpr char kPoolEndUnread[] = "The pool's end could not be read: enter the range.";
+// A Save in Wireless Client mode: the switches show the page's own Disable.
+constexpr char kModeLocksText[] =
+    "Nothing was written: in Wireless Client mode the DHCP server switches stay as the device has them.";
+
+// The captions of the pool's and of a static entry's edits, in the order of
+// PoolField and StaticField (dhcp_page_rules.h).
+constexpr const char* kPoolCaptions[] = {"IP Assigned From", "The Range of Pool (1-254)", "Subnet Mask", "Gateway",
+                                         "Wins",             "DNS",                       "Domain Name",
+                                         "Lease Time (60 - 31536000 sec)"};
+constexpr const char* kStaticCaptions[] = {"Host Name", "Assigned IP", "Assigned MAC Address", "Subnet Mask",
+                                           "Gateway",   "Wins",        "DNS",                  "Domain Name"};
 
 }  // namespace dhcp

@@ -1,7 +1,5 @@
 #include "pages/network/qos_page.h"
 
-#include <utility>
-
 #include "library/common/messages.h"
 #include "pages/common/control_helpers.h"
 #include "pages/common/page_controls.h"
@@ -72,16 +70,35 @@ void TFM_QosSetting::MakeRuleGroup() {
     rules.BindEdits(QosRuleRow::HostTwoPortRange, "%s", Ed_HostTowPortRange);
     rules.SetStatusMemo(StatusBar, 0);
     rules.OnGetDone = [this](VkSNMPRequest2Controls*, VkSNMPError* result) { QosRulesGetDone(result); };
-    rules.OnSetDone = [this](VkSNMPRequest2Controls*, VkSNMPError* result) { QosRuleSetDone(result); };
+}
+
+// Status texts name the fields the page shows without a label of their own
+// beside them (an end after "---", the hidden values) by what they are.
+void TFM_QosSetting::NameFields() {
+    const std::pair<int, const char*> rules[] = {
+        {QosRuleRow::State, "Rule state"},
+        {QosRuleRow::Protocol, "Protocol number"},
+        {QosRuleRow::HostOneIpEnd, "Host 1 IP Range end"},
+        {QosRuleRow::HostOneIpRange, "Host 1 IP Range size"},
+        {QosRuleRow::HostOnePortEnd, "Host 1 Port Range end"},
+        {QosRuleRow::HostOnePortRange, "Host 1 Port Range size"},
+        {QosRuleRow::HostTwoIpEnd, "Host 2 IP Range end"},
+        {QosRuleRow::HostTwoIpRange, "Host 2 IP Range size"},
+        {QosRuleRow::HostTwoPortEnd, "Host 2 Port Range end"},
+        {QosRuleRow::HostTwoPortRange, "Host 2 Port Range size"},
+    };
+    for (const auto& [row, name] : rules) Groups.NameField(*QosRulesRequest, row, name);
+    Groups.NameField(*ApModeRequest, SingleRow::Value, "AP Mode");
 }
 
 void TFM_QosSetting::FormCreate(ui::Component*) {
     try {
         MakeGroups();
+        NameFields();
         Groups.BeginLoad();
         Groups.Read(*ApModeRequest);
         Groups.Read(*QosStatusRequest);
-        const bool client = CB_ApMode->ItemIndex() == kWirelessClientItem;
+        const bool client = ModeLocksQos();
         if (client) CB_EnableQos->SetItemIndex(kDisableItem);
         CB_EnableQos->SetEnabled(!client);
         Groups.Read(*ClassifierRequest);
@@ -102,11 +119,11 @@ void TFM_QosSetting::FormCreate(ui::Component*) {
 void TFM_QosSetting::FormCloseQuery(ui::Component*, bool& canClose) { canClose = FirstReadDone; }
 
 // Starts a walk of the rule table; the page stays disabled until its answer.
+// A write action's failure before it stays in front of what it says.
 bool TFM_QosSetting::StartRuleRead() {
     Groups.BeginLoad();
     if (!Groups.StartRead(*QosRulesRequest)) {
-        StatusBar->ShowMessage(afterRead_.empty() ? Groups.LoadText() : afterRead_);
-        afterRead_.clear();
+        StatusBar->ShowMessage(Groups.LoadText());
         return false;
     }
     SetEnabled(false);
@@ -117,20 +134,20 @@ void TFM_QosSetting::QosRulesGetDone(VkSNMPError* result) {
     FirstReadDone = true;
     SetEnabled(true);
     Btn_Apply->SetEnabled(true);
-    std::string failure = std::exchange(afterRead_, {});
     if (result->code != VK_OK) {
-        StatusBar->ShowMessage(failure.empty() ? result->text : failure + " " + result->text);
+        StatusBar->ShowMessage(Groups.FailureText(result->text));
         return;
     }
     EditMode = QosEditMode::NewRule;
     FillQosRuleList();
     Btn_ClearClick(this);
     ApplyApModeLimit();
-    StatusBar->ShowMessage(!failure.empty() ? failure : Groups.EndText(kGetOk));
+    StatusBar->ShowMessage(Groups.EndText(kGetOk));
 }
 
 // The named rows of the hidden list, each with its check box and its cells;
-// the index of each row is kept for the rule's writes.
+// the index of each row is kept for the rule's writes, the check box as
+// shown for Save, and a state the check box cannot show is named.
 void TFM_QosSetting::FillQosRuleList() {
     RuleRows.Show(*LV_QosRulesUser, [](const ui::ListItem& walked, ui::ListItem& row) {
         auto cell = [&walked](int column) { return CellText(walked, column); };
@@ -145,6 +162,26 @@ void TFM_QosSetting::FillQosRuleList() {
         row.SetChecked(cells.checked);
     });
     RuleCount = LV_QosRulesUser->ItemCount();
+    ListedStates.clear();
+    for (int i = 0; i < RuleCount; ++i) ListedStates.push_back(LV_QosRulesUser->Item(i)->Checked());
+    NoteUnshownStates();
+}
+
+// A listed rule's state that is neither "Enable" nor "Disable" (its check
+// box shows it unchecked): named until the next walk.
+void TFM_QosSetting::NoteUnshownStates() {
+    std::vector<PageGroups::UnshownCell> unshown;
+    for (int i = 0; i < RuleCount; ++i) {
+        const ui::ListItem* rule = RuleRows.RowOfIndex(RuleRows.IndexAt(i));
+        const std::string state = rule != nullptr ? CellText(*rule, QosRuleRow::State) : std::string();
+        if (!IsQosRuleStateText(state)) unshown.push_back({RuleFieldName(i), state});
+    }
+    Groups.NoteCellsNotUnderstood(*QosRulesRequest, unshown);
+}
+
+// How texts name a listed rule's state: by the rule's name, as listed.
+std::string TFM_QosSetting::RuleFieldName(int rule) const {
+    return "QoS rule " + LV_QosRulesUser->Item(rule)->Caption();
 }
 
 bool TFM_QosSetting::QosEnabled() const { return CB_EnableQos->ItemIndex() == kEnableItem; }
@@ -172,8 +209,10 @@ void TFM_QosSetting::CB_ProtocolChange(ui::Component*) {
     EnableControls({Ed_PortFrom1, Ed_PortTo1, Ed_PortFrom2, Ed_PortTo2}, enabled && controls.portsEnabled);
 }
 
+bool TFM_QosSetting::ModeLocksQos() const { return CB_ApMode->ItemIndex() == kWirelessClientItem; }
+
 void TFM_QosSetting::ApplyApModeLimit() {
-    if (CB_ApMode->ItemIndex() == kWirelessClientItem) {
+    if (ModeLocksQos()) {
         CB_EnableQos->SetItemIndex(kDisableItem);
         CB_EnableQos->SetEnabled(false);
     }

@@ -7,26 +7,26 @@
 // and the visible list shows the named ones, each remembering the index of
 // the row it came from. A new rule goes into the first row with an empty
 // name wherever it stands, an edited rule into its own row, a deletion and
-// the rule states of Save to the rules' own indexes. Row marks choose what a
-// write sends; every read fetches every column. Results come from the
-// answers; the page cannot close before the first rule walk has ended. In
-// Wireless Client mode QoS shows Disable, locked, and Save leaves the
-// device's switch as it is.
+// the rule states of Save to the rules' own indexes. Every write goes
+// through the write road (write_action.h); every read fetches every column.
+// A rule state the check boxes cannot show is named and kept as the device
+// holds it until the user changes the rule's check box. The page cannot
+// close before the first rule walk has ended. In Wireless Client mode QoS
+// shows Disable, locked, and Save leaves the device's switch as it is.
 
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "library/snmp/request_to_edits.h"
 #include "pages/common/control_snapshot.h"
-#include "pages/common/group_writes.h"
+#include "pages/common/field_checks.h"
 #include "pages/common/page_groups.h"
 #include "pages/common/walked_rows.h"
 #include "pages/network/qos_page_rules.h"
 #include "platform/ui/form.h"
 
-class WaitNotice;
+class WriteAction;
 
 namespace ui {
 class Button;
@@ -88,6 +88,10 @@ public:
     VkSNMPRequest2Edits* ClassifierRequest = nullptr;
     VkSNMPRequest2Edits* RuleDeleteRequest = nullptr;
     VkSNMPRequest2Edits* QosRulesRequest = nullptr;
+    // Made by each Save with QoS on: the listed rules' states, each bound to
+    // a hidden combo of RuleStateSlots.
+    VkSNMPRequest2Edits* RuleStateRequest = nullptr;
+    std::vector<ui::ComboBox*> RuleStateSlots;
 
     // The editor's mode (QosEditMode).
     int EditMode = 2;
@@ -104,6 +108,9 @@ public:
     // The rule editor's protocol, address and port controls as a loaded rule
     // showed them (nothing taken while a free row is chosen).
     ControlSnapshot RuleShown;
+    // Each listed rule's check box as the walk showed it: a state the user
+    // did not change goes out as the device holds it.
+    std::vector<bool> ListedStates;
 
     void FormCreate(ui::Component* sender);
     void FormCloseQuery(ui::Component* sender, bool& canClose);
@@ -118,12 +125,12 @@ public:
     void Btn_ClearClick(ui::Component* sender);
     void Btn_AddClick(ui::Component* sender);
     void Btn_DelClick(ui::Component* sender);
-    void QosRuleSetDone(VkSNMPError* result);
     // Save.
     void Btn_ApplyClick(ui::Component* sender);
     bool NoRuleEnabled() const;
 
     bool QosEnabled() const;
+    bool ModeLocksQos() const;
     bool RuleTableFull() const;
 
 private:
@@ -131,13 +138,18 @@ private:
     void BuildRuleEditor();
     void MakeGroups();
     void MakeRuleGroup();
+    void NameFields();
     bool StartRuleRead();
+    void NoteUnshownStates();
     ui::ListItem* TargetRow() const;
     void EmptyZeroEdits();
+    QosRuleInput RuleInput(bool existing) const;
     void ShowRangeEdits(const QosRuleInput& edits);
-    bool ApplyRulePlan(const QosRulePlan& plan);
-    void RuleWriteFailed(const std::string& text);
-    void WriteRule(const std::vector<int>& rows);
+    void ShowPlannedEdits(const QosRulePlan& plan);
+    // The checks of Add (qos_page_checks.cpp), bound to the loaded rule's
+    // cells when it rewrites one.
+    std::vector<FieldCheck> RuleChecks(bool existing);
+    void DeriveRuleValues(WriteAction& add, const QosRuleInput& typed, bool stateWritten);
     struct RulePart {
         std::vector<const ui::Control*> shown;                  // what the user may change
         std::vector<std::pair<int, const ui::Control*>> cells;  // the rows and the controls they are written from
@@ -146,16 +158,11 @@ private:
     // For each part, whether the user left it as the loaded rule showed it.
     std::vector<bool> UntouchedParts() const;
     void KeepHeldParts(const ui::ListItem& target, const std::vector<bool>& untouched, std::vector<int>& rows) const;
-    bool SaveRuleStates(std::string& failure);
-    std::vector<GroupNeed> SaveNeeds() const;
-
-    // The notice over the page while a rule write is on its way.
-    std::unique_ptr<WaitNotice> notice_;
-    // What the editor held when Add was last pressed: a write that fails
-    // puts it back.
-    QosRuleInput typedRule_;
-    // Shown by the next rule read in place of "Get OK!".
-    std::string afterRead_;
+    // Save's rule states: the group made and read, and what it writes.
+    bool ReadRuleStates();
+    void PutRuleStates(WriteAction& save);
+    void WriteQosOn(WriteAction& save, bool withStates);
+    std::string RuleFieldName(int rule) const;
 };
 
 extern TFM_QosSetting* FM_QosSetting;

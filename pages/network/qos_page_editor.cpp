@@ -1,17 +1,14 @@
 // The QoS page's rule editor: loading a listed rule, Clear (the first free
-// row for a new rule), Add with its checks and the rows it writes, the wait
-// notice until the device answers, and Delete by the rule's own index.
+// row for a new rule), Add with its checks and the rows it writes under the
+// wait notice, and Delete by the rule's own index.
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "library/common/messages.h"
-#include "pages/common/async_write.h"
 #include "pages/common/control_helpers.h"
-#include "pages/common/group_writes.h"
-#include "pages/common/input_refusal.h"
 #include "pages/common/same_value.h"
 #include "pages/common/waiting_steps.h"
+#include "pages/common/write_action.h"
 #include "pages/network/qos_page.h"
 #include "pages/network/qos_page_rules.h"
 #include "pages/network/qos_page_texts.h"
@@ -92,64 +89,89 @@ void TFM_QosSetting::ShowRangeEdits(const QosRuleInput& e) {
     for (const auto& [edit, text] : texts) edit->SetText(text);
 }
 
-// An accepted plan puts the edits as the checks left them, with the range
-// sizes, for the write to send; a refusal leaves the edits as the user typed
-// them, shows itself and focuses (and maybe empties) the edit to correct.
-bool TFM_QosSetting::ApplyRulePlan(const QosRulePlan& plan) {
-    if (!plan.refusal) {
-        ShowRangeEdits(plan.edits);
-        const std::pair<ui::Edit*, const std::string&> sizes[] = {{Ed_HostOneIpRange, plan.hostOneIpRange},
-                                                                  {Ed_HostOnePortRange, plan.hostOnePortRange},
-                                                                  {Ed_HostTowIpRange, plan.hostTwoIpRange},
-                                                                  {Ed_HostTowPortRange, plan.hostTwoPortRange}};
-        for (const auto& [edit, text] : sizes) edit->SetText(text);
-        return true;
+// The edits as the plan leaves them (an empty end takes its start, an
+// emptied range of a loaded rule is unset), with the range sizes, for the
+// write to send.
+void TFM_QosSetting::ShowPlannedEdits(const QosRulePlan& plan) {
+    ShowRangeEdits(plan.edits);
+    const std::pair<ui::Edit*, const std::string&> sizes[] = {{Ed_HostOneIpRange, plan.hostOneIpRange},
+                                                              {Ed_HostOnePortRange, plan.hostOnePortRange},
+                                                              {Ed_HostTowIpRange, plan.hostTwoIpRange},
+                                                              {Ed_HostTowPortRange, plan.hostTwoPortRange}};
+    for (const auto& [edit, text] : sizes) edit->SetText(text);
+}
+
+// What the editor holds, for a rule that exists on the device or a new one.
+QosRuleInput TFM_QosSetting::RuleInput(bool existing) const {
+    return {Ed_QosName->Text(),   CB_Protocol->ItemIndex(), Ed_ProtocolName->Text(),
+            Ed_IpFrom1->Text(),   Ed_IpTo1->Text(),         Ed_PortFrom1->Text(),
+            Ed_PortTo1->Text(),   Ed_IpFrom2->Text(),       Ed_IpTo2->Text(),
+            Ed_PortFrom2->Text(), Ed_PortTo2->Text(),       existing};
+}
+
+// The values Add sets itself, each by its rule: the state (enabled), the
+// protocol's number, every range's size, an empty end from its start, and a
+// loaded rule's emptied range as unset.
+void TFM_QosSetting::DeriveRuleValues(WriteAction& add, const QosRuleInput& typed, bool stateWritten) {
+    namespace Row = QosRuleRow;
+    VkSNMPRequest2Edits& rules = *QosRulesRequest;
+    add.Derive(rules, Row::State, "QoS Add writes the rule enabled", stateWritten);
+    add.Derive(rules, Row::Protocol, "the protocol number follows from the protocol",
+               typed.protocolItem != QosProtocolItem::Other);
+    for (int size : {Row::HostOneIpRange, Row::HostOnePortRange, Row::HostTwoIpRange, Row::HostTwoPortRange})
+        add.Derive(rules, size, "a range's size follows from its ends");
+    const struct {
+        const std::string& from;
+        const std::string& to;
+        int start;
+        int end;
+    } ranges[] = {{typed.ipFrom1, typed.ipTo1, Row::HostOneIpStart, Row::HostOneIpEnd},
+                  {typed.portFrom1, typed.portTo1, Row::HostOnePortStart, Row::HostOnePortEnd},
+                  {typed.portFrom2, typed.portTo2, Row::HostTwoPortStart, Row::HostTwoPortEnd},
+                  {typed.ipFrom2, typed.ipTo2, Row::HostTwoIpStart, Row::HostTwoIpEnd}};
+    for (const auto& range : ranges) {
+        const bool unset = typed.existing && range.from.empty();
+        add.Derive(rules, range.end, "an empty end takes its start", range.to.empty() && !range.from.empty());
+        add.Derive(rules, range.start, "a range emptied in a loaded rule is written unset", unset);
+        if (unset && range.to.empty())
+            add.Derive(rules, range.end, "a range emptied in a loaded rule is written unset");
     }
-    ui::Edit* const fields[] = {nullptr,    Ed_QosName, Ed_ProtocolName, Ed_IpFrom1,   Ed_IpTo1,  Ed_PortFrom1,
-                                Ed_PortTo1, Ed_IpFrom2, Ed_IpTo2,        Ed_PortFrom2, Ed_PortTo2};
-    ui::Edit* edit = fields[static_cast<int>(plan.refusal->field)];
-    const QosRefusal& r = *plan.refusal;
-    return r.clear ? RefuseAndClear(r.message, r.caption, edit) : Refuse(r.message, r.caption, edit);
 }
 
-// A write that did not go through leaves the edits as the user typed them.
-void TFM_QosSetting::RuleWriteFailed(const std::string& text) {
-    notice_.reset();
-    ShowRangeEdits(typedRule_);
-    StatusBar->ShowMessage(text);
-}
-
+// Checks first; then the status, and the rule into the target row (the
+// loaded rule's, or the free row Clear chose), under the wait notice. A rule
+// written is shown by the walk that follows; a write that did not go through
+// leaves the edits as the user typed them.
 void TFM_QosSetting::Btn_AddClick(ui::Component*) {
-    if (QosRulesRequest == nullptr || QosRulesRequest->busy || notice_) return;
+    if (QosRulesRequest == nullptr || QosRulesRequest->busy) return;
     const ui::ListItem* target = TargetRow();
     if (target == nullptr) {
         StatusBar->ShowMessage(kNoTarget);
         return;
     }
-    GroupWrites writes(Groups, {QosStatusRequest, QosRulesRequest});
-    if (writes.Refused()) {
-        StatusBar->ShowMessage(writes.FailureText(kSetError));
-        return;
-    }
-    typedRule_ = {Ed_QosName->Text(),   CB_Protocol->ItemIndex(), Ed_ProtocolName->Text(),
-                  Ed_IpFrom1->Text(),   Ed_IpTo1->Text(),         Ed_PortFrom1->Text(),
-                  Ed_PortTo1->Text(),   Ed_IpFrom2->Text(),       Ed_IpTo2->Text(),
-                  Ed_PortFrom2->Text(), Ed_PortTo2->Text(),       !RuleRows.IsFreeRow(*target)};
+    const QosRuleInput typed = RuleInput(!RuleRows.IsFreeRow(*target));
     const std::vector<bool> untouched = UntouchedParts();
-    const QosRulePlan plan = PlanQosRule(typedRule_);
-    if (!ApplyRulePlan(plan)) return;
+    WriteAction add(Groups, "Add");
+    add.Needs({QosStatusRequest, QosRulesRequest}).Checks(RuleChecks(typed.existing));
+    if (!add.Begin()) return add.ShowEnd(*StatusBar, kSetOk, kSetError);
+    const QosRulePlan plan = PlanQosRuleWrite(typed);
+    ShowPlannedEdits(plan);
     std::vector<int> rows = plan.rows;
     if (plan.edits.existing) KeepHeldParts(*target, untouched, rows);
     if (std::exchange(KeptStateIndex, {}) == target->Caption())
         rows.erase(std::remove(rows.begin(), rows.end(), QosRuleRow::State), rows.end());
+    DeriveRuleValues(add, typed, std::find(rows.begin(), rows.end(), QosRuleRow::State) != rows.end());
     CB_QosRulesState->SetItemIndex(kEnableItem);
-    notice_ = std::make_unique<WaitNotice>(this, kNoticeTitle, kNoticeText);
-    if (!writes.Write(*QosStatusRequest, {SingleRow::Value})) {
-        RuleWriteFailed(writes.FailureText(kSetError));
-        return;
+    {
+        WaitNotice notice(this, kNoticeTitle, kNoticeText);
+        if (add.Write(*QosStatusRequest, {SingleRow::Value})) {
+            StatusBar->ShowMessage("Adding QOS!");
+            add.Write(*QosRulesRequest, rows);
+        }
     }
-    StatusBar->ShowMessage("Adding QOS!");
-    WriteRule(rows);
+    add.ShowEnd(*StatusBar, "Adding QOS!", kSetError);
+    if (!add.AllWritten()) return ShowRangeEdits(typed);
+    StartRuleRead();
 }
 
 namespace {
@@ -213,30 +235,21 @@ void TFM_QosSetting::KeepHeldParts(const ui::ListItem& target, const std::vector
     }
 }
 
-// Sends exactly these rows of the target row (an answer, or a send that
-// failed, ends in QosRuleSetDone); every column keeps being read.
-void TFM_QosSetting::WriteRule(const std::vector<int>& rows) {
-    StartWriteRows(*QosRulesRequest, rows, false);
-}
-
-void TFM_QosSetting::QosRuleSetDone(VkSNMPError* result) {
-    if (result->code != VK_OK) return RuleWriteFailed(result->text);
-    notice_.reset();
-    StartRuleRead();
-}
-
+// After the user confirms: the rule's own index to the delete object, then
+// the list read again.
 void TFM_QosSetting::Btn_DelClick(ui::Component*) {
     const ui::ListItem* chosen = LV_QosRulesUser->Selected();
     const std::string index = RuleRows.ChosenIndex(*LV_QosRulesUser);
     if (chosen == nullptr || index.empty()) return;
-    if (QosRulesRequest == nullptr || RuleDeleteRequest == nullptr || QosRulesRequest->busy || notice_) return;
-    GroupWrites writes(Groups, {{RuleDeleteRequest, QosRulesRequest}});
-    if (writes.Refused()) return StatusBar->ShowMessage(writes.FailureText("Delete Fail!"));
+    if (QosRulesRequest == nullptr || RuleDeleteRequest == nullptr || QosRulesRequest->busy) return;
+    WriteAction del(Groups, "Delete");
+    del.Needs({{RuleDeleteRequest, QosRulesRequest}});
+    if (!del.Begin()) return del.ShowEnd(*StatusBar, "Delete OK!", "Delete Fail!");
     if (ui::MessageBox("Are you sure you want to delete " + chosen->Caption() + "?", "Warning",
                        ui::Buttons::OkCancel) != ui::Answer::Ok)
         return;
     Ed_QosRuleDel->SetText(index);
-    writes.Write(*RuleDeleteRequest, {SingleRow::Value});
-    StatusBar->ShowMessage(writes.EndText("Delete OK!", "Delete Fail!"));
-    if (writes.AllWritten()) StartRuleRead();
+    del.Command(*RuleDeleteRequest, {SingleRow::Value});
+    del.ShowEnd(*StatusBar, "Delete OK!", "Delete Fail!");
+    if (del.AllWritten()) StartRuleRead();
 }

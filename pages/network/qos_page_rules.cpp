@@ -35,17 +35,17 @@ int LastPart(const std::string& address) {
     return DecimalOrDefault(address.substr(dot + 1), 0);
 }
 
-QosRefusal Refusal(const char* message, QosField field, bool clear = false) {
-    return QosRefusal{message, kWarning, field, clear};
+// An empty "to" of a range takes its "from".
+const std::string& EndOrStart(const std::string& from, const std::string& to) { return to.empty() ? from : to; }
+
+// Both ends of an address range are held and differ in order or in /24.
+bool AddressRangeReversed(const std::string& from, const std::string& to) {
+    return !from.empty() && !to.empty() && AddressValue(from) > AddressValue(to);
 }
 
-// The checks of one address range that both ends hold: from not above to,
-// and both in one /24 network.
-std::optional<QosRefusal> CheckAddressRange(const std::string& from, const std::string& to, QosField toField) {
-    if (AddressValue(from) > AddressValue(to)) return Refusal(kInvalidAddressRange, toField);
-    if (NetworkAddress(from, "255.255.255.0") != NetworkAddress(to, "255.255.255.0"))
-        return Refusal(kInvalidAddressRange, toField);
-    return std::nullopt;
+bool AddressRangeAcrossNetworks(const std::string& from, const std::string& to) {
+    return !from.empty() && !to.empty() &&
+           NetworkAddress(from, "255.255.255.0") != NetworkAddress(to, "255.255.255.0");
 }
 
 bool IsPort(const std::string& text) {
@@ -68,7 +68,7 @@ bool PlanClearedRange(bool existing, std::string& from, std::string& to, std::st
 
 // An existing rule's range whose start the user emptied while its end holds
 // a value: the start goes from the device as unset, and the size with it (0),
-// as when both ends are emptied; the end is checked and written as typed.
+// as when both ends are emptied; the end is written as typed.
 void PlanUnsetStart(std::string& from, std::string& size, const char* unset, const int (&rows)[3],
                     std::vector<int>& written) {
     from = unset;
@@ -77,68 +77,40 @@ void PlanUnsetStart(std::string& from, std::string& size, const char* unset, con
     written.push_back(rows[2]);
 }
 
-std::optional<QosRefusal> PlanPorts(std::string& from, std::string& to, std::string& size, QosField fromField,
-                                    QosField toField, const int (&rows)[3], std::vector<int>& written,
-                                    bool existing) {
-    if (PlanClearedRange(existing, from, to, size, kAnyPort, rows, written)) return std::nullopt;
+void PlanPorts(std::string& from, std::string& to, std::string& size, const int (&rows)[3], std::vector<int>& written,
+               bool existing) {
+    if (PlanClearedRange(existing, from, to, size, kAnyPort, rows, written)) return;
     if (!from.empty()) {
         written.push_back(rows[0]);
-        if (!IsPort(from)) return Refusal("Invalid port!", fromField);
         if (to.empty()) to = from;
     }
-    if (to.empty()) return std::nullopt;
+    if (to.empty()) return;
     written.push_back(rows[1]);
-    if (!IsPort(to)) return Refusal("Invalid port!", toField);
     if (from.empty()) {
         if (existing) PlanUnsetStart(from, size, kAnyPort, rows, written);
-        return std::nullopt;
+        return;
     }
-    if (DecimalOrDefault(to, 0) < DecimalOrDefault(from, 0)) return Refusal("Invalid Port Range!", toField);
     written.push_back(rows[2]);
     size = std::to_string(PortRangeSize(from, to));
-    return std::nullopt;
 }
 
-std::optional<QosRefusal> PlanHostTwo(QosRulePlan& plan) {
+void PlanHostTwo(QosRulePlan& plan) {
     std::string& from = plan.edits.ipFrom2;
     std::string& to = plan.edits.ipTo2;
     static const int kRows[3] = {QosRuleRow::HostTwoIpStart, QosRuleRow::HostTwoIpEnd, QosRuleRow::HostTwoIpRange};
-    if (PlanClearedRange(plan.edits.existing, from, to, plan.hostTwoIpRange, kNoAddress, kRows, plan.rows))
-        return std::nullopt;
+    if (PlanClearedRange(plan.edits.existing, from, to, plan.hostTwoIpRange, kNoAddress, kRows, plan.rows)) return;
     if (!from.empty()) {
         plan.rows.push_back(QosRuleRow::HostTwoIpStart);
-        if (!IsValidHostAddress(from)) return Refusal(kInvalidAddress, QosField::IpFrom2, true);
         if (to.empty()) to = from;
     }
-    if (to.empty()) return std::nullopt;
+    if (to.empty()) return;
     plan.rows.push_back(QosRuleRow::HostTwoIpEnd);
-    if (!IsValidHostAddress(to)) return Refusal(kInvalidAddress, QosField::IpTo2, true);
     if (from.empty()) {
         if (plan.edits.existing) PlanUnsetStart(from, plan.hostTwoIpRange, kNoAddress, kRows, plan.rows);
-        return std::nullopt;
+        return;
     }
-    if (auto refusal = CheckAddressRange(from, to, QosField::IpTo2)) return refusal;
     plan.rows.push_back(QosRuleRow::HostTwoIpRange);
     plan.hostTwoIpRange = std::to_string(IpRangeSize(from, to));
-    return std::nullopt;
-}
-
-// Checks 1 to 10: the name, the protocol number and host 1's addresses.
-std::optional<QosRefusal> CheckNameAndHostOne(QosRulePlan& plan) {
-    QosRuleInput& in = plan.edits;
-    if (in.name.empty()) return Refusal("The Name field can not be blank.", QosField::Name);
-    if (in.name[0] == ' ') return QosRefusal{"The first character can't be blank.", "Error", QosField::Name, false};
-    if (!IsAsciiText(in.name))
-        return Refusal("There are some invalid characters in the Name field.Please check it.", QosField::Name);
-    const int protocol = DecimalOrDefault(in.protocolNumber, 0);
-    if (in.protocolNumber.empty() || protocol < kMinProtocol || protocol > kMaxProtocol)
-        return Refusal("Invalid Port.", QosField::ProtocolNumber);
-    if (IsNoAddress(in.ipFrom1)) return Refusal(kInvalidAddress, QosField::IpFrom1);
-    if (!IsValidHostAddress(in.ipFrom1)) return Refusal(kInvalidAddress, QosField::IpFrom1, true);
-    if (in.ipTo1.empty()) in.ipTo1 = in.ipFrom1;
-    if (IsNoAddress(in.ipTo1)) return Refusal(kInvalidAddress, QosField::IpTo1);
-    if (!IsValidHostAddress(in.ipTo1)) return Refusal(kInvalidAddress, QosField::IpTo1, true);
-    return CheckAddressRange(in.ipFrom1, in.ipTo1, QosField::IpTo1);
 }
 
 bool CarriesPorts(int protocolItem) {
@@ -201,6 +173,8 @@ std::string PortsCell(const std::string& start, const std::string& end) {
 
 }  // namespace
 
+bool IsQosRuleStateText(const std::string& state) { return state == "Enable" || state == "Disable"; }
+
 QosRuleCellsOut QosRuleCells(const QosRuleCellsIn& rule) {
     QosRuleCellsOut cells;
     cells.checked = rule.state == "Enable";
@@ -214,12 +188,77 @@ QosRuleCellsOut QosRuleCells(const QosRuleCellsIn& rule) {
     return cells;
 }
 
-QosRulePlan PlanQosRule(const QosRuleInput& input) {
+const std::vector<QosCheck>& QosRuleChecks() {
+    using F = QosField;
+    using In = const QosRuleInput&;
+    // A host's port pair, host 1's or host 2's.
+    using Port = std::string QosRuleInput::*;
+    auto portFrom = [](Port from) {
+        return [from](In in) { return CarriesPorts(in.protocolItem) && !(in.*from).empty() && !IsPort(in.*from); };
+    };
+    auto portTo = [](Port from, Port to) {
+        return [from, to](In in) {
+            const std::string& end = EndOrStart(in.*from, in.*to);
+            return CarriesPorts(in.protocolItem) && !end.empty() && !IsPort(end);
+        };
+    };
+    auto portsReversed = [](Port from, Port to) {
+        return [from, to](In in) {
+            const std::string& end = EndOrStart(in.*from, in.*to);
+            return CarriesPorts(in.protocolItem) && !(in.*from).empty() &&
+                   DecimalOrDefault(end, 0) < DecimalOrDefault(in.*from, 0);
+        };
+    };
+    static const std::vector<QosCheck> checks = {
+        {F::Name, [](In in) { return in.name.empty(); }, "The Name field can not be blank."},
+        {F::Name, [](In in) { return !in.name.empty() && in.name[0] == ' '; }, "The first character can't be blank.",
+         "Error"},
+        {F::Name, [](In in) { return !IsAsciiText(in.name); },
+         "There are some invalid characters in the Name field.Please check it."},
+        {F::ProtocolNumber,
+         [](In in) {
+             const int protocol = DecimalOrDefault(in.protocolNumber, 0);
+             return in.protocolNumber.empty() || protocol < kMinProtocol || protocol > kMaxProtocol;
+         },
+         "Invalid Port."},
+        {F::IpFrom1, [](In in) { return IsNoAddress(in.ipFrom1); }, kInvalidAddress},
+        {F::IpFrom1, [](In in) { return !IsValidHostAddress(in.ipFrom1); }, kInvalidAddress, kWarning, true},
+        {F::IpTo1, [](In in) { return IsNoAddress(EndOrStart(in.ipFrom1, in.ipTo1)); }, kInvalidAddress},
+        {F::IpTo1, [](In in) { return !IsValidHostAddress(EndOrStart(in.ipFrom1, in.ipTo1)); }, kInvalidAddress,
+         kWarning, true},
+        {F::IpTo1, [](In in) { return AddressRangeReversed(in.ipFrom1, EndOrStart(in.ipFrom1, in.ipTo1)); },
+         kInvalidAddressRange, kWarning, false, true},
+        {F::IpTo1, [](In in) { return AddressRangeAcrossNetworks(in.ipFrom1, EndOrStart(in.ipFrom1, in.ipTo1)); },
+         kInvalidAddressRange, kWarning, false, true},
+        {F::PortFrom1, portFrom(&QosRuleInput::portFrom1), "Invalid port!"},
+        {F::PortTo1, portTo(&QosRuleInput::portFrom1, &QosRuleInput::portTo1), "Invalid port!"},
+        {F::PortTo1, portsReversed(&QosRuleInput::portFrom1, &QosRuleInput::portTo1), "Invalid Port Range!", kWarning,
+         false, true},
+        {F::PortFrom2, portFrom(&QosRuleInput::portFrom2), "Invalid port!"},
+        {F::PortTo2, portTo(&QosRuleInput::portFrom2, &QosRuleInput::portTo2), "Invalid port!"},
+        {F::PortTo2, portsReversed(&QosRuleInput::portFrom2, &QosRuleInput::portTo2), "Invalid Port Range!", kWarning,
+         false, true},
+        {F::IpFrom2, [](In in) { return !in.ipFrom2.empty() && !IsValidHostAddress(in.ipFrom2); }, kInvalidAddress,
+         kWarning, true},
+        {F::IpTo2,
+         [](In in) {
+             const std::string& end = EndOrStart(in.ipFrom2, in.ipTo2);
+             return !end.empty() && !IsValidHostAddress(end);
+         },
+         kInvalidAddress, kWarning, true},
+        {F::IpTo2, [](In in) { return AddressRangeReversed(in.ipFrom2, EndOrStart(in.ipFrom2, in.ipTo2)); },
+         kInvalidAddressRange, kWarning, false, true},
+        {F::IpTo2, [](In in) { return AddressRangeAcrossNetworks(in.ipFrom2, EndOrStart(in.ipFrom2, in.ipTo2)); },
+         kInvalidAddressRange, kWarning, false, true},
+    };
+    return checks;
+}
+
+QosRulePlan PlanQosRuleWrite(const QosRuleInput& input) {
     QosRulePlan plan;
     plan.edits = input;
-    plan.refusal = CheckNameAndHostOne(plan);
-    if (plan.refusal) return plan;
     QosRuleInput& in = plan.edits;
+    if (in.ipTo1.empty()) in.ipTo1 = in.ipFrom1;
     plan.hostOneIpRange = std::to_string(IpRangeSize(in.ipFrom1, in.ipTo1));
     plan.rows = {QosRuleRow::State,        QosRuleRow::Name,          QosRuleRow::Priority,
                  QosRuleRow::Protocol,     QosRuleRow::ProtocolType,  QosRuleRow::HostOneIpStart,
@@ -229,14 +268,21 @@ QosRulePlan PlanQosRule(const QosRuleInput& input) {
                                         QosRuleRow::HostOnePortRange};
         static const int kHostTwo[3] = {QosRuleRow::HostTwoPortStart, QosRuleRow::HostTwoPortEnd,
                                         QosRuleRow::HostTwoPortRange};
-        plan.refusal = PlanPorts(in.portFrom1, in.portTo1, plan.hostOnePortRange, QosField::PortFrom1,
-                                 QosField::PortTo1, kHostOne, plan.rows, in.existing);
-        if (!plan.refusal)
-            plan.refusal = PlanPorts(in.portFrom2, in.portTo2, plan.hostTwoPortRange, QosField::PortFrom2,
-                                     QosField::PortTo2, kHostTwo, plan.rows, in.existing);
+        PlanPorts(in.portFrom1, in.portTo1, plan.hostOnePortRange, kHostOne, plan.rows, in.existing);
+        PlanPorts(in.portFrom2, in.portTo2, plan.hostTwoPortRange, kHostTwo, plan.rows, in.existing);
     }
-    if (!plan.refusal) plan.refusal = PlanHostTwo(plan);
-    if (plan.refusal) plan.rows.clear();
+    PlanHostTwo(plan);
     std::sort(plan.rows.begin(), plan.rows.end());
     return plan;
+}
+
+QosRulePlan PlanQosRule(const QosRuleInput& input) {
+    for (const QosCheck& check : QosRuleChecks()) {
+        if (!check.fails(input)) continue;
+        QosRulePlan plan;
+        plan.edits = input;
+        plan.refusal = QosRefusal{check.message, check.caption, check.field, check.clear};
+        return plan;
+    }
+    return PlanQosRuleWrite(input);
 }

@@ -4,6 +4,7 @@
 // number and which edits it opens, the sizes of address and port ranges, the
 // cells of a listed rule, and the checks of "Add" with the rows it writes.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,6 +52,9 @@ struct QosRuleCellsOut {
     std::string name, priority, hostOne, hostTwo, protocolPorts;
 };
 QosRuleCellsOut QosRuleCells(const QosRuleCellsIn& rule);
+// Whether a listed rule's state text is one its check box shows ("Enable"
+// checked, "Disable" unchecked); any other value is not understood.
+bool IsQosRuleStateText(const std::string& state);
 
 // ---- Add ---------------------------------------------------------------------------
 enum class QosField {
@@ -102,3 +106,21 @@ struct QosRulePlan {
     std::vector<int> rows;
 };
 QosRulePlan PlanQosRule(const QosRuleInput& input);
+
+// One check of Add, in the page's order: the field it refuses, the rule it
+// fails by, its message and caption, whether the field is emptied before it
+// takes the focus. A joint check weighs its field with another (a range's
+// end with its start), so it is the user's entry whichever of them changed.
+struct QosCheck {
+    QosField field;
+    std::function<bool(const QosRuleInput&)> fails;
+    std::string message;
+    std::string caption = "Warning";
+    bool clear = false;
+    bool joint = false;
+};
+// The checks of Add, in order (PlanQosRule refuses by the first that fails).
+const std::vector<QosCheck>& QosRuleChecks();
+// The plan of an Add whose checks passed (or were passed by): the edits,
+// sizes and rows as PlanQosRule gives them, without a refusal.
+QosRulePlan PlanQosRuleWrite(const QosRuleInput& input);

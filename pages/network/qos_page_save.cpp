@@ -1,13 +1,14 @@
-// The QoS page's Save: QoS off writes the status alone; QoS on writes the
-// listed rules' enable states from their check boxes (to the rules' own
-// indexes), then the status and the classifiers, and reads the rules again
-// unless a rule is loaded in the editor.
+// The QoS page's Save: QoS off writes the status alone (nothing while the
+// Wireless Client mode locks it); QoS on writes the listed rules' enable
+// states (to the rules' own indexes), then the status and the classifiers,
+// and reads the rules again unless a rule is loaded in the editor.
 
-#include <optional>
+#include <numeric>
 
 #include "pages/common/disabled_while.h"
-#include "pages/common/group_writes.h"
+#include "pages/common/page_controls.h"
 #include "pages/common/waiting_steps.h"
+#include "pages/common/write_action.h"
 #include "pages/network/qos_page.h"
 #include "pages/network/qos_page_rules.h"
 #include "pages/network/qos_page_states.h"
@@ -38,67 +39,81 @@ bool TFM_QosSetting::NoRuleEnabled() const {
     return true;
 }
 
-// Writes the listed rules' states (the rule list was read: the Save needs
-// it); false with the reason when they were not written. No rule listed:
-// nothing to write.
-bool TFM_QosSetting::SaveRuleStates(std::string& failure) {
+// Makes the state group of the listed rules, one hidden combo per rule, and
+// reads it: what the device answers for them is what Save compares with.
+bool TFM_QosSetting::ReadRuleStates() {
     const std::vector<std::string>& indexes = RuleRows.Indexes();
-    if (indexes.empty()) return true;
-    std::vector<QosRuleState> states;
-    for (size_t i = 0; i < indexes.size(); ++i)
-        states.push_back({indexes[i], LV_QosRulesUser->Item(static_cast<int>(i))->Checked()});
-    return WriteQosRuleStates(states, kTimeout, failure);
+    const QosRuleStateTable table(indexes);
+    Groups.Make(RuleStateRequest, {kStatesGroupName, table.Rows(), MVT_SV, 0, kTimeout});
+    while (RuleStateSlots.size() < indexes.size()) RuleStateSlots.push_back(NewHiddenComboBox(this, ""));
+    for (int rule = 0; rule < static_cast<int>(indexes.size()); ++rule) {
+        RuleStateRequest->BindComboBox(rule, RuleStateSlots[rule]);
+        Groups.NameField(*RuleStateRequest, rule, RuleFieldName(rule));
+    }
+    Groups.BeginLoad();
+    return Groups.Read(*RuleStateRequest);
 }
 
-// The groups a Save writes: the status alone with QoS off; with QoS on the
-// classifiers too, and the rule states, which need the rule list read.
-std::vector<GroupNeed> TFM_QosSetting::SaveNeeds() const {
-    if (!QosEnabled()) return {QosStatusRequest};
-    return {QosStatusRequest, ClassifierRequest, QosRulesRequest};
+// A rule whose check box the user changed since the walk takes the box's
+// state, as the user's pick; every other goes out as the device holds it
+// (a state the box cannot show is left out and named).
+void TFM_QosSetting::PutRuleStates(WriteAction& save) {
+    for (int rule = 0; rule < static_cast<int>(ListedStates.size()); ++rule) {
+        const bool checked = LV_QosRulesUser->Item(rule)->Checked();
+        const bool changed = checked != ListedStates[rule];
+        save.Mirror(*RuleStateRequest, rule, changed);
+        if (!changed) continue;
+        RuleStateSlots[rule]->SetItemIndex(checked ? kEnableItem : kDisableItem);
+        RuleStateRequest->NotePicked(RuleStateSlots[rule]);
+    }
+}
+
+// Under the wait notice: the rule states, the status, the classifiers.
+void TFM_QosSetting::WriteQosOn(WriteAction& save, bool withStates) {
+    WaitNotice notice(this, kNoticeTitle, kNoticeText);
+    if (withStates) {
+        std::vector<int> rules(ListedStates.size());
+        std::iota(rules.begin(), rules.end(), 0);
+        save.Write(*RuleStateRequest, rules);
+    }
+    save.Write(*QosStatusRequest, {SingleRow::Value});
+    save.Write(*ClassifierRequest, {QosClassifierRow::Http, QosClassifierRow::Automatic});
 }
 
 void TFM_QosSetting::Btn_ApplyClick(ui::Component*) {
-    if (QosRulesRequest == nullptr || QosRulesRequest->busy || notice_) return;
+    if (QosRulesRequest == nullptr || QosRulesRequest->busy) return;
     bool readRules = false;
     {
         DisabledWhile page(this);
         DisabledWhile apply(Btn_Apply);
-        GroupWrites writes(Groups, SaveNeeds());
-        if (writes.Refused()) return StatusBar->ShowMessage(writes.FailureText(kSetError));
-        if (!CheckBox_Automatic->Checked() && !CheckBox_Http->Checked() && NoRuleEnabled())
-            ui::MessageBox(kNothingClassifiedText, "Warning", ui::Buttons::Ok);
-        if (!QosEnabled()) {
-            // Locked off in Wireless Client mode, the switch shows the page's
-            // own Disable: the device keeps its value.
-            if (CB_ApMode->ItemIndex() != kWirelessClientItem) writes.Write(*QosStatusRequest, {SingleRow::Value});
-            StatusBar->ShowMessage(writes.EndText(kSetOk, kSetError));
-            return;
+        const bool qosOn = QosEnabled();
+        const bool withStates = qosOn && !RuleRows.Indexes().empty();
+        WriteAction save(Groups, "Save");
+        save.Needs({QosStatusRequest});
+        if (ModeLocksQos()) save.NothingToWriteText(kModeLocksText);
+        if (qosOn) save.Needs({ClassifierRequest, QosRulesRequest});
+        if (withStates) {
+            ReadRuleStates();
+            save.Needs({RuleStateRequest});
+            PutRuleStates(save);
         }
-        std::vector<QosRuleState> probe;
-        for (const std::string& index : RuleRows.Indexes()) probe.push_back({index, false});
-        std::string failure;
-        if (!probe.empty() && !ReadQosRuleStates(probe, kTimeout, failure)) {
-            StatusBar->ShowMessage(failure);  // the device did not answer for them: nothing is written
-            return;
+        if (save.Begin()) {
+            if (!CheckBox_Automatic->Checked() && !CheckBox_Http->Checked() && NoRuleEnabled())
+                ui::MessageBox(kNothingClassifiedText, "Warning", ui::Buttons::Ok);
+            if (qosOn)
+                WriteQosOn(save, withStates);
+            else if (!ModeLocksQos())
+                save.Write(*QosStatusRequest, {SingleRow::Value});
         }
-        {
-            WaitNotice notice(this, kNoticeTitle, kNoticeText);
-            if (!SaveRuleStates(failure)) writes.Fail();
-            writes.Write(*QosStatusRequest, {SingleRow::Value});
-            writes.Write(*ClassifierRequest, {QosClassifierRow::Http, QosClassifierRow::Automatic});
+        save.ShowEnd(*StatusBar, kSetOk, kSetError);
+        if (qosOn && save.Begin()) {
+            if (EditMode == QosEditMode::RuleSelected)
+                KeptStateIndex = LB_Index->Caption();  // its next Add leaves the state Save wrote
+            else
+                readRules = true;
         }
-        std::string text = writes.EndText(kSetOk, kSetError);
-        if (!failure.empty())
-            text += " " + failure;
-        else if (!probe.empty() && writes.NothingSent())
-            text = kSetOk;  // the states were written
-        StatusBar->ShowMessage(text);
-        if (EditMode == QosEditMode::RuleSelected) {
-            KeptStateIndex = LB_Index->Caption();  // its next Add leaves the state Save wrote
-        } else {
-            readRules = true;
-            if (text != kSetOk) afterRead_ = text;
-        }
+        Groups.Remove(RuleStateRequest);
+        RuleStateRequest = nullptr;
     }
     if (readRules) StartRuleRead();
 }

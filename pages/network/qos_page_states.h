@@ -1,21 +1,25 @@
 #pragma once
-// The enable states of the listed QoS rules as one PDU of instance varbinds
-// of the rule table's state column (instance = the rule's own index), built
-// when Save runs: read first, to see that the device answers for them, then
-// written from the rule list's check boxes.
+// The enable states of the listed QoS rules as one variable table over the
+// rule table's state column, one row per rule (instance = the rule's own
+// index as walked), built when Save runs: its rows' OIDs and names live as
+// long as the table, and a group made from it copies them.
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
-struct QosRuleState {
-    std::string index;  // the rule's row index as walked
-    bool enabled;
-};
+#include "library/snmp/var_entry.h"
 
-// Reads the states synchronously; true when the device answered a value for
-// every one, otherwise false with the reason in `error`.
-bool ReadQosRuleStates(const std::vector<QosRuleState>& states, int32_t timeout, std::string& error);
-// Writes the states (1 enabled, 0 disabled) synchronously in one SET; true
-// when the device took them, otherwise false with the reason in `error`.
-bool WriteQosRuleStates(const std::vector<QosRuleState>& states, int32_t timeout, std::string& error);
+class QosRuleStateTable {
+public:
+    explicit QosRuleStateTable(const std::vector<std::string>& indexes);
+    QosRuleStateTable(const QosRuleStateTable&) = delete;
+    QosRuleStateTable& operator=(const QosRuleStateTable&) = delete;
+
+    // The rows, ended by the zero row.
+    const VkSNMPVarEntry* Rows() const { return rows_.data(); }
+
+private:
+    std::vector<std::string> oids_;
+    std::vector<std::string> names_;
+    std::vector<VkSNMPVarEntry> rows_;
+};

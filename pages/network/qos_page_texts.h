@@ -21,5 +21,8 @@ constexpr char kSetError[] = "Set Error!";
 constexpr char kNoticeTitle[] = "Please wait...";
 constexpr char kNoticeText[] = "The settings are saving and taking effect.";
 constexpr char kRulesGroupName[] = "QoS rules";
+constexpr char kStatesGroupName[] = "QoS rule states";
+// A Save in Wireless Client mode: QoS shows the page's own Disable.
+constexpr char kModeLocksText[] = "Nothing was written: in Wireless Client mode QoS stays as the device has it.";
 
 }  // namespace qos

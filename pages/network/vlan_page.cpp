@@ -2,8 +2,8 @@
 
 #include "library/common/messages.h"
 #include "pages/common/control_helpers.h"
-#include "pages/common/group_writes.h"
 #include "pages/common/page_controls.h"
+#include "pages/common/write_action.h"
 #include "pages/network/vlan_page_texts.h"
 #include "pages/network/vlan_page_vars.h"
 #include "platform/ui/button.h"
@@ -74,7 +74,21 @@ void TFM_VlanSetting::MakeRequests() {
                                        VlanListRequest})
         group->SetStatusMemo(StatusBar, 0);
     list.OnGetDone = [this](VkSNMPRequest2Controls*, VkSNMPError* result) { VlanListGetDone(result); };
-    list.OnSetDone = [this](VkSNMPRequest2Controls*, VkSNMPError* result) { VlanListSetDone(result); };
+    NameFields();
+}
+
+// Status texts name each membership and each PVID by its port's label (the
+// PVIDs share one row label), and the hidden values by what they are.
+void TFM_VlanSetting::NameFields() {
+    for (int port = 0; port < kPortCount; ++port) {
+        Groups.NameField(*VlanListRequest, VlanGroupRow::FirstPort + port, kPortLabels[port]);
+        Groups.NameField(*PvidRequest, port, PvidFieldName(port));
+    }
+    Groups.NameField(*VlanListRequest, VlanGroupRow::Delete, "Delete");
+    Groups.NameField(*StatusRequest, VlanStatusRow::Mode, "VLAN Mode");
+    Groups.NameField(*ApModeRequest, WirelessBasicRow::ApMode, "AP Mode");
+    Groups.NameField(*ManagementLimitRequest, SingleRow::Value, "Limit Administrator Status");
+    Groups.NameField(*PortListRefreshRequest, SingleRow::Value, "Port list refresh");
 }
 
 // Made anew when a walk must take the place of one still running: the
@@ -109,11 +123,14 @@ void TFM_VlanSetting::FormCreate(ui::Component*) {
 }
 
 // Asks the device to rebuild its port list; false when it did not (or
-// could not be asked), and the list is then not walked.
+// could not be asked), and the list is then not walked: its load names it
+// after the command's failure.
 bool TFM_VlanSetting::WritePortListRefresh() {
     if (Groups.Silent()) return false;
+    WriteAction refresh(Groups, "Refresh");
     CB_PortListRefresh->SetItemIndex(kRefreshItem);
-    if (PortListRefreshRequest->Set(false, true)) return true;
+    if (refresh.Command(*PortListRefreshRequest, {SingleRow::Value})) return true;
+    refresh.EndText("", "");
     Groups.NoteUnread(*PortListRequest);
     return false;
 }
@@ -130,7 +147,7 @@ void TFM_VlanSetting::StartVlanWalk() {
 
 void TFM_VlanSetting::PortListGetDone(VkSNMPError* result) {
     if (result->code != VK_OK) {
-        StatusBar->ShowMessage(result->text);
+        StatusBar->ShowMessage(Groups.FailureText(result->text));
         return;
     }
     FillPortList();
@@ -141,7 +158,7 @@ void TFM_VlanSetting::PortListGetDone(VkSNMPError* result) {
 void TFM_VlanSetting::VlanListGetDone(VkSNMPError* result) {
     if (result->code != VK_OK) {
         EnableControls({Btn_VlanEdit, Btn_VlanDelete}, false);
-        StatusBar->ShowMessage(result->text);
+        StatusBar->ShowMessage(Groups.FailureText(result->text));
         return;
     }
     VlanListRead = true;
@@ -170,6 +187,23 @@ void TFM_VlanSetting::FillVlanList() {
         item.AddSubItem(labels.untagged);
         item.AddSubItem(labels.tagged);
     });
+    NoteUnshownMemberships();
+}
+
+// A listed VLAN's membership that is none of "none", "tag" and "untag"
+// shows under neither list column: named until the next walk.
+void TFM_VlanSetting::NoteUnshownMemberships() {
+    std::vector<PageGroups::UnshownCell> unshown;
+    for (int i = 0; i < LV_VlanListUser->ItemCount(); ++i) {
+        const ui::ListItem* row = VlanRows.RowOfIndex(VlanRows.IndexAt(i));
+        if (row == nullptr) continue;
+        for (int port = 0; port < kPortCount; ++port) {
+            const std::string cell = CellText(*row, VlanGroupRow::FirstPort + port);
+            if (MembershipOfCell(cell) < 0)
+                unshown.push_back({std::string(kPortLabels[port]) + " of VLAN " + CellText(*row, VlanGroupRow::Vid), cell});
+        }
+    }
+    Groups.NoteCellsNotUnderstood(*VlanListRequest, unshown);
 }
 
 // The visible port list only when the device listed each of the 18 ports.
@@ -230,18 +264,28 @@ void TFM_VlanSetting::ShowFirstChangeWarning() {
 }
 
 void TFM_VlanSetting::Btn_SaveClick(ui::Component*) {
-    GroupWrites writes(Groups, {StatusRequest});
-    WriteStatus(writes);
+    WriteAction save(Groups, "Save");
+    save.Needs({StatusRequest});
+    DeriveStatus(save);
+    if (save.Begin()) WriteStatus(save);
+    save.ShowEnd(*StatusBar, kSetOk, kSetError);
     ReturnToVlanList();
 }
 
-// Writes the VLAN status and says how it went; a status the device took as
-// Enable in Wireless Client mode made it an access point, so the main menu's
-// ARP Spoofing Prevention entry becomes usable.
-bool TFM_VlanSetting::WriteStatus(GroupWrites& writes) {
-    if (writes.Write(*StatusRequest, {VlanStatusRow::Status})) ShowArpEntryForClient();
-    StatusBar->ShowMessage(writes.EndText(kSetOk, kSetError));
-    return writes.AllWritten();
+// The status Edit turned on is the page's own value, by the rule its
+// warning states.
+void TFM_VlanSetting::DeriveStatus(WriteAction& action) {
+    action.Derive(*StatusRequest, VlanStatusRow::Status, "VLAN Edit turns VLAN on", TurnedOnByEdit && VlanOn());
+}
+
+// Writes the VLAN status; a status the device took as Enable in Wireless
+// Client mode made it an access point, so the main menu's ARP Spoofing
+// Prevention entry becomes usable.
+bool TFM_VlanSetting::WriteStatus(WriteAction& action) {
+    if (!action.Write(*StatusRequest, {VlanStatusRow::Status})) return false;
+    TurnedOnByEdit = false;
+    ShowArpEntryForClient();
+    return true;
 }
 
 void TFM_VlanSetting::ShowArpEntryForClient() {

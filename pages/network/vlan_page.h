@@ -8,19 +8,25 @@
 // - a VLAN's VID, name and per-port membership (untagged, tagged, not a
 //   member), saved into the first free row or into the row Edit loaded;
 // - the ports' PVIDs, set by hand or assigned by the device.
-// Rows are addressed by their own walked index; each write is followed by
-// exactly one walk; every result comes from its answer.
+// Rows are addressed by their own walked index; each write goes through the
+// write road (write_action.h) and is followed by exactly one walk; every
+// result comes from its answer. A port's membership the page does not
+// understand is named, shown as no choice, and kept as the device holds it
+// until the user picks one.
 
 #include <array>
 #include <string>
 #include <vector>
 
 #include "library/snmp/request_to_edits.h"
+#include "pages/common/field_checks.h"
 #include "pages/common/group_writes.h"
 #include "pages/common/page_groups.h"
 #include "pages/common/walked_rows.h"
 #include "pages/network/vlan_page_rules.h"
 #include "platform/ui/form.h"
+
+class WriteAction;
 
 namespace ui {
 class Button;
@@ -104,6 +110,12 @@ public:
     bool VlanListRead = false;
     // The walked VLAN table and the VLANs the visible list shows of it.
     WalkedRows VlanRows;
+    // The membership each port's buttons showed when the add form was last
+    // loaded by Edit or cleared (-1: none, for a value not understood): a
+    // port whose buttons show another is the user's pick.
+    std::array<int, vlan::kPortCount> ShownMemberships{};
+    // Edit switched the status combo to Enable (the warning says so).
+    bool TurnedOnByEdit = false;
 
     void FormCreate(ui::Component* sender);
     void CB_VlanStatusChange(ui::Component* sender);
@@ -111,7 +123,6 @@ public:
     void PageControl1Change(ui::Component* sender);
     void PortListGetDone(VkSNMPError* result);
     void VlanListGetDone(VkSNMPError* result);
-    void VlanListSetDone(VkSNMPError* result);
     void FillVlanList();
     void FillPortList();
     void FillPortListPvids();
@@ -137,6 +148,7 @@ private:
     void BuildHiddenControls();
     void MakeRequests();
     void MakePortListRequest();
+    void NameFields();
     bool WritePortListRefresh();
     void StartPortListWalk();
     void StartVlanWalk();
@@ -147,11 +159,21 @@ private:
     std::vector<std::string> OtherVids(const ui::ListItem* target) const;
     void ClearAddForm();
     void LoadMemberships(const ui::ListItem& row);
-    void StoreMemberships();
-    bool WriteStatus(GroupWrites& writes);
+    void NoteShownMemberships();
+    int CheckedMembership(int port) const;
+    void PutMemberships(WriteAction& add, bool newVlan);
+    void NoteUnshownMemberships();
+    void DeriveStatus(WriteAction& action);
+    bool WriteStatus(WriteAction& action);
     std::vector<GroupNeed> PvidSaveNeeds(bool byHand) const;
+    // The checks (vlan_page_checks.cpp): a VLAN entry's, written to target,
+    // and the PVIDs'.
+    std::vector<FieldCheck> EntryChecks(const ui::ListItem* target);
+    std::vector<FieldCheck> PvidChecks();
     void ShowArpEntryForClient();
     void ReturnToVlanList();
+    void DeleteChosenRow();
+    void WalkAgain();
     bool VlanOn() const;
     bool DynamicMode() const;
     void ShowReadEnd();

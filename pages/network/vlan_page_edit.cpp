@@ -1,13 +1,11 @@
 // Adding, editing and deleting VLANs: the visible list chooses a table row
 // by its walked index, a new VLAN goes to the first free row wherever it
-// stands, the add form's buttons give each port's membership, and every
-// row write is followed by one walk of the table.
+// stands, the add form's buttons give each port's membership (a port the
+// user left alone keeps what the form was loaded with), and every row write
+// is followed by one walk of the table.
 
-#include "library/common/messages.h"
 #include "pages/common/control_helpers.h"
-#include "pages/common/group_writes.h"
-#include "pages/common/input_refusal.h"
-#include "pages/common/async_write.h"
+#include "pages/common/write_action.h"
 #include "pages/network/vlan_page.h"
 #include "pages/network/vlan_page_texts.h"
 #include "pages/network/vlan_page_vars.h"
@@ -59,7 +57,10 @@ void TFM_VlanSetting::LV_VlanListUserClick(ui::Component*) {
 }
 
 void TFM_VlanSetting::Btn_VlanEditClick(ui::Component*) {
-    if (!VlanOn()) CB_VlanStatus->SetItemIndex(kEnableItem);
+    if (!VlanOn()) {
+        CB_VlanStatus->SetItemIndex(kEnableItem);
+        TurnedOnByEdit = true;
+    }
     if (FirstChange) ShowFirstChangeWarning();
     PageControl1->SetActivePageIndex(kEditTab);
     const ui::ListItem* row = LV_VlanList->Selected();
@@ -74,21 +75,46 @@ void TFM_VlanSetting::Btn_VlanEditClick(ui::Component*) {
     CB_VlanStatusChange(this);
 }
 
+// Each port's button of its membership; a value none of them stands for
+// checks none (no choice).
 void TFM_VlanSetting::LoadMemberships(const ui::ListItem& row) {
     for (int port = 0; port < kPortCount; ++port) {
-        const std::string membership = CellText(row, VlanGroupRow::FirstPort + port);
-        ui::RadioButton* button =
-            membership == "tag" ? RB_Tag[port] : membership == "untag" ? RB_Untag[port] : RB_Not[port];
-        button->SetChecked(true);
+        const int membership = MembershipOfCell(CellText(row, VlanGroupRow::FirstPort + port));
+        for (ui::RadioButton* button : {RB_Untag[port], RB_Tag[port], RB_Not[port]}) button->SetChecked(false);
+        if (membership == vlan::Tag) RB_Tag[port]->SetChecked(true);
+        if (membership == vlan::Untag) RB_Untag[port]->SetChecked(true);
+        if (membership == vlan::None) RB_Not[port]->SetChecked(true);
     }
+    NoteShownMemberships();
 }
 
-// Each port's checked button as its membership value (the hidden combo's
-// item index is the value).
-void TFM_VlanSetting::StoreMemberships() {
+void TFM_VlanSetting::NoteShownMemberships() {
+    for (int port = 0; port < kPortCount; ++port) ShownMemberships[port] = CheckedMembership(port);
+}
+
+// The membership a port's checked button stands for; -1 with none checked.
+int TFM_VlanSetting::CheckedMembership(int port) const {
+    if (RB_Untag[port]->Checked()) return vlan::Untag;
+    if (RB_Tag[port]->Checked()) return vlan::Tag;
+    if (RB_Not[port]->Checked()) return vlan::None;
+    return -1;
+}
+
+// Each port's checked button into its hidden membership combo (the item
+// index is the value): a new VLAN's every port, by the form's rule where the
+// user left it; an edited VLAN's ports the user changed. A port the user
+// left alone in an edited VLAN goes out as the device holds it (a value not
+// understood is left out and named).
+void TFM_VlanSetting::PutMemberships(WriteAction& add, bool newVlan) {
     for (int port = 0; port < kPortCount; ++port) {
-        const Membership value = RB_Untag[port]->Checked() ? vlan::Untag : RB_Tag[port]->Checked() ? vlan::Tag : vlan::None;
-        CB_Membership[port]->SetItemIndex(value);
+        const int membership = CheckedMembership(port);
+        const bool changed = membership != ShownMemberships[port];
+        const int row = VlanGroupRow::FirstPort + port;
+        add.Derive(*VlanListRequest, row, "a new VLAN starts with every port untagged", newVlan && !changed);
+        add.Mirror(*VlanListRequest, row, changed);
+        if (membership < 0 || !(newVlan || changed)) continue;
+        CB_Membership[port]->SetItemIndex(membership);
+        VlanListRequest->NotePicked(CB_Membership[port]);
     }
 }
 
@@ -106,32 +132,37 @@ void TFM_VlanSetting::ClearAddForm() {
     Ed_VlanID->SetText("");
     Ed_VlanName->SetText("");
     SelectUntaggedEverywhere();
+    NoteShownMemberships();
 }
 
+// Checks first; then the status, and only once the device took it the VLAN
+// into its row (the free one, or the one Edit loaded); the table is walked
+// again after a row the device took.
 void TFM_VlanSetting::AddButtonClick(ui::Component*) {
     if (!VlanListRead || VlanListRequest->busy) return;
-    GroupWrites writes(Groups, {StatusRequest, VlanListRequest});
-    if (writes.Refused()) return StatusBar->ShowMessage(writes.FailureText(kSetError));
     ui::ListItem* target = TargetRow();
-    const VlanRefusal refusal = CheckVlanEntry({Editing, LV_VlanListUser->ItemCount(), target != nullptr,
-                                                Ed_VlanID->Text(), Ed_VlanName->Text(), OtherVids(target)});
-    if (refusal.check != 0) {
-        Refuse(refusal.message, refusal.caption,
-               refusal.focus == VlanField::Vid    ? static_cast<ui::Control*>(Ed_VlanID)
-               : refusal.focus == VlanField::Name ? Ed_VlanName
-                                                  : nullptr);
+    const bool newVlan = !Editing;
+    WriteAction add(Groups, "Add");
+    add.Needs({StatusRequest, VlanListRequest}).Checks(EntryChecks(target));
+    DeriveStatus(add);
+    if (!add.Begin() || target == nullptr) {  // no target: an edited row the last walk no longer holds
+        add.ShowEnd(*StatusBar, kSetOk, kSetError);
         return;
     }
-    if (target == nullptr) return;  // an edited row the last walk no longer holds
-    StoreMemberships();
-    if (!WriteStatus(writes)) return;  // the form stays as it is for another try
+    PutMemberships(add, newVlan);
+    if (!WriteStatus(add)) {  // the form stays as it is for another try
+        add.ShowEnd(*StatusBar, kSetOk, kSetError);
+        return;
+    }
     Ed_VlanID->SetEnabled(true);
     Editing = false;
     std::vector<int> rows = {VlanGroupRow::Vid, VlanGroupRow::Name};
     for (int port = 0; port < kPortCount; ++port) rows.push_back(VlanGroupRow::FirstPort + port);
-    StartWriteRows(*VlanListRequest, rows, false);
+    add.Write(*VlanListRequest, rows);
+    add.ShowEnd(*StatusBar, kSetOk, kSetError);
     PageControl1->SetActivePageIndex(kVlanListTab);
     EnableControls({Btn_VlanEdit, Btn_VlanDelete}, false);
+    if (add.AllWritten()) WalkAgain();
 }
 
 void TFM_VlanSetting::Btn_VlanDeleteClick(ui::Component*) {
@@ -139,22 +170,24 @@ void TFM_VlanSetting::Btn_VlanDeleteClick(ui::Component*) {
     if (ui::ListItem* row = VlanRows.ChosenRow(*LV_VlanListUser)) {
         row->SetSelected(true);
         const std::string question = "Are you sure you want to delete " + CellText(*row, VlanGroupRow::Name) + "?";
-        if (ui::MessageBox(question, "warning", ui::Buttons::OkCancel) == ui::Answer::Ok) {
-            CB_VlanItemDel->SetItemIndex(kDeleteItem);
-            StartWriteRows(*VlanListRequest, {VlanGroupRow::Delete}, false);
-        }
+        if (ui::MessageBox(question, "warning", ui::Buttons::OkCancel) == ui::Answer::Ok) DeleteChosenRow();
     }
     Editing = false;
     LV_VlanListUser->SetSelected(nullptr);
     EnableControls({Btn_VlanEdit, Btn_VlanDelete}, false);
 }
 
-void TFM_VlanSetting::VlanListSetDone(VkSNMPError* result) {
-    if (result->code != VK_OK) {
-        StatusBar->ShowMessage(std::string(kSetError) + " " + result->text);
-        return;
-    }
-    StatusBar->ShowMessage(kSetOk);
+// The chosen row's own delete action, alone.
+void TFM_VlanSetting::DeleteChosenRow() {
+    WriteAction del(Groups, "Delete");
+    del.Needs({VlanListRequest});
+    CB_VlanItemDel->SetItemIndex(kDeleteItem);
+    if (del.Begin()) del.Command(*VlanListRequest, {VlanGroupRow::Delete});
+    del.ShowEnd(*StatusBar, kSetOk, kSetError);
+    if (del.AllWritten()) WalkAgain();
+}
+
+void TFM_VlanSetting::WalkAgain() {
     Groups.BeginLoad();
     StartVlanWalk();
 }

@@ -1,8 +1,7 @@
 // The PVID tab: the ports' PVIDs by hand or assigned by the device, and its
 // Save, which also writes the VLAN status.
 
-#include "pages/common/group_writes.h"
-#include "pages/common/input_refusal.h"
+#include "pages/common/write_action.h"
 #include "pages/network/vlan_page.h"
 #include "pages/network/vlan_page_texts.h"
 #include "pages/network/vlan_page_vars.h"
@@ -25,38 +24,28 @@ std::vector<GroupNeed> TFM_VlanSetting::PvidSaveNeeds(bool byHand) const {
     return {StatusRequest, PvidAutoAssignRequest, PvidRequest};
 }
 
+// A PVID refused by its check stays as the user typed it. PVIDs written by
+// hand are read again.
 void TFM_VlanSetting::Btn_PvidApplyClick(ui::Component*) {
-    const bool byHand = CB_PvidAutoStatus->ItemIndex() != kEnableItem;
-    GroupWrites writes(Groups, PvidSaveNeeds(byHand));
-    if (writes.Refused()) return StatusBar->ShowMessage(writes.FailureText(kSetError));
-    if (!VlanOn()) {
-        writes.Write(*StatusRequest, {VlanStatusRow::Status});
-        StatusBar->ShowMessage(writes.EndText(kSetOk, kSetError));
-        if (writes.AllWritten()) ReturnToVlanList();
-        return;
-    }
-    if (byHand) {
-        std::vector<std::string> pvids;
-        for (const ui::Edit* edit : Ed_Pvid) pvids.push_back(edit->Text());
-        const int bad = FirstBadPvid(pvids);
-        if (bad >= 0) {
-            Refuse(kPvidRangeText, "Warning", Ed_Pvid[bad]);
-            Ed_Pvid[bad]->SetText("1");
-            return;
-        }
-    }
-    if (writes.Write(*StatusRequest, {VlanStatusRow::Status})) ShowArpEntryForClient();
-    writes.Write(*PvidAutoAssignRequest, {SingleRow::Value});
+    const bool vlanOn = VlanOn();
+    const bool byHand = vlanOn && CB_PvidAutoStatus->ItemIndex() != kEnableItem;
+    WriteAction save(Groups, "Save");
+    save.Needs(PvidSaveNeeds(byHand));
+    if (byHand) save.Checks(PvidChecks());
+    DeriveStatus(save);
+    if (!save.Begin()) return save.ShowEnd(*StatusBar, kSetOk, kSetError);
+    WriteStatus(save);
+    if (vlanOn) save.Write(*PvidAutoAssignRequest, {SingleRow::Value});
     if (byHand) {
         std::vector<int> rows;
         for (int port = 0; port < kPortCount; ++port) rows.push_back(port);
-        writes.Write(*PvidRequest, rows);
+        save.Write(*PvidRequest, rows);
     }
-    if (writes.AllWritten() && byHand) {
+    if (save.AllWritten() && byHand) {
         Groups.BeginLoad();
         Groups.Read(*PvidRequest);
         FillPortListPvids();
     }
-    StatusBar->ShowMessage(writes.EndText(kSetOk, kSetError));
-    ReturnToVlanList();
+    save.ShowEnd(*StatusBar, kSetOk, kSetError);
+    if (vlanOn || save.AllWritten()) ReturnToVlanList();
 }

@@ -92,27 +92,45 @@ bool VlanIdExists(const std::string& vid, const std::vector<std::string>& listed
     });
 }
 
+const std::vector<VlanCheck>& VlanEntryChecks() {
+    using In = const VlanEntryInput&;
+    static const std::vector<VlanCheck> checks = {
+        {VlanField::None, [](In in) { return !in.editing && (in.listedVlans >= kMaxVlans || !in.freeRow); },
+         "Maximum number of VLAN List is 18!", "Warning"},
+        {VlanField::Vid, [](In in) { return IdValue(in.vid) < 0; }, "The VID value range is 1~4094.", "Warning"},
+        {VlanField::None, [](In in) { return VlanIdExists(in.vid, in.otherVids); },
+         "There is an existent entry with the same VID.\nPlease change the VID.", "Warning"},
+        {VlanField::Name, [](In in) { return in.name.empty(); }, "The Name field can not be blank.", "Warning"},
+        {VlanField::Name, [](In in) { return !in.name.empty() && in.name[0] == ' '; },
+         "The first character can't be blank.", "Error"},
+        {VlanField::Name, [](In in) { return !VlanNameIsAscii(in.name); },
+         "There are some invalid characters in the VLAN Name faild.please check it", "Error"},
+    };
+    return checks;
+}
+
 VlanRefusal CheckVlanEntry(const VlanEntryInput& in) {
-    if (!in.editing && (in.listedVlans >= kMaxVlans || !in.freeRow))
-        return {1, "Maximum number of VLAN List is 18!", "Warning", VlanField::None};
-    if (IdValue(in.vid) < 0) return {2, "The VID value range is 1~4094.", "Warning", VlanField::Vid};
-    if (VlanIdExists(in.vid, in.otherVids))
-        return {3, "There is an existent entry with the same VID.\nPlease change the VID.", "Warning",
-                VlanField::None};
-    if (in.name.empty()) return {4, "The Name field can not be blank.", "Warning", VlanField::Name};
-    if (in.name[0] == ' ') return {5, "The first character can't be blank.", "Error", VlanField::Name};
-    if (!VlanNameIsAscii(in.name))
-        return {6, "There are some invalid characters in the VLAN Name faild.please check it", "Error",
-                VlanField::Name};
+    const std::vector<VlanCheck>& checks = VlanEntryChecks();
+    for (size_t i = 0; i < checks.size(); ++i)
+        if (checks[i].fails(in)) return {static_cast<int>(i) + 1, checks[i].message, checks[i].caption, checks[i].field};
     return {};
 }
 
 const int kPvidCheckOrder[kPortCount] = {0, 1, 2, 3, 4, 5, 10, 11, 12, 13, 6, 7, 8, 9, 14, 15, 16, 17};
 const char* const kPvidRangeText = "The PVID value range is 1~4094.";
 
+std::string PvidFieldName(int port) { return std::string(kPortLabels[port]) + " PVID"; }
+
 int FirstBadPvid(const std::vector<std::string>& pvids) {
     for (int port : kPvidCheckOrder)
         if (port >= static_cast<int>(pvids.size()) || IdValue(pvids[port]) < 0) return port;
+    return -1;
+}
+
+int MembershipOfCell(const std::string& cell) {
+    if (cell == "none") return None;
+    if (cell == "tag") return Tag;
+    if (cell == "untag") return Untag;
     return -1;
 }
 

@@ -4,6 +4,7 @@
 // first change shows, the checks of a VLAN entry and of the PVIDs, and how a
 // walked VLAN row is listed.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -86,10 +87,23 @@ struct VlanRefusal {
     std::string caption;
     VlanField focus = VlanField::None;
 };
-// The six checks in their order; the first that fails refuses the entry.
+// One check of an entry, in the page's order: the field it refuses (None:
+// no field, e.g. the table is full), the rule it fails by, its message and
+// caption.
+struct VlanCheck {
+    VlanField field;
+    std::function<bool(const VlanEntryInput&)> fails;
+    std::string message;
+    std::string caption;
+};
+// The six checks in their order.
+const std::vector<VlanCheck>& VlanEntryChecks();
+// The first that fails refuses the entry.
 VlanRefusal CheckVlanEntry(const VlanEntryInput& in);
 
 // ---- PVIDs -------------------------------------------------------------------
+// How texts name a port's PVID ("W-1 PVID").
+std::string PvidFieldName(int port);
 // The ports in the order their PVIDs are checked.
 extern const int kPvidCheckOrder[kPortCount];
 extern const char* const kPvidRangeText;
@@ -98,6 +112,10 @@ extern const char* const kPvidRangeText;
 int FirstBadPvid(const std::vector<std::string>& pvids);
 
 // ---- the VLAN list -----------------------------------------------------------
+// A port's membership as a walked row's cell shows it ("none", "tag",
+// "untag"); -1 for a value that is none of them (not understood).
+int MembershipOfCell(const std::string& cell);
+
 // A walked row is a VLAN when its VID is not 0 and it has a name; a free row
 // has VID 0 and no name (any other row is neither).
 bool IsListedVlan(const std::string& vid, const std::string& name);

@@ -185,4 +185,31 @@ TEST_F(PageGroupsTest, AGroupOfASharedTableUsesOnlyItsRows) {
     EXPECT_EQ(Logged("GET")[0].find(' '), std::string::npos) << "one object asked: " << Logged("GET")[0];
 }
 
+// Cells of walked rows a page's list cannot show are named with the values
+// not understood while the group holds that walk; a new note replaces the
+// old, a group not read or taken away names none.
+TEST_F(PageGroupsTest, CellsNotedAsNotUnderstoodAreNamedWhileTheirGroupHoldsThem) {
+    ASSERT_TRUE(Started());
+    const std::string voice = std::string(NotUnderstoodPrefix) + "Rule voice: 2";
+    Load();
+    groups.NoteCellsNotUnderstood(*first, {{"Rule voice", "2"}});
+    EXPECT_EQ(groups.LoadText(), voice);
+    EXPECT_EQ(groups.EndText("Get OK!"), voice) << "no success over a value kept";
+    groups.NoteCellsNotUnderstood(*first, {{"Rule voice", "2"}, {"Rule web", "\x01"}});
+    EXPECT_EQ(groups.LoadText(), voice + ", Rule web: \\x01") << "each value shown as text";
+    groups.NoteCellsNotUnderstood(*first, {});
+    EXPECT_EQ(groups.LoadText(), "");
+
+    RestartSimWithout("dot11Band");
+    MakeGroups();
+    groups.NoteCellsNotUnderstood(*second, {{"W-1 of VLAN 30", "3"}});
+    Load();
+    EXPECT_EQ(groups.LoadText(), std::string(NotReadPrefix) + "band") << "a group not read names none";
+    groups.NoteCellsNotUnderstood(*third, {{"W-1 of VLAN 30", "3"}});
+    EXPECT_NE(groups.LoadText().find("W-1 of VLAN 30: 3"), std::string::npos) << groups.LoadText();
+    groups.Remove(third);
+    third = nullptr;
+    EXPECT_EQ(groups.LoadText(), std::string(NotReadPrefix) + "band") << "nor one taken away";
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "pages/network/dhcp_page_rules.h"
 
@@ -154,6 +155,21 @@ TEST(DhcpStaticChecks, TheTwelveChecksInOrderAndTheMacCheckAskedOnlyWhenItsTurnC
         EXPECT_EQ(macAsked, c.check >= 6 ? 1 : 0) << c.check;
     }
     EXPECT_EQ(CheckStaticEntry(GoodEntry(), [](const std::string&) { return true; }).check, 0);
+}
+
+// A check that weighs its field with another (the range with the start, an
+// address with the mask) runs whichever of them the user changed: the page
+// binds it to no field of its own.
+TEST(DhcpChecks, OnlyTheChecksWeighingSeveralFieldsAreJoint) {
+    const auto jointOnes = [](const auto& checks) {
+        std::vector<int> joint;
+        for (size_t i = 0; i < checks.size(); ++i)
+            if (checks[i].joint) joint.push_back(static_cast<int>(i) + 1);
+        return joint;
+    };
+    EXPECT_EQ(jointOnes(DynamicPoolChecks()), (std::vector<int>{5, 7})) << "range past .255, start in the mask";
+    EXPECT_EQ(jointOnes(StaticEntryChecks([](const std::string&) { return true; })), std::vector<int>{8})
+        << "the IP in the mask";
 }
 
 TEST(DhcpEnableRules, ServerSwitchesByApModeAndDomainNameStatus) {

@@ -269,15 +269,45 @@ TEST_F(DhcpPageTest, WirelessClientModeLocksBothSwitchesAndTheRefresh) {
     EXPECT_FALSE(page->Bt_RefreshStaticPool->Enabled());
     EXPECT_FALSE(page->Ed_Wins->Enabled()) << "read as Enable, WINS and DNS stay off in client mode";
     // The switches show the page's own Disable, not the device's value: a
-    // Save of either tab leaves them as the device has them.
+    // Save of either tab leaves them as the device has them, and says that
+    // the mode leaves it nothing to write.
     Act(*page, page->Bt_Apply);
     EXPECT_TRUE(Logged("SET").empty());
-    EXPECT_EQ(Status(*page), NothingWrittenText);
+    EXPECT_EQ(Status(*page), dhcp::kModeLocksText);
     ChooseTab(*page, 1);
     Act(*page, page->Btn_Add);
     EXPECT_TRUE(Logged("SET").empty());
-    EXPECT_EQ(StaticStatus(*page), NothingWrittenText);
+    EXPECT_EQ(StaticStatus(*page), dhcp::kModeLocksText);
     EXPECT_EQ(Value(kServer), "1");
+}
+
+// Each tab reads its switch again: the mode's lock holds after every such
+// read, so neither switch shows the device's Enable, the static editor stays
+// shut and no Save writes a switch or the pool.
+TEST_F(DhcpPageTest, TheWirelessClientLockHoldsAfterTheTabsReadTheSwitchesAgain) {
+    ASSERT_TRUE(Started());
+    UseGapFixture();  // the static switch on
+    SetValue(kApMode, "4");
+    SetValue(kServer, "1");
+    OpenedPage<TFM_DHCP> page(FM_DHCP);
+    Open(page);
+    ChooseTab(*page, 1);
+    EXPECT_EQ(page->CB_Fuction2->Text(), "Disable");
+    EXPECT_FALSE(page->CB_Fuction2->Enabled());
+    EXPECT_FALSE(page->ED_StaticAssignIP->Enabled()) << "the static editor stays shut";
+    Act(*page, page->Btn_Add);
+    EXPECT_TRUE(Logged("SET").empty());
+    EXPECT_EQ(StaticStatus(*page), dhcp::kModeLocksText);
+    ChooseTab(*page, 0);
+    EXPECT_EQ(page->CB_Fuction1->Text(), "Disable");
+    EXPECT_FALSE(page->CB_Fuction1->Enabled());
+    EXPECT_FALSE(page->Ed_IPAF->Enabled());
+    EXPECT_FALSE(page->Bt_RefreshStaticPool->Enabled());
+    Act(*page, page->Bt_Apply);
+    EXPECT_TRUE(Logged("SET").empty());
+    EXPECT_EQ(Status(*page), dhcp::kModeLocksText);
+    EXPECT_EQ(Value(kServer), "1");
+    EXPECT_EQ(Value(kStaticControl), "1");
 }
 
 // The pool was not read: a Save that switches the server on writes nothing,
@@ -453,7 +483,7 @@ TEST_F(DhcpPageTest, DelEmptiesTheChosenRowByItsIndexAfterConfirmation) {
     Control("error " + DeviceOid(kDelete) + " genErr");
     Dialogs().ExpectBox("Warning", "Are you sure that you want to delete this entry?", ui::Answer::Ok);
     Act(*page, page->Btn_Del);
-    EXPECT_NE(StaticStatus(*page), "Delete OK!");
+    EXPECT_EQ(StaticStatus(*page).rfind("Delete error! ", 0), 0u) << StaticStatus(*page);
     EXPECT_EQ(page->User_ListView->ItemCount(), 2);
 
     Choose(*page, 1);
@@ -462,6 +492,26 @@ TEST_F(DhcpPageTest, DelEmptiesTheChosenRowByItsIndexAfterConfirmation) {
     EXPECT_EQ(Logged("SET"), Texts{DeviceOid(kDelete) + "=integer:3"}) << StaticStatus(*page);
     EXPECT_EQ(Value(StaticCell(kIpColumn, 3)), "0.0.0.0");
     EXPECT_EQ(Rows(*page->User_ListView), Texts{"00907A000020 192.168.0.20 printer"});
+}
+
+// The table is walked again after a refused delete, and the failure stays
+// in front of what that walk and the next read of the tab say.
+TEST_F(DhcpPageTest, ARefusedDeleteStaysAFailureOverTheReadsThatFollow) {
+    ASSERT_TRUE(Started());
+    UseGapFixture();
+    OpenedPage<TFM_DHCP> page(FM_DHCP);
+    OpenStaticTab(page);
+    Choose(*page, 1);
+    Control("error " + DeviceOid(kDelete) + " genErr");
+    Dialogs().ExpectBox("Warning", "Are you sure that you want to delete this entry?", ui::Answer::Ok);
+    Act(*page, page->Btn_Del);
+    EXPECT_FALSE(Logged("GETNEXT").empty()) << "the table was walked again";
+    EXPECT_EQ(page->User_ListView->ItemCount(), 2);
+    const std::string failure = StaticStatus(*page);
+    EXPECT_EQ(failure.rfind("Delete error! ", 0), 0u) << failure;
+    EXPECT_NE(failure.find("static pool delete"), std::string::npos) << "what was not written: " << failure;
+    ChooseTab(*page, 1);
+    EXPECT_EQ(StaticStatus(*page).rfind(failure, 0), 0u) << StaticStatus(*page);
 }
 
 TEST_F(DhcpPageTest, ClosingWithWalksOutstandingIsSafe) {

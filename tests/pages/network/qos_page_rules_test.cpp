@@ -181,6 +181,28 @@ TEST(QosAdd, ChecksRunInOrderWithTheirMessagesCaptionsAndFocus) {
     }
 }
 
+// Checked by the road, the checks that weigh a range's end with its start
+// are bound to neither; a plan without checks still writes what the device
+// held (a loaded rule's name the checks would refuse, left as it was).
+TEST(QosAdd, TheChecksTableAndThePlanWithoutChecks) {
+    std::vector<QosField> joint;
+    for (const QosCheck& check : QosRuleChecks())
+        if (check.joint) joint.push_back(check.field);
+    EXPECT_EQ(joint, (std::vector<QosField>{QosField::IpTo1, QosField::IpTo1, QosField::PortTo1, QosField::PortTo2,
+                                            QosField::IpTo2, QosField::IpTo2}));
+    QosRuleInput in = ValidRule();
+    in.name = " held";
+    ASSERT_TRUE(PlanQosRule(in).refusal);
+    const QosRulePlan plan = PlanQosRuleWrite(in);
+    EXPECT_FALSE(plan.refusal);
+    EXPECT_EQ(plan.rows, kAlwaysWritten);
+}
+
+TEST(QosRules, AStateIsUnderstoodOnlyAsEnableOrDisable) {
+    const std::pair<const char*, bool> cases[] = {{"Enable", true}, {"Disable", true}, {"2", false}, {"", false}};
+    for (const auto& [state, understood] : cases) EXPECT_EQ(IsQosRuleStateText(state), understood) << state;
+}
+
 TEST(QosAdd, OtherProtocolsTakeTheTypedNumberFrom1To999) {
     QosRuleInput in = ValidRule();
     in.protocolItem = QosProtocolItem::Other;

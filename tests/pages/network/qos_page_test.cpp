@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "pages/common/group_writes.h"
+#include "pages/common/page_groups.h"
+#include "pages/common/write_journal.h"
 #include "pages/network/network_pages.h"
 #include "pages/network/qos_page.h"
+#include "pages/network/qos_page_texts.h"
 #include "platform/ui/button.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
@@ -156,10 +158,11 @@ TEST_F(QosPageTest, WirelessClientModeLocksQosOffAndEveryRuleControl) {
              page->Btn_Add, page->Btn_Del, page->Btn_Clear})
         EXPECT_FALSE(control->Enabled()) << control->Name();
     EXPECT_TRUE(page->Btn_Apply->Enabled());
-    // The Disable shown is the page's own: Save leaves the device's switch.
+    // The Disable shown is the page's own: Save leaves the device's switch
+    // and says that the mode leaves it nothing to write.
     Act(*page, page->Btn_Apply);
     EXPECT_TRUE(Logged("SET").empty());
-    EXPECT_EQ(Status(*page), NothingWrittenText);
+    EXPECT_EQ(Status(*page), qos::kModeLocksText);
     EXPECT_EQ(Value(kStatus), "1");
 }
 
@@ -247,9 +250,17 @@ TEST_F(QosPageTest, SaveWritesTheStatesToTheRulesOwnIndexesThenStatusAndClassifi
     Open(page);
     page->LV_QosRulesUser->Item(0)->SetChecked(false);
     page->CheckBox_Automatic->SetChecked(true);
+    ClearSentValues();
     Act(*page, page->Btn_Apply);
     EXPECT_EQ(Logged("SET"), (Texts{Set(RuleCell(kStateColumn, 1), "0") + " " + Set(RuleCell(kStateColumn, 3), "1"),
                                     Set(kStatus, "1"), Set(kHttp, "0") + " " + Set(kAutomatic, "1")}));
+    // The states go out on the write road: the unchecked rule as the user's
+    // pick, the other as the device holds it.
+    std::vector<std::pair<std::string, SentKind>> states;
+    for (const SentValue& sent : SentValues())
+        if (sent.group == qos::kStatesGroupName) states.push_back({sent.value, sent.kind});
+    EXPECT_EQ(states, (std::vector<std::pair<std::string, SentKind>>{{"Disable", SentKind::Picked},
+                                                                      {"Enable", SentKind::Held}}));
     const Texts gets = Logged("GET");
     ASSERT_FALSE(gets.empty());
     EXPECT_EQ(gets[0], DeviceOid(RuleCell(kStateColumn, 1)) + " " + DeviceOid(RuleCell(kStateColumn, 3)))
@@ -257,6 +268,35 @@ TEST_F(QosPageTest, SaveWritesTheStatesToTheRulesOwnIndexesThenStatusAndClassifi
     EXPECT_EQ(Value(RuleCell(kStateColumn, 1)), "0");
     EXPECT_EQ(Value(RuleCell(kStateColumn, 2)), "0") << "the free row is not written";
     EXPECT_EQ(Rows(*page->LV_QosRulesUser).front().substr(0, 3), "[ ]") << "read again after the Save";
+    EXPECT_EQ(Status(*page), "Get OK!");
+}
+
+// A rule state that is neither Enable nor Disable: the check box cannot show
+// it, so the load names it, a Save leaves it as the device holds it (and
+// says so), and the user's check writes it.
+TEST_F(QosPageTest, ARuleStateThePageDoesNotUnderstandIsNamedAndKeptUntilTheUserChangesIt) {
+    ASSERT_TRUE(Started());
+    UseGapFixture();
+    SetValue(RuleCell(kStateColumn, 3), "2");
+    OpenedPage<TFM_QosSetting> page(FM_QosSetting);
+    Open(page);
+    const std::string named = std::string(NotUnderstoodPrefix) + "QoS rule video: 2";
+    EXPECT_EQ(Status(*page), named) << "not Get OK!";
+    EXPECT_EQ(Rows(*page->LV_QosRulesUser)[1].substr(0, 3), "[ ]");
+
+    Act(*page, page->Btn_Apply);
+    const Texts sets = Logged("SET");
+    ASSERT_EQ(sets.size(), 3u);
+    EXPECT_EQ(sets[0], Set(RuleCell(kStateColumn, 1), "1")) << "the unknown state is not written";
+    EXPECT_EQ(Value(RuleCell(kStateColumn, 3)), "2");
+    EXPECT_EQ(Status(*page), named) << "the walk after the Save names it again";
+    EXPECT_EQ(Status(*page).find("dot11QosRulesState"), std::string::npos);
+
+    page->LV_QosRulesUser->Item(1)->SetChecked(true);
+    Act(*page, page->Btn_Apply);
+    ASSERT_FALSE(Logged("SET").empty());
+    EXPECT_EQ(Logged("SET")[0], Set(RuleCell(kStateColumn, 1), "1") + " " + Set(RuleCell(kStateColumn, 3), "1"));
+    EXPECT_EQ(Value(RuleCell(kStateColumn, 3)), "1");
     EXPECT_EQ(Status(*page), "Get OK!");
 }
 
@@ -547,7 +587,7 @@ TEST_F(QosPageTest, DeleteEmptiesTheChosenRuleByItsIndexAfterConfirmation) {
     Control("error " + DeviceOid(kDelete) + " genErr");
     Dialogs().ExpectBox("Warning", "Are you sure you want to delete video?", ui::Answer::Ok);
     Act(*page, page->Btn_Del);
-    EXPECT_EQ(Status(*page), "Delete Fail!");
+    EXPECT_EQ(Status(*page).rfind("Delete Fail! ", 0), 0u) << "with what failed: " << Status(*page);
     EXPECT_EQ(page->LV_QosRulesUser->ItemCount(), 2);
 
     Dialogs().ExpectBox("Warning", "Are you sure you want to delete video?", ui::Answer::Ok);

@@ -202,4 +202,11 @@ TEST(VlanRules, VidsAndNamesAreComparedByWhatTheyMean) {
     EXPECT_FALSE(VlanNameIsAscii("G\xc3\xa4ste"));
 }
 
+TEST(VlanRules, AMembershipCellIsOneOfTheThreeOrNotUnderstood) {
+    const std::pair<const char*, int> cases[] = {
+        {"none", None}, {"tag", Tag}, {"untag", Untag}, {"3", -1}, {"", -1}, {"Tag", -1},
+    };
+    for (const auto& [cell, membership] : cases) EXPECT_EQ(MembershipOfCell(cell), membership) << cell;
+}
+
 }  // namespace

@@ -314,16 +314,17 @@ TEST_F(VlanPageTest, PvidSaveChecksInItsOrderThenWritesWhatTheCombosSay) {
     ASSERT_TRUE(page->Ed_Pvid[kS4]->Enabled());
     SavePicture(*page, "vlan-page-pvid");
 
-    // S-4 and W-1 both out of range: W-1 is checked first and reset to 1.
+    // S-4 and W-1 both out of range: W-1 is checked first and stays as typed.
     page->Ed_Pvid[kS4]->SetText("0");
     page->Ed_Pvid[kW1]->SetText("5000");
     Dialogs().ExpectBox("Warning", "The PVID value range is 1~4094.", ui::Answer::Ok);
     Act(*page, page->Btn_PvidApply);
     EXPECT_TRUE(Logged("SET").empty());
-    EXPECT_EQ(page->Ed_Pvid[kW1]->Text(), "1");
+    EXPECT_EQ(page->Ed_Pvid[kW1]->Text(), "5000");
     EXPECT_EQ(page->Ed_Pvid[kS4]->Text(), "0");
 
     // By hand: status, auto-assignment and the 18 PVIDs in one write, read again.
+    page->Ed_Pvid[kW1]->SetText("1");
     page->Ed_Pvid[kS4]->SetText("20");
     Act(*page, page->Btn_PvidApply);
     Texts sets = Logged("SET");
@@ -355,6 +356,68 @@ TEST_F(VlanPageTest, PvidSaveChecksInItsOrderThenWritesWhatTheCombosSay) {
     Act(*page, page->Btn_PvidApply);
     EXPECT_EQ(Logged("SET"), Texts{DeviceOid(kStatus) + "=integer:0"});
     EXPECT_EQ(Status(*page), "Set OK!");
+}
+
+// A PVID refused by its check stays as the user typed it: no value of the
+// page's own takes its place, so the next Save with nothing typed is
+// refused again instead of writing one.
+TEST_F(VlanPageTest, ARefusedPvidStaysAsTypedAndTheNextSaveWritesNothingInItsPlace) {
+    ASSERT_TRUE(Started());
+    SetValue(kStatus, "1");
+    SetValue(Pvid(kW1), "7");
+    OpenedPage<TFM_VlanSetting> page(FM_VlanSetting);
+    Open(page);
+    ChooseTab(*page, page->TabSheet_PvidSetting);
+    page->Ed_Pvid[kW1]->SetText("5000");
+    for (int save = 1; save <= 2; ++save) {
+        SCOPED_TRACE(save);
+        Dialogs().ExpectBox("Warning", "The PVID value range is 1~4094.", ui::Answer::Ok);
+        Act(*page, page->Btn_PvidApply);
+        EXPECT_TRUE(Logged("SET").empty());
+        EXPECT_EQ(page->Ed_Pvid[kW1]->Text(), "5000");
+    }
+    EXPECT_EQ(Value(Pvid(kW1)), "7");
+}
+
+// A membership that is none of "none", "tag" and "untag": the load names it
+// by its port and VLAN, Edit shows no choice for it, a Save in which the
+// user did not pick one leaves it as the device holds it, and a pick is
+// written.
+TEST_F(VlanPageTest, AMembershipThePageDoesNotUnderstandIsNamedShownAsNoChoiceAndWrittenOncePicked) {
+    ASSERT_TRUE(Started());
+    UseFixture("vlan_gap.txt", true);
+    const std::string w1 = Cell(kFirstPortColumn + kW1, 3);
+    SetValue(w1, "3");
+    OpenedPage<TFM_VlanSetting> page(FM_VlanSetting);
+    Open(page);
+    const std::string named = std::string(NotUnderstoodPrefix) + "W-1 of VLAN 30: 3";
+    EXPECT_EQ(Status(*page), named) << "not Get OK!";
+    EXPECT_EQ(Rows(*page->LV_VlanListUser).back(), "30|cams|Mgmt|Primary");
+    const auto edit = [&] {
+        Choose(*page, 1);
+        page->Btn_VlanEdit->Click();
+        ASSERT_EQ(page->Ed_VlanName->Text().substr(0, 4), "cams");
+    };
+    edit();
+    EXPECT_FALSE(page->RB_Untag[kW1]->Checked());
+    EXPECT_FALSE(page->RB_Tag[kW1]->Checked());
+    EXPECT_FALSE(page->RB_Not[kW1]->Checked()) << "no choice shown";
+    EXPECT_TRUE(page->RB_Tag[kPrimary]->Checked());
+    page->Ed_VlanName->SetText("cams2");
+    Act(*page, page->AddButton);
+    ASSERT_EQ(Logged("SET").size(), 2u);
+    EXPECT_FALSE(Has(Logged("SET")[1], DeviceOid(w1))) << Logged("SET")[1];
+    EXPECT_EQ(Value(Cell(kNameColumn, 3)), "cams2");
+    EXPECT_EQ(Value(w1), "3");
+    EXPECT_EQ(Status(*page), named) << "the walk after the write names it again";
+
+    edit();
+    page->RB_Untag[kW1]->SetChecked(true);
+    Act(*page, page->AddButton);
+    ASSERT_EQ(Logged("SET").size(), 2u);
+    EXPECT_TRUE(Has(Logged("SET")[1], DeviceOid(w1) + "=integer:2")) << "the pick is written: " << Logged("SET")[1];
+    EXPECT_EQ(Value(w1), "2");
+    EXPECT_EQ(Status(*page), "Get OK!");
 }
 
 // The PVIDs not read: a PVID Save by hand writes nothing, not the status or
