@@ -10,6 +10,7 @@
 #include "platform/ui/edit.h"
 #include "platform/ui/owned.h"
 #include "platform/ui/status_bar.h"
+#include "shell/device_liveness.h"
 #include "shell/local_address_discovery.h"
 #include "shell/main_form.h"
 #include "shell/startup_failure.h"
@@ -17,6 +18,7 @@
 const char* const TftpInitErrorText = "TFTP Service Init Error:";
 const char* const NoPcAddressText = "No address of this PC is on the device's network.";
 const char* const TransferNotStartedText = "The device did not start the file transfer.";
+const char* const DeviceSilentTransferText = "no file was moved.";
 
 namespace {
 
@@ -66,6 +68,13 @@ bool DeviceTransfer::PcAddress(std::string& address) {
 }
 
 bool DeviceTransfer::PrepareFor(const std::string& path, ui::Edit* serverEdit) {
+    // A device known silent would leave the first write unanswered, and its
+    // address on the network (what finds the PC's) was not read either:
+    // silence is the cause to name, and nothing is sent.
+    if (DeviceKnownSilent()) {
+        ui::MessageBox(DeviceSilenceText(DeviceSilentTransferText), "Warning");
+        return false;
+    }
     std::string pcAddress;
     if (!PcAddress(pcAddress)) return false;
     if (FolderOf(path).empty()) {

@@ -28,6 +28,9 @@ extern const char* const TftpInitErrorText;  // "TFTP Service Init Error:"
 extern const char* const NoPcAddressText;    // "No address of this PC is on the device's network."
 // The device took its transfer command but made no request in time.
 extern const char* const TransferNotStartedText;
+// What a file page tells of a device known silent, after DeviceSilenceText's
+// "The device does not answer: ".
+extern const char* const DeviceSilentTransferText;  // "no file was moved."
 
 // Where the road meets the rest of the module; tests replace them.
 struct FileTransferHooks {
@@ -59,7 +62,7 @@ public:
     static bool FindPcAddress(std::string& address);
     // Before a transfer of the file at path: the PC's address, written into
     // serverEdit, and a path that names its folder; false, with the warning
-    // shown, when either is missing.
+    // shown, when either is missing or the device is known silent.
     bool PrepareFor(const std::string& path, ui::Edit* serverEdit);
     // Arms the server for the device (the request's address) and one file.
     void Arm(const std::string& path, VkTFTPDirection direction, const VkTFTPTransferEndEvent& onEnd);

@@ -190,6 +190,18 @@ std::string PageGroups::EndText(const std::string& okText) const {
     return text.empty() ? okText : text;
 }
 
+namespace {
+
+// A field and the value the device holds, as the status line names them; a
+// value that has no text of its own (another type than the field's, shown
+// by the library as its null placeholder) leaves the field named alone.
+std::string FieldAndValue(const std::string& field, const std::string& value) {
+    if (value.empty() || value == "(NULL)") return field;
+    return field + ": " + ShownValue(value);
+}
+
+}  // namespace
+
 std::string PageGroups::NotUnderstoodText() const {
     // A request being deleted waits for its answers, and a page's completion
     // may ask for this meanwhile: the groups are no longer there to ask.
@@ -202,7 +214,7 @@ std::string PageGroups::NotUnderstoodText() const {
         const VkSNMPRequest2Edits& request = *group->request;
         if (!WasRead(request)) continue;  // placeholders, named among the groups not read
         for (int item : request.NotUnderstood())
-            add(FieldName(request, item) + ": " + ShownValue(request.request.vars.Item(item)->value));
+            add(FieldAndValue(FieldName(request, item), request.request.vars.Item(item)->value));
         for (const auto& noted : unshownCells_)
             if (noted.first == &request)
                 for (const std::string& cell : noted.second) add(cell);
@@ -230,7 +242,7 @@ void PageGroups::NoteCellsNotUnderstood(const VkSNMPRequest2Controls& group, con
                         unshownCells_.end());
     if (cells.empty()) return;
     std::vector<std::string> names;
-    for (const UnshownCell& cell : cells) names.push_back(cell.field + ": " + ShownValue(cell.value));
+    for (const UnshownCell& cell : cells) names.push_back(FieldAndValue(cell.field, cell.value));
     unshownCells_.push_back({&group, names});
 }
 

@@ -72,6 +72,8 @@ void PageTest::TearDown() {
 
 void PageTest::ShortenTimeouts() { os::SetTimeScale(timeScale_ / 5); }
 
+void PageTest::RestoreTimeouts() { os::SetTimeScale(timeScale_); }
+
 void PageTest::StartSim() {
     std::string error;
     started_ = sim_.Start(error);

@@ -59,6 +59,9 @@ protected:
     // For a test that waits out a silent device: time-outs started from now
     // on pass five times faster (the usual scale comes back with the next test).
     void ShortenTimeouts();
+    // The usual scale again, for a test that waits out a silent device in one
+    // case of a table and talks to an answering one in the next.
+    void RestoreTimeouts();
 
     // One control command that must succeed.
     void Control(const std::string& command);

@@ -60,6 +60,7 @@ protected:
         EXPECT_TRUE(RunUntil([&] { return !view->Request->busy; }));
         Lines lines = PanelLines(view);
         Control("up");
+        RestoreTimeouts();
         UseAccess(pagetest::kV2c);
         return lines;
     }

@@ -22,6 +22,7 @@
 #include "platform/ui/dialog_service.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/status_bar.h"
+#include "shell/device_liveness.h"
 #include "shell/page_openers.h"
 #include "tests/pages/file_page_test_support.h"
 
@@ -345,6 +346,28 @@ TEST_F(ConfigFilePageTest, NoPcAddressIsSaidAndNothingIsSent) {
     Dialogs().ExpectBox("Warning", NoPcAddressText, Answer::Ok);
     page->Bt_Upload->Click();
     EXPECT_TRUE(Logged("SET").empty());
+}
+
+// A device known silent has no address on its network to find the PC's by,
+// and would leave the first write unanswered: its silence is named, not a
+// missing PC address, and nothing is sent.
+TEST_F(ConfigFilePageTest, ADeviceKnownSilentIsNamedAndNothingIsSent) {
+    ASSERT_TRUE(Started());
+    TransferHooks().pcAddress = [](std::string&) { return false; };
+    WriteFile(files.File("good.dcf"), "x");
+    NoteProbeOutcome(false);
+    OpenedPage<TFM_CfgFile> page(FM_CfgFile);
+    Control("clearlog");
+    const std::string silent = "The device does not answer: no file was moved.";
+    page->Ed_SaveFile->SetText(files.File("out.dcf"));
+    Dialogs().ExpectBox("Warning", silent, Answer::Ok);
+    page->Bt_Upload->Click();
+    page->Ed_UpgFile->SetText(files.File("good.dcf"));
+    Dialogs().ExpectBox("Warning", silent, Answer::Ok);
+    page->Bt_OK->Click();
+    ForgetDeviceLiveness();
+    EXPECT_TRUE(Logged("SET").empty());
+    EXPECT_FALSE(page->ChainRunning);
 }
 
 TEST_F(ConfigFilePageTest, APortHeldElsewhereEndsTheModuleWithTheInitError) {

@@ -243,7 +243,7 @@ TEST_F(DhcpPageTest, APoolEndThatIsNoAddressIsSaidToBeUnreadable) {
     Open(page);
     EXPECT_EQ(page->Ed_PoolRan->Text(), "");
     EXPECT_EQ(Status(*page).find("(NULL)"), std::string::npos) << Status(*page);
-    EXPECT_EQ(Status(*page), std::string(NotUnderstoodPrefix) + "dynamicIpPoolEnd");
+    EXPECT_EQ(Status(*page), std::string(NotUnderstoodPrefix) + "The Range of Pool (1-254)");
 }
 
 TEST_F(DhcpPageTest, AnUnreadServerControlIsNotWrittenBack) {
