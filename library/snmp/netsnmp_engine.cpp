@@ -81,7 +81,7 @@ int NetsnmpVersion(int version) {
 
 long TimeoutMicroseconds(int hundredths) {
     int milliseconds = hundredths <= 0 ? 1 : (hundredths > INT_MAX / 10 ? INT_MAX : hundredths * 10);
-    int scaled = os::Scaled(milliseconds);
+    int scaled = os::DeviceTimeout(milliseconds);
     return static_cast<long>(scaled < 1 ? 1 : scaled) * 1000L;
 }
 

@@ -11,8 +11,8 @@ namespace {
 
 constexpr int kFloorMilliseconds = 5;
 
-double ReadTimeScale() {
-    const char* text = std::getenv("VAP_TIME_SCALE");
+double ReadScale(const char* variable) {
+    const char* text = std::getenv(variable);
     if (text == nullptr || *text == '\0') return 1.0;
     char* end = nullptr;
     double scale = std::strtod(text, &end);
@@ -21,8 +21,22 @@ double ReadTimeScale() {
 }
 
 double& CurrentScale() {
-    static double scale = ReadTimeScale();
+    static double scale = ReadScale("VAP_TIME_SCALE");
     return scale;
+}
+
+double& CurrentDeviceScale() {
+    static double scale = ReadScale("VAP_DEVICE_TIME_SCALE");
+    return scale;
+}
+
+int ScaledBy(int milliseconds, double factor) {
+    if (milliseconds <= 0) return milliseconds;
+    double scaled = std::round(milliseconds * factor);
+    int floor = milliseconds < kFloorMilliseconds ? milliseconds : kFloorMilliseconds;
+    if (scaled < floor) return floor;
+    if (scaled > 2147483647.0) return 2147483647;
+    return static_cast<int>(scaled);
 }
 
 }  // namespace
@@ -39,14 +53,15 @@ void SetTimeScale(double scale) {
     if (scale > 0 && std::isfinite(scale)) CurrentScale() = scale;
 }
 
-int Scaled(int milliseconds) {
-    if (milliseconds <= 0) return milliseconds;
-    double scaled = std::round(milliseconds * TimeScale());
-    int floor = milliseconds < kFloorMilliseconds ? milliseconds : kFloorMilliseconds;
-    if (scaled < floor) return floor;
-    if (scaled > 2147483647.0) return 2147483647;
-    return static_cast<int>(scaled);
+int Scaled(int milliseconds) { return ScaledBy(milliseconds, TimeScale()); }
+
+double DeviceTimeScale() { return CurrentDeviceScale(); }
+
+void SetDeviceTimeScale(double scale) {
+    if (scale > 0 && std::isfinite(scale)) CurrentDeviceScale() = scale;
 }
+
+int DeviceTimeout(int milliseconds) { return ScaledBy(milliseconds, DeviceTimeScale()); }
 
 void Sleep(int milliseconds) {
     int scaled = Scaled(milliseconds);

@@ -1,6 +1,6 @@
 #pragma once
-// Time for the whole program. Every interval and time-out passes through
-// Scaled(), so that tests can run long waits quickly: the environment variable
+// Time for the whole program. Every interval and wait of the module's own
+// passes through Scaled(), so that tests can run long waits quickly: the environment variable
 // VAP_TIME_SCALE (default 1) multiplies every interval, keeping the ratios
 // between them. Only tests set it.
 
@@ -25,6 +25,17 @@ void SetTimeScale(double scale);
 // shorter than that floor), so timers stay timers; 0 and negative values pass
 // through unchanged.
 int Scaled(int milliseconds);
+
+// How long the module waits for a device's answer is a clock of its own:
+// VAP_TIME_SCALE leaves it alone, so that a test that runs the module's own
+// waits fast still gives a busy simulator the whole time-out, and only a
+// device that is silent reaches it. VAP_DEVICE_TIME_SCALE (default 1)
+// multiplies it; a test that waits out a silent device shortens it itself.
+double DeviceTimeScale();
+void SetDeviceTimeScale(double scale);
+// A device time-out in milliseconds after DeviceTimeScale (same floor as
+// Scaled).
+int DeviceTimeout(int milliseconds);
 
 // Blocks the calling thread for Scaled(milliseconds).
 void Sleep(int milliseconds);

@@ -54,7 +54,6 @@ std::string DeviceOid(const std::string& oid) {
 
 PageTest::PageTest() : folder_(MakeFolder()) {
     EXPECT_TRUE(kTimeScaled);
-    timeScale_ = os::TimeScale();
     sim_.Settings().arguments = {"--user", std::string(kUser) + ":MD5:" + kAuthPassword + ":DES:" + kPrivPassword};
     CreateGlobalSNMPSession(folder_);
     StartSim();
@@ -69,10 +68,6 @@ void PageTest::TearDown() {
                           << "\" on its own, by no rule of its action: the device's value went out instead";
     uitest::UiTest::TearDown();
 }
-
-void PageTest::ShortenTimeouts() { os::SetTimeScale(timeScale_ / 5); }
-
-void PageTest::RestoreTimeouts() { os::SetTimeScale(timeScale_); }
 
 void PageTest::StartSim() {
     std::string error;
@@ -91,7 +86,6 @@ void PageTest::RestartSim(const std::vector<std::string>& arguments) {
 }
 
 PageTest::~PageTest() {
-    os::SetTimeScale(timeScale_);
     FreeSNMPGlobals();
     sim_.Stop();
     if (!folder_.empty()) std::system(("rm -rf '" + folder_ + "'").c_str());
@@ -112,6 +106,7 @@ void PageTest::UseAccess(const Access& access) {
 }
 
 void PageTest::Control(const std::string& command) {
+    if (support::SilencesDevice(command)) ShortenDeviceTimeouts();
     support::ControlReply reply = sim_.Control(command);
     EXPECT_TRUE(reply.ok) << command << ": " << reply.error;
 }

@@ -56,14 +56,19 @@ protected:
     // fixture that defines them anew with other rows.
     void RestartSimWithout(const std::vector<std::string>& objectNames, const std::vector<std::string>& arguments);
 
-    // For a test that waits out a silent device: time-outs started from now
-    // on pass five times faster (the usual scale comes back with the next test).
-    void ShortenTimeouts();
-    // The usual scale again, for a test that waits out a silent device in one
-    // case of a table and talks to an answering one in the next.
-    void RestoreTimeouts();
 
-    // One control command that must succeed.
+    // Runs the loop until the page is idle: none of its groups waits for an
+    // answer (its load, a walk, a write); false when it stayed busy past the
+    // generous bound.
+    template <typename Page>
+    bool Settle(const Page& page) {
+        return RunUntil([&page] { return !page.Groups.AnyBusy(); });
+    }
+
+    // One control command that must succeed. A command that leaves requests
+    // unanswered (down, drop, lose, delay, restart ...) shortens the device's
+    // time-outs for the rest of the test (ShortenDeviceTimeouts): the test
+    // waits them out.
     void Control(const std::string& command);
     // The simulator's value of an object ("E" stands for the device root).
     std::string Value(const std::string& oid);
@@ -86,7 +91,6 @@ private:
     std::string folder_;
     std::string objects_;  // the object data of RestartSimWithout
     bool started_ = false;
-    double timeScale_ = 0;  // the scale the test began with
 };
 
 // A page made as the menu makes it (its pointer set before its creation step

@@ -61,6 +61,7 @@ struct DialogSeen {
 class MainWindowTest : public shell_test::MainWindowFixture {
 protected:
     void Control(const std::string& command) {
+        if (support::SilencesDevice(command)) ShortenDeviceTimeouts();
         support::ControlReply reply = sim_.Control(command);
         EXPECT_TRUE(reply.ok) << command << ": " << reply.error;
     }
@@ -483,6 +484,7 @@ TEST_F(MainWindowTest, WithoutAWriteCommunityTheStatusLineAndAnUnansweredCommand
     const std::string note =
         "No write community was given (/W): writes use the default one, \"vambril\", which a device that does "
         "not know it leaves unanswered.";
+    ShortenDeviceTimeouts();  // the commands' writes go unanswered
     TMainForm& window = StartMainWindow({"/I127.0.0.1", "/Rpublic", "/v1"});
     const std::string& line = window.MainStatusBar->SimpleText();
     ASSERT_TRUE(Answered(window)) << line;

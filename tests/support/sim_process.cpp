@@ -28,6 +28,14 @@ SimProcess::~SimProcess() {
     RemoveFolder(folder_);
 }
 
+bool SilencesDevice(const std::string& command) {
+    const std::string word = command.substr(0, command.find(' '));
+    static const char* const silencing[] = {"down", "drop", "lose", "delay", "restart", "quietrestart"};
+    for (const char* name : silencing)
+        if (word == name) return true;
+    return word == "sets" && command.find("lose") != std::string::npos;
+}
+
 std::string SimProcess::Address() const { return "127.0.0.1:" + std::to_string(port_); }
 
 std::string SimProcess::Output() const { return ReadFile(folder_ + "/output.txt"); }

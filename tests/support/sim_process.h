@@ -19,6 +19,12 @@ struct SimSettings {
 
 using sim::ControlReply;
 
+// Whether a control command makes the device leave requests unanswered, or
+// answer later than a request may wait (down, drop, lose, delay, restart,
+// quietrestart, sets ... lose): a test that sends one waits out a silent
+// device, and shortens the device's time-outs for it.
+bool SilencesDevice(const std::string& command);
+
 class SimProcess {
 public:
     explicit SimProcess(SimSettings settings = {});

@@ -215,6 +215,7 @@ TEST_F(SilentPressesTest, NoPressHoldsTheWindowWhileTheDeviceIsKnownSilent) {
     ASSERT_TRUE(started_);
     TMainForm& window = StartMainWindow();
     ASSERT_TRUE(RunUntil([&] { return window.MainStatusBar->SimpleText().rfind(kAnswered, 0) == 0; }, 30000));
+    ShortenDeviceTimeouts();
     ASSERT_TRUE(sim_.Control("down").ok);
     ASSERT_TRUE(RunUntil([] { return DeviceKnownSilent(); }, 30000));
 

@@ -145,8 +145,8 @@ TEST(RequestFailure, ASynchronousReadWaitsItsTimeOutOnceWithItsRetry) {
     request->port = silent.Port();
     request->retries = 1;
     // Four seconds after scaling: long beside what a busy machine adds.
-    request->timeout = static_cast<int32_t>(400 / os::TimeScale());
-    const uint64_t timeOut = static_cast<uint64_t>(request->timeout) * 10 * os::TimeScale();
+    request->timeout = static_cast<int32_t>(400 / os::DeviceTimeScale());
+    const uint64_t timeOut = static_cast<uint64_t>(request->timeout) * 10 * os::DeviceTimeScale();
     const uint64_t started = os::TickCount();
     bool ok = true;
     request->GetSync(ok, true);

@@ -164,14 +164,21 @@ std::string TestAgent::Value(const std::string& oid) {
     return reply.ok && !reply.lines.empty() ? reply.lines.front() : "<" + reply.error + ">";
 }
 
-bool RunUntil(const std::function<bool()>& done, int ms) {
-    uint64_t deadline = os::TickCount() + static_cast<uint64_t>(os::Scaled(ms));
+namespace {
+
+bool RunUntilTick(const std::function<bool()>& done, uint64_t deadline) {
     while (!done() && os::TickCount() < deadline) ui::Application::Instance()->WaitForMessages(5);
     return done();
 }
 
+}  // namespace
+
+bool RunUntil(const std::function<bool()>& done, int ms) {
+    return RunUntilTick(done, os::TickCount() + static_cast<uint64_t>(ms));
+}
+
 void RunFor(int ms) {
-    RunUntil([] { return false; }, ms);
+    RunUntilTick([] { return false; }, os::TickCount() + static_cast<uint64_t>(os::Scaled(ms)));
 }
 
 std::vector<std::string> Values(const VkSNMPVarList& vars) {

@@ -71,9 +71,10 @@ private:
     bool started_ = false;
 };
 
-// Runs the message loop (and so the pump) until `done` holds or `ms` (scaled)
-// have passed; returns done().
-bool RunUntil(const std::function<bool()>& done, int ms = 20000);
+// Runs the message loop (and so the pump) until `done` holds or `ms` of real
+// time have passed; returns done(). The bound is generous and not scaled: a
+// busy machine may take many times the usual while.
+bool RunUntil(const std::function<bool()>& done, int ms = 60000);
 // Runs the message loop for `ms` (scaled).
 void RunFor(int ms);
 

@@ -41,3 +41,21 @@ TEST(Clock, SetTimeScaleTakesOnlyAPositiveFiniteFactor) {
     os::SetTimeScale(before);
     EXPECT_EQ(os::TimeScale(), before);
 }
+
+// A device's time-outs keep their own clock: the module's waits may run
+// fast while a busy device still gets its whole time to answer.
+TEST(Clock, DeviceTimeoutsKeepTheirOwnScale) {
+    const double before = os::TimeScale();
+    const double deviceBefore = os::DeviceTimeScale();
+    os::SetTimeScale(0.05);
+    os::SetDeviceTimeScale(1);
+    EXPECT_EQ(os::Scaled(10000), 500);
+    EXPECT_EQ(os::DeviceTimeout(10000), 10000);
+    os::SetDeviceTimeScale(0.01);
+    EXPECT_EQ(os::DeviceTimeout(10000), 100);
+    EXPECT_EQ(os::DeviceTimeout(100), 5) << "the floor keeps a time-out a time-out";
+    os::SetDeviceTimeScale(0);
+    EXPECT_EQ(os::DeviceTimeScale(), 0.01) << "only a positive factor is taken";
+    os::SetTimeScale(before);
+    os::SetDeviceTimeScale(deviceBefore);
+}

@@ -34,10 +34,26 @@ const auto* const environment = ::testing::AddGlobalTestEnvironment(new Applicat
 }  // namespace
 
 UiTest::UiTest()
-    : dialogs_(std::make_unique<ui::ScriptedDialogs>(
+    : timeScale_(os::TimeScale()),
+      deviceTimeScale_(os::DeviceTimeScale()),
+      dialogs_(std::make_unique<ui::ScriptedDialogs>(
           [](const std::string& failure) { ADD_FAILURE() << failure; })) {}
 
-UiTest::~UiTest() = default;
+UiTest::~UiTest() { RestoreTimeouts(); }
+
+void UiTest::ShortenTimeouts() {
+    os::SetTimeScale(timeScale_ / 5);
+    os::SetDeviceTimeScale(timeScale_ / 5);
+}
+
+void UiTest::ShortenDeviceTimeouts() {
+    if (os::DeviceTimeScale() > timeScale_) os::SetDeviceTimeScale(timeScale_);
+}
+
+void UiTest::RestoreTimeouts() {
+    os::SetTimeScale(timeScale_);
+    os::SetDeviceTimeScale(deviceTimeScale_);
+}
 
 bool UiTest::RunUntil(const std::function<bool()>& done, int milliseconds) {
     uint64_t deadline = os::TickCount() + static_cast<uint64_t>(milliseconds);

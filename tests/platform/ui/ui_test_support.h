@@ -37,7 +37,23 @@ protected:
     // modal loop from the outside).
     static void Later(int milliseconds, std::function<void()> action);
 
+    // A device's time-outs are not shortened with the test's clock: a busy
+    // machine's simulator always gets its whole time to answer.
+    // For a test that waits out a silent device: the module's waits and the
+    // device's time-outs started from now on pass at a fifth of the test's
+    // scale (the usual scales come back with the next test).
+    void ShortenTimeouts();
+    // For a test that waits out a silent device's time-outs and keeps the
+    // test's scale for the module's own waits: the device's time-outs pass
+    // at the test's scale (or shorter, after ShortenTimeouts).
+    void ShortenDeviceTimeouts();
+    // The usual scales again, for a test that waits out a silent device in
+    // one case of a table and talks to an answering one in the next.
+    void RestoreTimeouts();
+
 private:
+    double timeScale_;        // the scales the test began with
+    double deviceTimeScale_;
     std::unique_ptr<ui::ScriptedDialogs> dialogs_;
 };
 
