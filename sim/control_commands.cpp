@@ -166,6 +166,14 @@ std::string Tftp(const Tokens&, ControlTargets& t) {
               " message=" + QuoteToken(s.message) + "\n");
 }
 
+std::string TftpPortCommand(const Tokens& args, ControlTargets& t) {
+    long port = 0;
+    if (args.size() != 2 || !ParseCount(args[1], port) || port < 1 || port > 65535)
+        return Fail("usage: tftpport 1..65535");
+    t.device.SetTftpPort(static_cast<int>(port));
+    return Ok();
+}
+
 std::string TftpFaultCommand(const Tokens& args, ControlTargets& t) {
     if (args.size() != 2) return Fail("usage: tftpfault none|stall|wrongname");
     if (args[1] == "none") t.device.SetTftpFault(Device::TftpFault::None);
@@ -211,6 +219,7 @@ const Command kCommands[] = {
     {"clearlog", [](const Tokens&, ControlTargets& t) { t.log.Clear(); return Ok(); }},
     {"tftp", &Tftp},
     {"tftpfault", &TftpFaultCommand},
+    {"tftpport", &TftpPortCommand},
     {"devicelog", &DeviceLog},
     {"quit", [](const Tokens&, ControlTargets& t) { t.quit = true; return Ok(); }},
 };

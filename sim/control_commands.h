@@ -7,6 +7,8 @@
 //   tftpfault MODE           the device's next transfers: none, stall (stops
 //                            after the first block and falls silent) or
 //                            wrongname (asks for the name with ".x" added)
+//   tftpport PORT            the port of the TFTP servers the device contacts
+//                            from now on (a test's server took a free one)
 //   delay MS                 answer every request MS later (0: at once)
 //   scandelay MS             a SET that starts a scan is answered MS later
 //   error OID STATUS [after M]

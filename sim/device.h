@@ -98,6 +98,8 @@ public:
     // A fault of the device's later transfers (a test's choice).
     enum class TftpFault { None, Stall, WrongName };
     void SetTftpFault(TftpFault fault) { tftpFault_ = fault; }
+    // The port of the TFTP servers the device contacts from now on.
+    void SetTftpPort(int port) { options_.tftpPort = port; }
 
     // The three LED mode objects (2.4 GHz, 5 GHz, LAN).
     void SetLeds(long wireless24, long wireless5, long lan);

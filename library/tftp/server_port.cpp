@@ -10,6 +10,6 @@ int VkTFTPServerPort() {
     if (text == nullptr || *text == '\0') return VkTFTPServer::kDefaultPort;
     char* end = nullptr;
     long port = std::strtol(text, &end, 10);
-    if (*end != '\0' || port < 1 || port > 65535) return VkTFTPServer::kDefaultPort;
+    if (*end != '\0' || port < 0 || port > 65535) return VkTFTPServer::kDefaultPort;
     return static_cast<int>(port);
 }

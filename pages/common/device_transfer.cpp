@@ -51,6 +51,7 @@ DeviceTransfer::DeviceTransfer(ui::Component* owner, int timeout, int retries)
 bool DeviceTransfer::Open() {
     try {
         transfer_->Start(VkTFTPServerPort());
+        if (TransferHooks().listening) TransferHooks().listening(transfer_->ListeningPort());
         return true;
     } catch (const os::Exception& error) {
         const std::string message = std::string(TftpInitErrorText) + error.Message();

@@ -41,6 +41,9 @@ struct FileTransferHooks {
     // The device's addresses as the main window read them (empty without
     // one): what a page names when no PC address was found.
     std::function<DeviceAddresses()> deviceAddresses;
+    // The server listens, on this port (the one VAP_TFTP_PORT named, or the
+    // free one the system picked for 0).
+    std::function<void(int port)> listening;
 };
 FileTransferHooks& TransferHooks();
 

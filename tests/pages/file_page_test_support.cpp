@@ -11,12 +11,6 @@
 
 namespace filepagetest {
 
-int FreeUdpPort() {
-    os::UdpSocket socket;
-    if (socket.Open() != 0 || socket.Bind("127.0.0.1", 0) != 0) return 0;
-    return socket.LocalPort();
-}
-
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream content;
@@ -33,9 +27,13 @@ void WriteFile(const std::string& path, const std::string& content) {
 // machine before the page's loop served it).
 FilePageTest::FilePageTest() : FilePageTest("20000") {}
 
-FilePageTest::FilePageTest(const std::string& tftpTimeout) : tftpPort(FreeUdpPort()) {
-    setenv("VAP_TFTP_PORT", std::to_string(tftpPort).c_str(), 1);
-    RestartSim({"--tftp-port", std::to_string(tftpPort), "--tftp-timeout", tftpTimeout});
+FilePageTest::FilePageTest(const std::string& tftpTimeout) {
+    setenv("VAP_TFTP_PORT", "0", 1);
+    RestartSim({"--tftp-timeout", tftpTimeout});
+    TransferHooks().listening = [this](int port) {
+        tftpPort = port;
+        Control("tftpport " + std::to_string(port));
+    };
     TransferHooks().pcAddress = [](std::string& address) {
         address = "127.0.0.1";
         return true;
@@ -47,7 +45,15 @@ FilePageTest::~FilePageTest() {
     TransferHooks().pcAddress = nullptr;
     TransferHooks().endModule = nullptr;
     TransferHooks().deviceAddresses = nullptr;
+    TransferHooks().listening = nullptr;
     unsetenv("VAP_TFTP_PORT");
+}
+
+int FilePageTest::HoldTheServersPort(os::UdpSocket& holder) {
+    if (holder.Open() != 0 || holder.Bind("", 0) != 0) return 0;
+    tftpPort = holder.LocalPort();
+    setenv("VAP_TFTP_PORT", std::to_string(tftpPort).c_str(), 1);
+    return tftpPort;
 }
 
 std::string FilePageTest::DeviceTransfer() {

@@ -1,6 +1,8 @@
 #pragma once
 // What the file page tests share: each test's simulator talks to the page's
-// TFTP server on a port of the test's own (VAP_TFTP_PORT), the PC's address
+// TFTP server on a port of the test's own (the page's server takes a free
+// one, VAP_TFTP_PORT=0, and the simulator is told it once the server
+// listens: no other program can take it in between), the PC's address
 // on the device's network is 127.0.0.1, and files are read and written in a
 // folder of the test's own.
 
@@ -12,10 +14,11 @@
 
 class VkSNMPRequest2Edits;
 
-namespace filepagetest {
+namespace os {
+class UdpSocket;
+}
 
-// A UDP port of 127.0.0.1 free at the moment of the call.
-int FreeUdpPort();
+namespace filepagetest {
 
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& content);
@@ -44,7 +47,11 @@ protected:
     // instead (before the time scale), the path taken being the same.
     static void ShortenAnswerWaits(std::initializer_list<VkSNMPRequest2Edits*> requests);
 
-    int tftpPort = 0;
+    // Binds holder to a port the page's server is then told to take: a port
+    // held elsewhere. Returns the port (0 when it could not bind).
+    int HoldTheServersPort(os::UdpSocket& holder);
+
+    int tftpPort = 0;  // where the page's server listens, once it does
     support::TempFolder files;
     bool moduleEnded = false;
 };

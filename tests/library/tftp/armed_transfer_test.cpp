@@ -232,12 +232,12 @@ TEST(ArmedTransferNamespaceTest, RequestFromAnotherHostIsRefused) {
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"fw.bin"});
 }
 
-TEST(TftpServerPort, ComesFromTheEnvironmentOr69) {
+TEST(TftpServerPort, ComesFromTheEnvironmentOr69OrAnyFreeOne) {
     struct Case {
         const char* value;
         int port;
     };
-    const Case cases[] = {{nullptr, 69}, {"", 69}, {"6969", 6969}, {"0", 69},
+    const Case cases[] = {{nullptr, 69}, {"", 69}, {"6969", 6969}, {"0", 0}, {"-1", 69},
                           {"65536", 69}, {"12x", 69}, {"65535", 65535}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value == nullptr ? "(unset)" : c.value);

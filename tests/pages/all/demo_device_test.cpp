@@ -24,8 +24,7 @@ namespace {
 class DemoDeviceTest : public filepagetest::FilePageTest {
 protected:
     DemoDeviceTest() : FilePageTest("20000") {
-        RestartSim({"--fixture", VAP_DEMO_DEVICE_FIXTURE, "--tftp-port", std::to_string(tftpPort), "--tftp-timeout",
-                    "20000"});
+        RestartSim({"--fixture", VAP_DEMO_DEVICE_FIXTURE, "--tftp-timeout", "20000"});
         setenv("APPDATA", files.Path().c_str(), 1);
         mkdir(files.File("VAP-7720").c_str(), 0700);
         // What the main window does with the LAN address and mask it polls.

@@ -373,8 +373,7 @@ TEST_F(ConfigFilePageTest, ADeviceKnownSilentIsNamedAndNothingIsSent) {
 TEST_F(ConfigFilePageTest, APortHeldElsewhereEndsTheModuleWithTheInitError) {
     ASSERT_TRUE(Started());
     os::UdpSocket holder;
-    ASSERT_EQ(holder.Open(), 0);
-    ASSERT_EQ(holder.Bind("", static_cast<uint16_t>(tftpPort)), 0);
+    ASSERT_NE(HoldTheServersPort(holder), 0);
     Dialogs().ExpectBox(App().Title(), std::string(TftpInitErrorText) + VkTFTPStatusText(TFTP_ERR_SOCKET) +
                                             " (port " + std::to_string(tftpPort) + ": Address already in use)",
                         Answer::Ok);
