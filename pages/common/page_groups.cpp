@@ -22,6 +22,12 @@ struct PageGroups::Group {
 
 PageGroups::PageGroups(ui::Control* page) : page_(page) {}
 
+bool PageGroups::AnyBusy() const {
+    for (const auto& group : groups_)
+        if (group->request->busy) return true;
+    return false;
+}
+
 PageGroups::~PageGroups() {
     closing_ = true;
     for (const auto& group : groups_) group->request->request.enabled = false;

@@ -111,6 +111,9 @@ public:
 
     bool WasRead(const VkSNMPRequest2Controls& group) const;
     bool Silent() const { return silent_; }
+    // Whether any of the page's groups waits for an answer (a read, a walk,
+    // an asynchronous write): the page is idle when none does.
+    bool AnyBusy() const;
     // The names of the groups not read in this load, in reading order.
     const std::vector<std::string>& Unread() const { return unread_; }
     // The end of a load in a status line (after a failed write action's

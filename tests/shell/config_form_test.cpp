@@ -41,8 +41,7 @@ TEST_F(ConfigFormTest, TheWindowReadsOnceMoreByItselfWhenItsLoopRuns) {
     Control("clearlog");
     request->Get();  // the opener's own read
     EXPECT_EQ(FirmwareReads(), 1);
-    RunFor(50);
-    EXPECT_EQ(FirmwareReads(), 2) << "the posted refresh";
+    EXPECT_TRUE(RunUntil([&] { return FirmwareReads() == 2; })) << "the posted refresh";
     EXPECT_EQ(window.CurrentRequest, request);
     EXPECT_EQ(generictest::RowEdit(*view->EditsPanel, 0)->Text(), Value(kFirmwareVersion));
     EXPECT_GE(window.ClientWidth(), view->Width());
@@ -112,8 +111,7 @@ TEST_F(ConfigFormTest, AReadThatCannotBeMadeIsWrittenToTheMessagePanel) {
     VkSNMPRequest2Edits* request = NewRequest(&window, VarsFirmwareVersion, SVT_SV, 0);
     request->request.address = "no such host";
     TSNMPEditorPanel* view = window.SetEditorRequest(request);
-    RunFor(50);
-    EXPECT_GT(view->MsgPanel->Memo->LineCount(), 0);
+    EXPECT_TRUE(RunUntil([&] { return view->MsgPanel->Memo->LineCount() > 0; }));
 }
 
 // The main window's openers: each opens the window modally with its table's

@@ -233,8 +233,9 @@ TEST_F(InformationPageTest, ClosingWhileTheAnswerIsOutstandingIsSafe) {
         page->Btn_Re->Click();
         ASSERT_TRUE(page->SystemRequest->busy);
     }
-    RunFor(600);  // the answers arrive after the page has gone
-    EXPECT_EQ(Logged("GET").size(), 2u) << "the device answered both reads";
+    // The answers arrive after the page has gone.
+    EXPECT_TRUE(RunUntil([&] { return Logged("GET").size() == 2u; })) << "the device answered both reads";
+    RunFor(600);
     Control("delay 0");
     Control("down");
     {

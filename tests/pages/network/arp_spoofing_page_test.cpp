@@ -32,7 +32,6 @@ using Texts = std::vector<std::string>;
 // How long a test waits for the page's reads and writes to end: the
 // condition ends the wait, the bound only a page that hangs (a busy machine
 // may take many seconds for a long walk).
-constexpr int kSettleBound = 60000;
 
 constexpr char kApMode[] = "E.2.1.3.3.1.1.1.28.1";
 constexpr char kStatus[] = "E.3.15.1.1.0";
@@ -61,10 +60,6 @@ std::string RowSet(int row, const std::string& ip, const std::string& mac) {
 class ArpPageTest : public pagetest::PageTest {
 protected:
     // Waits until no write or read of the page is outstanding.
-    bool Settle(TFM_ARPSpoofing& page) {
-        return RunUntil([&] { return !page.ArpEntryRequest->busy && !page.ArpListRequest->busy; },
-                        kSettleBound);
-    }
     // The page opened and its list read.
     void Open(OpenedPage<TFM_ARPSpoofing>& page) { ASSERT_TRUE(Settle(*page)); }
 

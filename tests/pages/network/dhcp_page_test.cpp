@@ -35,7 +35,6 @@ using Texts = std::vector<std::string>;
 // How long a test waits for the page's reads and writes to end: the
 // condition ends the wait, the bound only a page that hangs (a busy machine
 // may take many seconds for a long walk).
-constexpr int kSettleBound = 60000;
 
 constexpr char kApMode[] = "E.2.1.3.3.1.1.1.28.1";
 constexpr char kServer[] = "E.3.1.1.0";
@@ -55,16 +54,6 @@ constexpr int kIpColumn = 4;
 class DhcpPageTest : public pagetest::PageTest {
 protected:
     // Waits until no request of the page is outstanding.
-    bool Settle(TFM_DHCP& page) {
-        return RunUntil([&] {
-            for (VkSNMPRequest2Controls* r :
-                 std::initializer_list<VkSNMPRequest2Controls*>{page.StaticPoolRequest, page.StaticDeleteRequest,
-                                                                page.DynamicRefreshRequest, page.StaticRefreshRequest,
-                                                                page.CurrentDynamicRequest, page.CurrentStaticRequest})
-                if (r->busy) return false;
-            return page.LeaseWalksPending == 0;
-        }, kSettleBound);
-    }
     void Open(OpenedPage<TFM_DHCP>& page) { ASSERT_TRUE(Settle(*page)); }
     void ChooseTab(TFM_DHCP& page, int tab) {
         page.PageControl1->SetActivePageIndex(tab);

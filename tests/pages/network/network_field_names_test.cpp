@@ -25,7 +25,6 @@ using pagetest::OpenedPage;
 using Groups = std::vector<const VkSNMPRequest2Edits*>;
 // How long a test waits for a page's opening walks (the condition ends the
 // wait, the bound only a page that hangs).
-constexpr int kSettleBound = 60000;
 
 // A field and the name status lines give it.
 struct Named {
@@ -43,7 +42,7 @@ protected:
                      const std::function<Groups(const Page&)>& groups,
                      const std::function<std::vector<Named>(const Page&)>& names) {
         OpenedPage<Page> page(pointer);
-        ASSERT_TRUE(RunUntil([&] { return settled(*page); }, kSettleBound));
+        ASSERT_TRUE(RunUntil([&] { return settled(*page); }));
         const PageGroups& made = page->Groups;
         for (const VkSNMPRequest2Edits* group : groups(*page)) {
             const VkSNMPVarList& vars = group->request.vars;
@@ -121,11 +120,11 @@ TEST_F(NetworkFieldNamesTest, AnApModeNotUnderstoodIsNamedWithItsValue) {
     const std::string expected = std::string(NotUnderstoodPrefix) + "AP mode: 9";
     {
         OpenedPage<TFM_ARPSpoofing> page(FM_ARPSpoofing);
-        ASSERT_TRUE(RunUntil([&] { return !page->ArpListRequest->busy; }, kSettleBound));
+        ASSERT_TRUE(RunUntil([&] { return !page->ArpListRequest->busy; }));
         EXPECT_EQ(page->StatusBar1->SimpleText(), expected);
     }
     OpenedPage<TFM_WebRedirection> page(FM_WebRedirection);
-    ASSERT_TRUE(RunUntil([&] { return !page->WebListRequest->busy; }, kSettleBound));
+    ASSERT_TRUE(RunUntil([&] { return !page->WebListRequest->busy; }));
     EXPECT_EQ(page->StatusBar1->SimpleText(), expected);
 }
 

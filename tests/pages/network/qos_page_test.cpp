@@ -35,7 +35,6 @@ using Texts = std::vector<std::string>;
 // How long a test waits for the page's reads and writes to end: the
 // condition ends the wait, the bound only a page that hangs (a busy machine
 // may take many seconds for a long walk).
-constexpr int kSettleBound = 60000;
 
 constexpr char kApMode[] = "E.2.1.3.3.1.1.1.28.1";
 constexpr char kStatus[] = "E.3.7.1.0";
@@ -58,9 +57,6 @@ class QosPageTest : public pagetest::PageTest {
 protected:
     // Waits until the rule table's read or write has ended; a 64-row walk on
     // a busy machine may take long.
-    bool Settle(TFM_QosSetting& page) {
-        return RunUntil([&] { return !page.QosRulesRequest->busy; }, kSettleBound);
-    }
     void Open(OpenedPage<TFM_QosSetting>& page) { ASSERT_TRUE(Settle(*page)); }
     void Act(TFM_QosSetting& page, ui::Button* button) {
         Control("clearlog");

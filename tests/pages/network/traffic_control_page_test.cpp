@@ -35,7 +35,6 @@ using Texts = std::vector<std::string>;
 // How long a test waits for the page's reads and writes to end: the
 // condition ends the wait, the bound only a page that hangs (a busy machine
 // may take many seconds for a long walk).
-constexpr int kSettleBound = 60000;
 
 const std::string kFixtures = VAP_NETWORK_FIXTURES;
 constexpr char kDownBandwidth[] = "E.3.9.1.2.1.0";
@@ -81,10 +80,6 @@ class TrafficPageTest : public pagetest::PageTest {
 protected:
     void UseFixture() { RestartSim({"--fixture", kFixtures + "/traffic_control.txt"}); }
     // Waits until no asynchronous read of the page is outstanding.
-    bool Settle(TFM_TrafficCtrl& page) {
-        return RunUntil([&] { return !page.QosPortRequest->busy && !page.TrafficRuleListRequest->busy; },
-                        kSettleBound);
-    }
     void Open(OpenedPage<TFM_TrafficCtrl>& page) { ASSERT_TRUE(Settle(*page)); }
     void Act(TFM_TrafficCtrl& page, ui::Button* button) {
         Control("clearlog");

@@ -34,7 +34,6 @@ using Texts = std::vector<std::string>;
 // How long a test waits for the page's reads and writes to end: the
 // condition ends the wait, the bound only a page that hangs (a busy machine
 // may take many seconds for a long walk).
-constexpr int kSettleBound = 60000;
 
 constexpr char kApMode[] = "E.2.1.3.3.1.1.1.28.1";
 constexpr char kStatus[] = "E.3.6.1.1.0";
@@ -57,11 +56,6 @@ bool Has(const std::string& pdu, const std::string& varbind) { return pdu.find(v
 
 class VlanPageTest : public pagetest::PageTest {
 protected:
-    bool Settle(TFM_VlanSetting& page) {
-        return RunUntil([&] {
-            return !page.ApModeRequest->busy && !page.PortListRequest->busy && !page.VlanListRequest->busy;
-        }, kSettleBound);
-    }
     void Open(OpenedPage<TFM_VlanSetting>& page) { ASSERT_TRUE(Settle(*page)); }
     void UseFixture(const char* name, bool vlanOn) {
         RestartSim({"--fixture", kFixtures + "/" + name});

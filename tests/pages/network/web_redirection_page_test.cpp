@@ -34,7 +34,6 @@ using Texts = std::vector<std::string>;
 // How long a test waits for the page's reads and writes to end: the
 // condition ends the wait, the bound only a page that hangs (a busy machine
 // may take many seconds for a long walk).
-constexpr int kSettleBound = 60000;
 
 constexpr char kApMode[] = "E.2.1.3.3.1.1.1.28.1";
 constexpr char kStatus[] = "E.3.14.1.1.0";
@@ -50,10 +49,6 @@ std::string RowStatusSet(int row, int value) { return Field(ListStatus(row), "in
 
 class WebPageTest : public pagetest::PageTest {
 protected:
-    bool Settle(TFM_WebRedirection& page) {
-        return RunUntil([&] { return !page.WebAccountRequest->busy && !page.WebListRequest->busy; },
-                        kSettleBound);
-    }
     void Open(OpenedPage<TFM_WebRedirection>& page) { ASSERT_TRUE(Settle(*page)); }
 
     // "name +" for an enabled account, "name -" otherwise.
