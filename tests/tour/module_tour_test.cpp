@@ -28,7 +28,7 @@
 
 #include "library/snmp/netsnmp_engine.h"
 #include "pages/all_pages.h"
-#include "platform/os/udp_socket.h"
+#include "pages/common/device_transfer.h"
 #include "platform/ui/main_menu.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "platform/ui/status_bar.h"
@@ -279,18 +279,20 @@ protected:
         ::setenv("VAP_REGISTRY_FILE", (temp_ / "registry.ini").c_str(), 1);
         ::setenv("XDG_RUNTIME_DIR", temp_.Path().c_str(), 1);
         ::setenv("APPDATA", temp_.Path().c_str(), 1);
-        ::setenv("VAP_TFTP_PORT", std::to_string(tftpPort_).c_str(), 1);
+        // The file pages' server takes a free port, and the device is told
+        // it once the server listens (no other program can take it between).
+        ::setenv("VAP_TFTP_PORT", "0", 1);
+        TransferHooks().listening = [this](int port) { sim_.Control("tftpport " + std::to_string(port)); };
         EXPECT_EQ(::chdir(temp_.Path().c_str()), 0);
     }
     ~ModuleTourTest() override {
+        TransferHooks().listening = nullptr;
         sim_.Stop();
         EXPECT_EQ(::chdir(previous_.c_str()), 0);
     }
 
     bool StartSim(const Access& access) {
         sim_.Settings().arguments = access.simArguments;
-        sim_.Settings().arguments.insert(sim_.Settings().arguments.end(),
-                                         {"--tftp-port", std::to_string(tftpPort_)});
         std::string error;
         bool started = sim_.Start(error);
         EXPECT_TRUE(started) << error;
@@ -339,7 +341,6 @@ protected:
     }
 
     support::TempFolder temp_;
-    int tftpPort_ = os::FreeUdpPort();
     support::SimProcess sim_;
     std::string previous_;
 };
