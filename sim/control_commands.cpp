@@ -105,14 +105,19 @@ std::string Lose(const Tokens& args, ControlTargets& t) {
 }
 
 // sets answer|lose|STATUS [after M]: the plan for every SET request.
+// "sets MODE [after M] [for N]": the words after MODE in pairs.
 std::string AllSets(const Tokens& args, ControlTargets& t) {
+    const char* const usage = "usage: sets answer|lose|STATUS [after M] [for N]";
     int status = 0;
-    long after = 0;
-    const bool withAfter = args.size() == 4 && args[2] == "after" && ParseCount(args[3], after);
     const bool known = args.size() >= 2 && (args[1] == "answer" || args[1] == "lose" || ParseErrorStatus(args[1], status));
-    if ((args.size() != 2 && !withAfter) || !known) return Fail("usage: sets answer|lose|STATUS [after M]");
+    if (!known || args.size() % 2 != 0) return Fail(usage);
+    long after = 0, count = SetErrorPlan::kEvery;
+    for (size_t i = 2; i + 1 < args.size(); i += 2) {
+        long* bound = args[i] == "after" ? &after : args[i] == "for" ? &count : nullptr;
+        if (bound == nullptr || !ParseCount(args[i + 1], *bound) || (bound == &count && count < 1)) return Fail(usage);
+    }
     if (args[1] == "lose") status = SetErrorPlan::kLost;
-    t.errors.AllSets(status, static_cast<int>(after));
+    t.errors.AllSets(status, static_cast<int>(after), static_cast<int>(count));
     return Ok();
 }
 

@@ -17,9 +17,11 @@
 //                            letting M SETs of it through)
 //   lose OID N               the next N SETs writing OID are lost: not
 //                            carried out and not answered (0: none)
-//   sets MODE [after M]      every SET request from now on (after letting M
-//                            requests through): MODE answer (as usual), lose
-//                            (not carried out, not answered) or a STATUS
+//   sets MODE [after M] [for N]
+//                            every SET request from now on (after letting M
+//                            requests through; only N of them, then as
+//                            usual): MODE answer (as usual), lose (not
+//                            carried out, not answered) or a STATUS
 //                            answered; a request's retries fare alike
 //   down | up                stop answering / answer again (same boot)
 //   restart                  down for the restart time, then a new boot

@@ -35,8 +35,11 @@ int SetErrorPlan::TakeForRequest(long requestId) {
     if (all_.after > 0) {
         --all_.after;
         lastRequestStatus_ = 0;
+    } else if (all_.count == 0) {
+        lastRequestStatus_ = 0;
     } else {
         lastRequestStatus_ = all_.status;
+        if (all_.count > 0) --all_.count;
     }
     return lastRequestStatus_;
 }

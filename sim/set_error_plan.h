@@ -22,10 +22,14 @@ public:
     // The next `count` SETs writing the object are lost (retries included).
     void Lose(const Oid& oid, int count);
 
+    // How many requests AllSets plans when it names no count.
+    static constexpr int kEvery = -1;
+
     // Every SET request from now on, after `after` requests passed: answered
-    // with `status` (0: carried out and answered as usual), or lost (kLost).
+    // with `status` (0: carried out and answered as usual), or lost (kLost);
+    // only `count` requests (kEvery: all), the later ones as usual.
     // Retries of a request (the same request id) fare as it did.
-    void AllSets(int status, int after) { all_ = {status, after}; }
+    void AllSets(int status, int after, int count = kEvery) { all_ = {status, after, count}; }
 
     // The status planned for the object in the SET request `requestId`: the
     // object's own plan first (once), then the plan for every SET; 0 when
@@ -45,7 +49,8 @@ public:
 private:
     struct Planned {
         int status = 0;
-        int after = 0;  // SETs of the object still let through first
+        int after = 0;        // SETs of the object still let through first
+        int count = kEvery;   // for every SET: requests still planned so
     };
 
     // The status of the request `requestId` under the plan for every SET.

@@ -127,6 +127,24 @@ TEST_F(simControl, SetsPlansEverySetRequest) {
     EXPECT_EQ("0", Held(E(".3.1.1.0")));
 }
 
+// "for N" bounds the plan: the second request alone is refused, the ones
+// before and after it are carried out.
+TEST_F(simControl, SetsForNRefusesOnlyThatManyRequests) {
+    Command("sets genErr after 1 for 1");
+    struct Step {
+        const char* value;
+        const char* outcome;
+        const char* held;
+    };
+    const Step steps[] = {{"1", "ok", "1"}, {"0", "genError", "1"}, {"0", "ok", "0"}};
+    for (const Step& step : steps) {
+        ToolResult result = Run("snmpset", kV2Write, {E(".3.1.1.0"), "i", step.value});
+        const bool refused = result.output.find("genError") != std::string::npos;
+        EXPECT_EQ(refused ? "genError" : (result.exitCode == 0 ? "ok" : result.output), std::string(step.outcome));
+        EXPECT_EQ(step.held, Held(E(".3.1.1.0")));
+    }
+}
+
 TEST_F(simControl, DownSilencesTheAgentAndUpBringsItBackWithTheSameBoot) {
     std::string boots = Value(kV3Sha, kEngineBoots);
     Command("down");
@@ -163,6 +181,9 @@ TEST_F(simControl, BadCommandsAreRefusedWithAReason) {
         "sets",
         "sets sometimes",
         "sets genErr after",
+        "sets genErr for 0",
+        "sets genErr after 1 for",
+        "sets genErr during 2",
         "leds 1 1",
         "frobnicate",
         "set E.3.1.1.0 \"unterminated",
