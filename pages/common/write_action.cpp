@@ -234,7 +234,9 @@ void WriteAction::Classify(Step& step) {
         } else if (derived != derived_.end()) {
             sent.kind = SentKind::Derived;
             sent.rule = derived->second;
-        } else if (mirror != mirrors_.end() ? mirror->second : UserReachesRow(group, row)) {
+        } else if (mirror != mirrors_.end() && mirror->second) {
+            sent.kind = SentKind::Mirrored;
+        } else if (mirror == mirrors_.end() && UserReachesRow(group, row)) {
             sent.kind = SentKind::Picked;
         } else {
             sent.kind = SentKind::SetByPage;

@@ -26,6 +26,7 @@ const char* SentKindName(SentKind kind) {
         case SentKind::Held: return "held";
         case SentKind::Picked: return "picked";
         case SentKind::Derived: return "derived";
+        case SentKind::Mirrored: return "mirrored";
         case SentKind::Command: return "command";
         case SentKind::SetByPage: return "set by the page";
     }

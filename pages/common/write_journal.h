@@ -12,6 +12,7 @@ enum class SentKind {
     Held,       // read and unchanged: sent as read
     Picked,     // typed or chosen by the user
     Derived,    // set by a rule the page declared (rule names it)
+    Mirrored,   // filled by the page from controls the user changed (a row chosen, radio buttons)
     Command,    // a command or action object
     SetByPage,  // changed by the page without a rule: the device's value went out instead (a fault)
 };

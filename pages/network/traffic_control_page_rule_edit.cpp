@@ -103,8 +103,9 @@ void TFM_TrafficCtrl::EditRule(const RuleTexts& typed, const ui::ListItem& edite
     WriteAction edit(Groups, "Add");
     PlanRuleAction(edit);
     edit.Checks(RuleFieldChecks(&edited));
-    // The delete names the rule the user chose, the add the name typed.
-    edit.Mirror(*TrafficRuleRequest, TrafficRuleRow::Name, true);
+    // The delete names the rule the user chose, the add the rule the editor
+    // holds: the chosen rule's values, as the user left or changed them.
+    for (int row : AddRows(typed)) edit.Mirror(*TrafficRuleRequest, row, true);
     edit.Derive(*TrafficRuleRequest, TrafficRuleRow::Action, "an edit deletes the old rule, then adds the new one");
     bool deleted = false;
     if (edit.Begin()) {

@@ -78,7 +78,7 @@ TEST_F(WriteActionTest, EachValueSentIsHeldPickedOrDerivedAndAPageChangeWithoutA
         {"set by the page where the user cannot", true, nullptr, -1, SentKind::SetByPage, false},
         {"set by a declared rule", true, "the page's rule", -1, SentKind::Derived, true},
         {"a mirror of controls the user left alone", true, nullptr, 0, SentKind::SetByPage, false},
-        {"a mirror of controls the user changed", true, nullptr, 1, SentKind::Picked, true},
+        {"a mirror of controls the user changed", true, nullptr, 1, SentKind::Mirrored, true},
     };
     int n = 0;
     for (const Case& c : cases) {

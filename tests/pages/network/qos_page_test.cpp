@@ -255,7 +255,7 @@ TEST_F(QosPageTest, SaveWritesTheStatesToTheRulesOwnIndexesThenStatusAndClassifi
     std::vector<std::pair<std::string, SentKind>> states;
     for (const SentValue& sent : SentValues())
         if (sent.group == qos::kStatesGroupName) states.push_back({sent.value, sent.kind});
-    EXPECT_EQ(states, (std::vector<std::pair<std::string, SentKind>>{{"Disable", SentKind::Picked},
+    EXPECT_EQ(states, (std::vector<std::pair<std::string, SentKind>>{{"Disable", SentKind::Mirrored},
                                                                       {"Enable", SentKind::Held}}));
     const Texts gets = Logged("GET");
     ASSERT_FALSE(gets.empty());
