@@ -7,6 +7,7 @@
 #include <cctype>
 #include <chrono>
 #include <memory>
+#include <set>
 #include <utility>
 
 #include "platform/ui/dialog_service.h"
@@ -123,6 +124,7 @@ private:
         if (page_ != nullptr) visit_.loadStatus = JoinedStatus(*page_);
         visit_.before = DeviceValues(sim_);
         sim_.Control("clearlog");
+        journalFrom_ = SentValues().size();
         PressNext(0);
     }
 
@@ -132,7 +134,7 @@ private:
         if (press.before) press.before(*page_);
         if (hooks_.beforePress) hooks_.beforePress(next, *page_);
         auto* button = page_->findChild<QAbstractButton*>(QString::fromStdString(press.button));
-        if (button == nullptr) visit_.problems.push_back("no button " + press.button);
+        if (button == nullptr && !press.button.empty()) visit_.problems.push_back("no button " + press.button);
         if (button != nullptr && button->isEnabled()) button->click();
         auto self = shared_from_this();
         WhenQuiet(
@@ -140,6 +142,7 @@ private:
                 if (self->page_ != nullptr) {
                     self->visit_.statusAfterPress.push_back(JoinedStatus(*self->page_));
                     self->visit_.boxCountAfterPress.push_back(self->visit_.boxes.size());
+                    self->visit_.setRequestsAfterPress.push_back(SetRequestCount(self->sim_));
                     if (self->hooks_.afterPress) self->hooks_.afterPress(next, *self->page_);
                 }
                 self->PressNext(next + 1);
@@ -150,6 +153,9 @@ private:
     void Finish() {
         for (const std::string& line : sim_.Control("log").lines)
             if (line.rfind("SET ", 0) == 0) visit_.sets.push_back(line);
+        visit_.after = DeviceValues(sim_);
+        const std::vector<SentValue>& sent = SentValues();
+        visit_.sent.assign(sent.begin() + static_cast<long>(journalFrom_ <= sent.size() ? journalFrom_ : 0), sent.end());
         Close(100);
     }
 
@@ -170,6 +176,7 @@ private:
     VisitHooks hooks_;
     Visit visit_;
     QPointer<QWidget> page_;
+    size_t journalFrom_ = 0;  // the write journal's length once the page had loaded
     bool over_ = false;
 };
 
@@ -206,6 +213,16 @@ const std::vector<PageStop>& SavingPages() {
         {"LogSettings1", {{"Bt_Apply"}}},
     };
     return pages;
+}
+
+size_t SetRequestCount(support::SimProcess& sim) {
+    std::set<std::string> ids;
+    for (const std::string& line : sim.Control("log").lines) {
+        if (line.rfind("SET ", 0) != 0) continue;
+        const size_t id = line.find(' ', 4) + 1;
+        ids.insert(line.substr(id, line.find(' ', id) - id));
+    }
+    return ids.size();
 }
 
 Visit VisitPage(support::SimProcess& sim, const PageStop& stop, const VisitHooks& hooks) {
@@ -278,6 +295,20 @@ bool SameMacValue(const std::string& binding, const std::string& before) {
     return written == held;
 }
 
+// Whether the write road sent the object as a command, derived it by a rule
+// the page's action declared, or filled it from a choice of the user's (a
+// listed row chosen before the press).
+bool SentByRule(const Visit& visit, const std::string& oid) {
+    for (const SentValue& value : visit.sent) {
+        if (value.kind != SentKind::Derived && value.kind != SentKind::Command && value.kind != SentKind::Mirrored)
+            continue;
+        const std::string column = value.oid.rfind('.', 0) == 0 ? value.oid.substr(1) : value.oid;
+        if (oid.size() > column.size() && oid.compare(0, column.size(), column) == 0 && oid[column.size()] == '.')
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::vector<std::string> ChangedBindings(const Visit& visit, const PageStop& stop) {
@@ -285,7 +316,7 @@ std::vector<std::string> ChangedBindings(const Visit& visit, const PageStop& sto
     for (const std::string& set : visit.sets) {
         for (const std::string& binding : Bindings(set)) {
             const std::string oid = binding.substr(0, binding.find('='));
-            if (ActingCommand(oid) || Listed(stop.writtenByDesign, oid)) continue;
+            if (ActingCommand(oid) || Listed(stop.writtenByDesign, oid) || SentByRule(visit, oid)) continue;
             auto held = visit.before.find(oid);
             const std::string before = held == visit.before.end() ? "<no such object>" : held->second;
             if (binding != before && !SameMacValue(binding, before))
@@ -293,6 +324,15 @@ std::vector<std::string> ChangedBindings(const Visit& visit, const PageStop& sto
         }
     }
     return changed;
+}
+
+std::vector<std::string> ValuesSetByThePage(const Visit& visit) {
+    std::vector<std::string> faults;
+    for (const SentValue& value : visit.sent)
+        if (value.kind == SentKind::SetByPage)
+            faults.push_back(value.page + " (" + value.action + ") put " + value.object + " = \"" + value.rule +
+                             "\" on its own, by no rule of its action");
+    return faults;
 }
 
 std::string JoinedStatus(const QWidget& page) {

@@ -18,16 +18,24 @@
 #include <string>
 #include <vector>
 
+#include "pages/common/write_journal.h"
+
 namespace support {
 class SimProcess;
 }
 
 namespace pagetest {
 
-// One press of a page's button, after what the user does before it.
+// One press of a page's button, after what the user does before it (a
+// press without a button is that alone: showing a tab).
 struct Press {
     std::string button;
     std::function<void(QWidget& page)> before = nullptr;
+    bool writes = true;  // false for a step that only prepares the next press (Edit opens the editor)
+    // The page refuses this press when nothing was changed (a row written
+    // back as it is): untouched, it never writes, and the sweeps say so
+    // rather than judge it.
+    bool refusedUnchanged = false;
 };
 
 // A page with write buttons: the menu entry that opens it, its presses in
@@ -42,6 +50,10 @@ struct PageStop {
     std::vector<std::string> writtenByDesign = {};
     bool showsListedNumbers = true;
     std::string chosenFile = "";  // what a file dialog answers ("": cancelled)
+    // Fixture files (below tests/pages) that give the device what the presses
+    // need to write: listed rows that pass the page's checks, the switches
+    // that enable a button. The sweeps load them over the device's state.
+    std::vector<std::string> fixtures = {};
 };
 
 // Every page with a write button: its Save (Apply, OK) buttons on each tab.
@@ -56,8 +68,15 @@ struct Visit {
     std::vector<std::string> boxes;               // every box, "caption: text"
     std::vector<std::string> statusAfterPress;    // the status lines after each press, joined
     std::vector<size_t> boxCountAfterPress;       // how many boxes there were by the end of each press
+    std::vector<size_t> setRequestsAfterPress;    // SET requests received by the end of each press
+    std::map<std::string, std::string> after;     // every object once the last press was over
+    std::vector<SentValue> sent;                  // what the write road sent after the load, by kind
     bool closeRefused = false;                    // the page would not close in the end
 };
+
+// The SET requests the device has received since its log was last cleared,
+// by request id (a retry of a lost request counts once).
+size_t SetRequestCount(support::SimProcess& sim);
 
 // What a test does around each press.
 struct VisitHooks {
@@ -77,9 +96,15 @@ std::vector<std::string> Bindings(const std::string& line);
 bool ActingCommand(const std::string& oid);
 
 // Every binding of the visit's SETs that carries a value the device did not
-// hold before the first press (acting commands and the page's objects from
-// the PC left aside), each with the value held and the SET it came in.
+// hold before the first press, each with the value held and the SET it came
+// in. Left aside: acting commands, the objects the stop lists, and what the
+// write road sent as a command or derived by a rule the page's action
+// declared (the write journal names the rule).
 std::vector<std::string> ChangedBindings(const Visit& visit, const PageStop& stop);
+
+// Every value the page changed on its own, by no rule of its action (the
+// road sent the device's value instead): a fault of the page.
+std::vector<std::string> ValuesSetByThePage(const Visit& visit);
 
 // The status line texts of a page, joined by " | ".
 std::string JoinedStatus(const QWidget& page);

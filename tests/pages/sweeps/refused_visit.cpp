@@ -5,7 +5,8 @@
 #include <QStatusBar>
 #include <QWidget>
 
-#include <set>
+#include <algorithm>
+#include <cctype>
 
 #include "tests/pages/menu_visit.h"
 #include "tests/pages/sweeps/success_text.h"
@@ -14,18 +15,6 @@
 namespace sweep {
 
 namespace {
-
-// The SET requests the device has received, by request id (a retry of a
-// lost request counts once).
-size_t SetRequests(support::SimProcess& sim) {
-    std::set<std::string> ids;
-    for (const std::string& line : sim.Control("log").lines) {
-        if (line.rfind("SET ", 0) != 0) continue;
-        const size_t id = line.find(' ', 4) + 1;
-        ids.insert(line.substr(id, line.find(' ', id) - id));
-    }
-    return ids.size();
-}
 
 // Empties every status panel, so that what a press leaves there is its own.
 void BlankStatus(QWidget& page) {
@@ -40,33 +29,31 @@ bool Waiting() {
     return false;
 }
 
-// What one press left: the SET requests received by its end, the status
-// texts it wrote, the boxes it showed, whether a restart wait was showing.
+// What one press left: the status texts it wrote, the boxes it showed,
+// whether a restart wait was showing.
 struct PressEnd {
-    size_t setRequests = 0;
     std::vector<std::string> status;
     std::vector<std::string> boxes;
     bool waiting = false;
 };
 
 std::vector<PressEnd> VisitPressing(support::SimProcess& sim, const pagetest::PageStop& stop,
-                                    const DeviceAnswer& answer, size_t firstRefused, pagetest::Visit& visit) {
+                                    const std::string& command, size_t firstRefused, pagetest::Visit& visit) {
     std::vector<PressEnd> ends;
     pagetest::VisitHooks hooks;
     hooks.beforePress = [&](size_t press, QWidget& page) {
-        if (press == firstRefused) sim.Control(answer.command);
+        if (press == firstRefused) sim.Control(command);
         BlankStatus(page);
     };
     hooks.afterPress = [&](size_t, QWidget& page) {
         PressEnd end;
-        end.setRequests = SetRequests(sim);
         for (const std::string& text : pagetest::StatusTexts(page))
             if (!text.empty()) end.status.push_back(text);
         end.waiting = Waiting();
         ends.push_back(end);
     };
     visit = pagetest::VisitPage(sim, stop, hooks);
-    for (size_t press = 0; press < ends.size(); ++press) {
+    for (size_t press = 0; press < ends.size() && press < visit.boxCountAfterPress.size(); ++press) {
         const size_t first = press == 0 ? 0 : visit.boxCountAfterPress[press - 1];
         ends[press].boxes.assign(visit.boxes.begin() + static_cast<long>(first),
                                  visit.boxes.begin() + static_cast<long>(visit.boxCountAfterPress[press]));
@@ -74,48 +61,97 @@ std::vector<PressEnd> VisitPressing(support::SimProcess& sim, const pagetest::Pa
     return ends;
 }
 
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+std::string Refusal(unsigned number) { return number % 2 == 0 ? "genErr" : "notWritable"; }
+
 }  // namespace
 
 std::vector<DeviceAnswer> DeviceAnswers(unsigned number) {
-    if (number % 2 == 0)
-        return {{"every SET refused (genErr)", "sets genErr", 0, false},
-                {"every SET unanswered", "sets lose", 0, true},
-                {"the first SET taken, the rest refused (genErr)", "sets genErr after 1", 1, false}};
-    return {{"every SET refused (notWritable)", "sets notWritable", 0, false},
-            {"every SET unanswered", "sets lose", 0, true},
-            {"the first SET taken, the rest refused (notWritable)", "sets notWritable after 1", 1, false}};
+    const std::string status = Refusal(number);
+    return {{"every SET refused (" + status + ")", "sets " + status, 0, 0, false},
+            {"every SET unanswered", "sets lose", 0, 0, true},
+            {"the first SET taken, the rest refused (" + status + ")", "sets " + status + " after 1", 1, 0, false},
+            {"the first SET taken, the rest unanswered", "sets lose after 1", 1, 0, true},
+            {"the first SET refused (" + status + "), the rest taken", "sets " + status + " for 1", 0, 1, false}};
+}
+
+DeviceAnswer OneRefused(unsigned number, size_t request) {
+    const std::string status = Refusal(number);
+    return {"SET request " + std::to_string(request + 1) + " alone refused (" + status + ")",
+            "sets " + status + " after " + std::to_string(request) + " for 1", request, 1, false};
+}
+
+bool NamesFailure(const std::string& text) {
+    const std::string lower = Lower(text);
+    for (const char* word : {"error", "fail", "not written", "not sent", "does not answer", "timed out", "cannot",
+                             "refuse", "not deleted", "not added", "missing"})
+        if (lower.find(word) != std::string::npos) return true;
+    return false;
+}
+
+std::vector<size_t> RequestsPerPress(support::SimProcess& sim, const pagetest::PageStop& stop) {
+    sim.Control("sets answer");
+    const pagetest::Visit visit = pagetest::VisitPage(sim, stop);
+    std::vector<size_t> requests;
+    size_t before = 0;
+    for (size_t count : visit.setRequestsAfterPress) {
+        requests.push_back(count - before);
+        before = count;
+    }
+    return requests;
 }
 
 std::vector<std::string> RefusalFaults(support::SimProcess& sim, const pagetest::PageStop& stop,
-                                       const DeviceAnswer& answer, bool chain, size_t firstRefused) {
+                                       const DeviceAnswer& answer, bool chain, size_t firstRefused,
+                                       std::vector<size_t>* met) {
     sim.Control("sets answer");
     pagetest::Visit visit;
-    const std::vector<PressEnd> ends = VisitPressing(sim, stop, answer, firstRefused, visit);
+    const std::vector<PressEnd> ends = VisitPressing(sim, stop, answer.command, firstRefused, visit);
     std::vector<std::string> faults = visit.problems;
+    for (const std::string& fault : pagetest::ValuesSetByThePage(visit)) faults.push_back(fault);
     if (visit.closeRefused) faults.push_back("the page would not close");
     size_t before = 0;
-    size_t answeredSo = 0;  // SET requests sent before the device answered so
-    for (size_t press = 0; press < ends.size(); ++press) {
+    size_t answerStart = 0;  // SET requests sent before the device answered so
+    for (size_t press = 0; press < ends.size() && press < visit.setRequestsAfterPress.size(); ++press) {
         const PressEnd& end = ends[press];
-        const size_t sent = end.setRequests - before;
-        before = end.setRequests;
+        const size_t total = visit.setRequestsAfterPress[press];
+        const size_t first = before;  // this press's requests: [first, total)
+        before = total;
         if (press < firstRefused) {
-            answeredSo = end.setRequests;
+            answerStart = total;
             continue;
         }
-        const bool failed = sent > 0 && end.setRequests - answeredSo > answer.takenFirst;
-        if (!failed) continue;
+        // The first of this press's requests the device refused or lost,
+        // counted from the answer's start.
+        size_t refusedAt = SIZE_MAX;
+        for (size_t request = first; request < total; ++request)
+            if (answer.Refuses(request - answerStart)) {
+                refusedAt = request - first;
+                break;
+            }
+        if (refusedAt == SIZE_MAX) continue;
+        if (met != nullptr) met->push_back(press);
         const std::string where = "press of " + stop.presses[press].button + ": ";
         for (const std::string& text : end.status)
             if (SaysSuccess(text)) faults.push_back(where + "status \"" + text + "\"");
         for (const std::string& box : end.boxes)
             if (SaysSuccess(box)) faults.push_back(where + "box \"" + box + "\"");
-        if (end.status.empty() && end.boxes.empty()) faults.push_back(where + "the failure is named nowhere");
+        const bool named = std::any_of(end.status.begin(), end.status.end(), NamesFailure) ||
+                           std::any_of(end.boxes.begin(), end.boxes.end(), NamesFailure);
+        if (!named) {
+            const std::string last = end.status.empty() ? std::string() : end.status.back();
+            faults.push_back(where + "the failure is not named (last word: \"" + last + "\")");
+        }
         if (end.waiting) faults.push_back(where + "a restart wait after a refused command");
-        if (chain && sent > answer.takenFirst + 1)
-            faults.push_back(where + std::to_string(sent) + " SET requests: the chain went on after its refused step");
+        if (chain && total - first > refusedAt + 1)
+            faults.push_back(where + std::to_string(total - first) +
+                             " SET requests: the chain went on after its refused step");
     }
-    if (chain && before == answeredSo) faults.push_back("no chain started: the sweep saw nothing sent");
+    if (chain && before == answerStart) faults.push_back("no chain started: the sweep saw nothing sent");
     return faults;
 }
 

@@ -1,5 +1,7 @@
 #include "tests/pages/sweeps/swept_pages.h"
 
+#include <QAbstractButton>
+#include <QTabWidget>
 #include <QTableWidget>
 
 #include <map>
@@ -20,28 +22,70 @@ std::function<void(QWidget&)> ChooseFirstRow(const std::string& list) {
     };
 }
 
+// What the user does first: brings the tab that holds the named control to
+// the front (a tab that reads its list when it is shown).
+std::function<void(QWidget&)> ShowTabOf(const std::string& name) {
+    return [name](QWidget& page) {
+        QWidget* control = page.findChild<QWidget*>(QString::fromStdString(name));
+        for (QWidget* child = control; child != nullptr; child = child->parentWidget())
+            if (auto* tabs = qobject_cast<QTabWidget*>(child->parentWidget() ? child->parentWidget()->parentWidget() : nullptr)) {
+                const int index = tabs->indexOf(child);
+                if (index >= 0) return tabs->setCurrentIndex(index);
+            }
+    };
+}
+
+// What the user does before a press: clicks a button of the page (a radio
+// button that ticks rows).
+std::function<void(QWidget&)> ClickButton(const std::string& name) {
+    return [name](QWidget& page) {
+        if (auto* button = page.findChild<QAbstractButton*>(QString::fromStdString(name))) button->click();
+    };
+}
+
 // The presses that rewrite a row the user chose without changing it, after
 // a page's Save presses: the list the user chooses from, then the buttons;
 // and what those presses write by design.
 struct RowChoice {
     std::vector<pagetest::Press> presses;
     std::vector<std::string> writtenByDesign = {};
+    std::vector<std::string> fixtures = {};  // rows to choose from (page_visit.h)
 };
 
 const std::map<std::string, RowChoice>& RowPresses() {
     static const std::map<std::string, RowChoice> presses = {
-        {"Ad_MultiSSID", {{{"AddButton", ChooseFirstRow("LV_MultiSSID_User")}}}},
+        // Add refuses an SSID written back unchanged ("Settings is not
+        // changed."): pressed untouched, it never writes.
+        {"Ad_MultiSSID",
+         {{{"AddButton", ChooseFirstRow("LV_MultiSSID_User"), true, true}}, {}, {"wireless/fixtures/multissid.txt"}}},
         // Add writes the rule it rewrites enabled, whatever its state was.
-        {"QosSetting1", {{{"Btn_Add", ChooseFirstRow("LV_QosRulesUser")}}, {"E.3.7.2.5.1.2.*"}}},
+        {"QosSetting1",
+         {{{"Btn_Add", ChooseFirstRow("LV_QosRulesUser")}}, {"E.3.7.2.5.1.2.*"}, {"network/fixtures/qos_gap.txt", "sweeps/states/qos_on.txt"}}},
         // Edit turns VLAN on, as its warning says, and Add writes that.
         {"VlanSetting1",
-         {{{"Btn_VlanEdit", ChooseFirstRow("LV_VlanListUser")}, {"AddButton"}}, {"E.3.6.1.1.0"}}},
-        {"DHCPServer1", {{{"Btn_Add", ChooseFirstRow("User_ListView")}}}},
-        {"WebRedirection1", {{{"Btn_Edit", ChooseFirstRow("LV_AccountToUser")}, {"Btn_Add"}, {"Btn_Save"}}}},
-        {"Scheduling1", {{{"Btn_Add", ChooseFirstRow("User_ListView")}, {"Btn_Apply"}}}},
-        {"tAdmin2", {{{"Btn_Add", ChooseFirstRow("ListView_User")}, {"OK"}}}},
-        {"ARPSpoofingPreventionSettings1", {{{"Btn_Add", ChooseFirstRow("LV_ListViewUser")}}}},
-        {"mniTrafficControl1", {{{"Bt_TrafficAdd", ChooseFirstRow("LV_TrafficManRuleUser")}}}},
+         {{{"Btn_VlanEdit", ChooseFirstRow("LV_VlanListUser"), false}, {"AddButton"}},
+          {"E.3.6.1.1.0"},
+          {"network/fixtures/vlan_gap.txt"}}},
+        // The static entries are read once their tab is shown.
+        {"DHCPServer1",
+         {{{"", ShowTabOf("User_ListView"), false}, {"Btn_Add", ChooseFirstRow("User_ListView")}},
+          {},
+          {"network/fixtures/dhcp_gap.txt", "sweeps/states/dhcp_static_on.txt"}}},
+        {"WebRedirection1",
+         {{{"Btn_Edit", ChooseFirstRow("LV_AccountToUser"), false}, {"Btn_Add"}, {"Btn_Save"}},
+          {},
+          {"network/fixtures/web_gap.txt"}}},
+        {"Scheduling1",
+         {{{"Btn_Add", ChooseFirstRow("User_ListView")}, {"Btn_Apply"}}, {}, {"wireless/fixtures/schedule-rules.txt"}}},
+        // Add adds the range typed in the edits: untouched, it has none.
+        {"tAdmin2",
+         {{{"Btn_Add", ChooseFirstRow("ListView_User"), true, true}, {"OK"}},
+          {},
+          {"maintenance/fixtures/ranges_apart.txt", "sweeps/states/admin_limit_on.txt"}}},
+        {"ARPSpoofingPreventionSettings1",
+         {{{"Btn_Add", ChooseFirstRow("LV_ListViewUser")}}, {}, {"network/fixtures/arp_gap.txt", "sweeps/states/arp_on.txt"}}},
+        {"mniTrafficControl1",
+         {{{"Bt_TrafficAdd", ChooseFirstRow("LV_TrafficManRuleUser")}}, {}, {"network/fixtures/traffic_control.txt"}}},
     };
     return presses;
 }
@@ -57,23 +101,43 @@ std::vector<pagetest::PageStop> RowPages() {
         // setting of their own.
         {"mniLocalRADIUSServer1",
          {{"Bt_RadiusAdd", ChooseFirstRow("LV_RadiusAccountListUser")}},
-         {"E.3.12.1.1.0", "E.3.12.1.2.0", "E.3.12.1.3.0", "E.3.12.1.4.0"}},
+         {"E.3.12.1.1.0", "E.3.12.1.2.0", "E.3.12.1.3.0", "E.3.12.1.4.0"},
+         true,
+         "",
+         {"sweeps/states/radius_accounts.txt"}},
     };
 }
 
 }  // namespace
+
+std::vector<std::string> StateArguments(const pagetest::PageStop& stop) {
+    std::vector<std::string> arguments;
+    for (const std::string& fixture : stop.fixtures) {
+        arguments.push_back("--fixture");
+        arguments.push_back(std::string(VAP_PAGE_TESTS) + "/" + fixture);
+    }
+    return arguments;
+}
 
 std::vector<SweptPage> SweptPages() {
     std::vector<pagetest::PageStop> stops = pagetest::SavingPages();
     for (const pagetest::PageStop& stop : RowPages()) stops.push_back(stop);
     std::vector<SweptPage> pages;
     for (pagetest::PageStop stop : stops) {
+        if (stop.entry == "LogSettings1") stop.fixtures = {"sweeps/states/log_server.txt"};
+        // Apply sends what the "Mark All New" choice ticks (as rogue: the
+        // valid choice is already picked, and picking it again ticks nothing).
+        if (stop.entry == "Intrusion1") {
+            stop.presses.front().before = ClickButton("RB_MarkAllRogue");
+            stop.fixtures = {"sweeps/states/intrusion_new.txt"};
+        }
         auto rows = RowPresses().find(stop.entry);
         if (rows != RowPresses().end()) {
             const RowChoice& choice = rows->second;
             stop.presses.insert(stop.presses.end(), choice.presses.begin(), choice.presses.end());
             stop.writtenByDesign.insert(stop.writtenByDesign.end(), choice.writtenByDesign.begin(),
                                         choice.writtenByDesign.end());
+            stop.fixtures = choice.fixtures;
         }
         pages.push_back({stop, static_cast<unsigned>(pages.size())});
     }

@@ -4,6 +4,7 @@
 // chose, each after the choice.
 
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "tests/pages/page_visit.h"
@@ -20,6 +21,9 @@ struct SweptPage {
 inline void PrintTo(const SweptPage& page, std::ostream* out) { *out << page.stop.entry; }
 
 std::vector<SweptPage> SweptPages();
+// The simulator's arguments that load the stop's fixtures (after a drawn
+// state's, so that they build what the presses need over it).
+std::vector<std::string> StateArguments(const pagetest::PageStop& stop);
 // The pages whose buttons give the device commands, each button pressed
 // once (every box answered Yes).
 std::vector<SweptPage> CommandPages();

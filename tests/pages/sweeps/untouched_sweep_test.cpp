@@ -1,17 +1,27 @@
 // Untouched stays unchanged, over every page with a write button: the device
 // is put in states drawn from its own object definitions (device_states.h),
-// in every operating mode and band; each page opens as the menu opens it,
-// loads, and its write buttons are pressed with nothing typed (Add and Edit
-// after choosing a listed row without changing it). Every SET must then carry
-// the value the device held: a value the page cannot show is kept, never
-// replaced by the page's own fallback. A failing state is printed with its
-// seed and the objects written otherwise than held; VAP_SWEEP_SEED=<seed>
-// replays it alone, VAP_SWEEP_STATES=<n> runs n states per page.
+// in every operating mode and band, with the rows and switches the page's
+// presses need loaded over them (the stop's fixtures); each page opens as the
+// menu opens it, loads, and its write buttons are pressed with nothing typed
+// (Add and Edit after choosing a listed row without changing it). Every SET
+// must then carry the value the device held, or one the page's action
+// derived by a rule it declares (the write journal names it): a value the
+// page cannot show is kept, never replaced by the page's own fallback. After
+// the visit, no setting of the device has changed that no SET wrote (a
+// delete followed by fewer adds loses rows). States are drawn until every
+// press that writes has written in at least one, up to a bound; a press that
+// never wrote fails, named. A failing state is printed with its seed;
+// VAP_SWEEP_SEED=<seed> replays it alone, VAP_SWEEP_STATES=<n> runs n states
+// per page.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,8 +36,78 @@
 namespace {
 
 // States per page in a plain run: the sweep's share of the suite stays
-// small; a large run sets VAP_SWEEP_STATES.
+// small; a large run sets VAP_SWEEP_STATES. Presses that have not written
+// yet draw more, up to kMostStates in all.
 constexpr unsigned kStatesPerPage = 2;
+constexpr unsigned kMostStates = 8;
+
+// Whether the OID is a row or the instance of a writable object.
+bool Writable(const std::vector<pagetest::ObjectDefinition>& definitions, const std::string& oid) {
+    for (const pagetest::ObjectDefinition& definition : definitions) {
+        if (!definition.writable) continue;
+        const std::string object = pagetest::DeviceOid(definition.oid);
+        if (oid.size() > object.size() && oid.compare(0, object.size(), object) == 0 && oid[object.size()] == '.')
+            return true;
+    }
+    return false;
+}
+
+bool WrittenInVisit(const pagetest::Visit& visit, const std::string& oid) {
+    for (const std::string& set : visit.sets)
+        for (const std::string& binding : pagetest::Bindings(set))
+            if (binding.compare(0, binding.find('='), oid) == 0) return true;
+    return false;
+}
+
+// A table's rows as the device holds them, each the values of its columns
+// in column order, sorted: the same rows wherever they stand.
+std::vector<std::string> TableRows(const std::map<std::string, std::string>& values, const std::string& entry) {
+    std::map<std::string, std::string> rows;  // row index -> its cells
+    for (auto value = values.lower_bound(entry + "."); value != values.end(); ++value) {
+        const std::string& oid = value->first;
+        if (oid.compare(0, entry.size() + 1, entry + ".") != 0) break;
+        const std::string row = oid.substr(oid.find('.', entry.size() + 1) + 1);
+        rows[row] += value->second.substr(value->second.find('=')) + "|";
+    }
+    std::vector<std::string> sorted;
+    for (const auto& row : rows) sorted.push_back(row.second);
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+}
+
+// Whether the OID is a cell of a table whose rows the visit only moved: a
+// device that puts a rule deleted and added again into its first free row
+// holds the same rows elsewhere.
+bool RowsOnlyMoved(const pagetest::Visit& visit, const std::vector<pagetest::ObjectDefinition>& definitions,
+                   const std::string& oid) {
+    for (const pagetest::ObjectDefinition& definition : definitions) {
+        if (!definition.IsColumn()) continue;
+        const std::string column = pagetest::DeviceOid(definition.oid);
+        if (oid.compare(0, column.size() + 1, column + ".") != 0) continue;
+        const std::string entry = column.substr(0, column.rfind('.'));
+        return TableRows(visit.before, entry) == TableRows(visit.after, entry);
+    }
+    return false;
+}
+
+// The writable objects whose value the visit changed though no SET wrote
+// them (a command's side effect the page did not mean: rows lost).
+std::vector<std::string> UnwrittenChanges(const pagetest::Visit& visit,
+                                          const std::vector<pagetest::ObjectDefinition>& definitions) {
+    std::vector<std::string> changes;
+    auto changed = [&](const std::string& oid, const std::string& before, const std::string& after) {
+        if (before != after && Writable(definitions, oid) && !WrittenInVisit(visit, oid) &&
+            !RowsOnlyMoved(visit, definitions, oid))
+            changes.push_back("changed without a SET: held " + before + ", now " + after);
+    };
+    for (const auto& [oid, before] : visit.before) {
+        auto after = visit.after.find(oid);
+        changed(oid, before, after == visit.after.end() ? oid + " gone" : after->second);
+    }
+    for (const auto& [oid, after] : visit.after)
+        if (visit.before.count(oid) == 0) changed(oid, oid + " absent", after);
+    return changes;
+}
 
 class UntouchedSweep : public pagetest::PageTest, public ::testing::WithParamInterface<sweep::SweptPage> {};
 
@@ -39,16 +119,64 @@ TEST_P(UntouchedSweep, WritesOnlyWhatTheDeviceHeld) {
     support::TempFolder folder;
     const std::string fixture = folder.Path() + "/device-state.txt";
     const sweep::SweptPage& page = GetParam();
-    for (unsigned seed : sweep::SweepSeeds(1 + page.number * kStatesPerPage, kStatesPerPage)) {
+    const pagetest::PageStop& stop = page.stop;
+    std::vector<unsigned> wrote(stop.presses.size(), 0);
+    // Per press: what it said in a state where it wrote nothing (a check's
+    // box, or its status line), with how often.
+    std::vector<std::map<std::string, unsigned>> refusals(stop.presses.size());
+    auto allWrote = [&] {
+        for (size_t press = 0; press < stop.presses.size(); ++press)
+            if (stop.presses[press].writes && !stop.presses[press].refusedUnchanged && wrote[press] == 0) return false;
+        return true;
+    };
+    const std::vector<unsigned> seeds = sweep::SweepSeeds(1 + page.number * kMostStates, kMostStates);
+    // A replayed seed or a large run (VAP_SWEEP_STATES) runs every seed it names.
+    const bool chosen = std::getenv("VAP_SWEEP_SEED") != nullptr || std::getenv("VAP_SWEEP_STATES") != nullptr;
+    const bool replaying = std::getenv("VAP_SWEEP_SEED") != nullptr;
+    unsigned states = 0;
+    for (unsigned seed : seeds) {
+        if (!chosen && states >= kStatesPerPage && allWrote()) break;
+        ++states;
         const std::string replay = "seed " + std::to_string(seed) + " (VAP_SWEEP_SEED=" + std::to_string(seed) + ")";
         SCOPED_TRACE(replay);
         std::ofstream(fixture) << sweep::DrawDeviceState(definitions, seed).lines;
-        RestartSim({"--fixture", fixture});
+        std::vector<std::string> arguments = {"--fixture", fixture};
+        const std::vector<std::string> state = sweep::StateArguments(stop);
+        arguments.insert(arguments.end(), state.begin(), state.end());
+        RestartSim(arguments);
         ASSERT_TRUE(Started());
-        const pagetest::Visit visit = pagetest::VisitPage(Sim(), page.stop);
+        const pagetest::Visit visit = pagetest::VisitPage(Sim(), stop);
         EXPECT_EQ(visit.problems, std::vector<std::string>{});
-        for (const std::string& changed : pagetest::ChangedBindings(visit, page.stop))
-            ADD_FAILURE() << page.stop.entry << ", " << replay << ": " << changed;
+        for (const std::string& changed : pagetest::ChangedBindings(visit, stop))
+            ADD_FAILURE() << stop.entry << ", " << replay << ": " << changed;
+        for (const std::string& fault : pagetest::ValuesSetByThePage(visit))
+            ADD_FAILURE() << stop.entry << ", " << replay << ": " << fault;
+        for (const std::string& change : UnwrittenChanges(visit, definitions))
+            ADD_FAILURE() << stop.entry << ", " << replay << ": " << change;
+        size_t before = 0, boxes = 0;
+        for (size_t press = 0; press < visit.setRequestsAfterPress.size() && press < wrote.size(); ++press) {
+            const size_t boxesAfter = visit.boxCountAfterPress[press];
+            if (visit.setRequestsAfterPress[press] > before) {
+                ++wrote[press];
+            } else {
+                std::string said = "status: " + visit.statusAfterPress[press];
+                if (boxesAfter > boxes) said = "box: " + visit.boxes[boxesAfter - 1];
+                ++refusals[press][said];
+            }
+            before = visit.setRequestsAfterPress[press];
+            boxes = boxesAfter;
+        }
+    }
+    for (size_t press = 0; press < stop.presses.size(); ++press) {
+        std::printf("coverage: %s, press of %s: %u of %u states wrote\n", stop.entry.c_str(),
+                    stop.presses[press].button.c_str(), wrote[press], states);
+        for (const auto& [said, count] : refusals[press])
+            std::printf("coverage:   %u wrote nothing, %s\n", count, said.c_str());
+        if (stop.presses[press].refusedUnchanged)
+            std::printf("coverage:   not judged: the page refuses it when nothing was changed\n");
+        else if (stop.presses[press].writes && wrote[press] == 0 && !replaying)
+            ADD_FAILURE() << stop.entry << ": the press of " << stop.presses[press].button << " wrote in none of "
+                          << states << " states: the sweep did not judge it";
     }
 }
 
