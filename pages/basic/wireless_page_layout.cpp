@@ -12,7 +12,6 @@
 #include "pages/basic/wireless_page.h"
 #include "pages/basic/wireless_page_texts.h"
 #include "pages/common/control_helpers.h"
-#include "pages/common/input_refusal.h"
 #include "platform/ui/button.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/dialog_service.h"
@@ -36,7 +35,6 @@ constexpr char kEapRulesText[] =
 constexpr char kMultiSsidOffText[] =
     "Multi-SSID will be disabled when VAP-7720 is configured in 'WDS' or 'Wireless Client'.";
 constexpr char kVlanOffText[] = "VLAN will be disabled when Authentication is not configured in 'WPA-Enterprise'.";
-constexpr char kSameMacText[] = "Exist same MAC address.";
 
 constexpr int kWifiMode11nOnly = 2;  // "802.11n Only" in the 2.4 GHz list
 
@@ -549,20 +547,6 @@ void TFM_Wirless::SyncRekeyStartTime(bool join) {
 }
 
 bool TFM_Wirless::RekeyTimePicked() const { return AtLoad.Changed({CB_TimeHour, CB_TimeSec}); }
-
-bool TFM_Wirless::CheckDuplicateWdsMacs() {
-    std::string addresses[8];
-    for (int i = 0; i < 8; ++i) addresses[i] = Ed_ReMAddra[i]->Text();
-    // From the last address down, so the focus goes to the later of a pair.
-    for (int i = 7; i >= 1; --i) {
-        if (addresses[i].empty() || addresses[i] == "000000000000") continue;
-        for (int j = 0; j < i; ++j) {
-            if (!SameText(addresses[i], addresses[j])) continue;
-            return Refuse(kSameMacText, kWarningCaption, Ed_ReMAddra[i]);
-        }
-    }
-    return true;
-}
 
 // Tokens are separated by blanks; a blank with nothing gathered yet is kept
 // in the token, so two blanks in a row start a token that is empty once

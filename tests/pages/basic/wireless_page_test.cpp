@@ -188,7 +188,7 @@ TEST_F(WirelessPageTest, AMacCloneSourceNotUnderstoodShowsNoChoice) {
     EXPECT_TRUE(page->Cbox_MacSource->Enabled());
     EXPECT_EQ(page->Ed_CloneMac->Text(), "001122AABBCC");
     EXPECT_TRUE(page->Ed_CloneMac->Enabled()) << "not disabled as if Auto were the source";
-    EXPECT_NE(Status(*page).find("dot11MacCloneSource"), std::string::npos) << Status(*page);
+    EXPECT_NE(Status(*page).find("Mac Source: 9"), std::string::npos) << Status(*page);
 }
 
 // Each row: the fixture; the channel list offered, the channel shown; whether
