@@ -168,6 +168,8 @@ private:
     // sent (RateChoiceWritten).
     std::string ShownDataRate() const;
     ui::Edit* MulticastRateEdit() const;
+    bool DataRatePicked() const;
+    bool MulticastRatePicked() const;
     bool WriteDataRate() const;
     bool WriteMulticastRate() const;
     void PrepareWrites(const PerformancePlanInput& plan);

@@ -30,11 +30,22 @@ void TFM_Performace::Bt_Apply_aClick(ui::Component*) {
         SaveRadioOff();
         return;
     }
-    const int m = ApMode();
     WriteAction save(Groups, "Save");
+    // A page whose opening failed has groups it never made.
+    if (RadioRequest == nullptr || MulticastRateRequest == nullptr) {
+        save.Requires(false, PerformanceSetErrorText);
+        save.ShowEnd(*StatusBar, PerformanceSaveOkText, PerformanceSetErrorText);
+        return;
+    }
+    const int m = ApMode();
     // The AP mode and band decide what is written.
     save.Needs({ApModeRequest, BandRequest, RadioRequest, MulticastRateRequest});
-    if (m != kApWirelessClient && WifiModeRequest != nullptr) save.Needs({WifiModeRequest});
+    if (m != kApWirelessClient) {
+        // Without a band the page understood its wireless mode was never read.
+        save.Requires(WifiModeRequest != nullptr,
+                      std::string(PerformanceSetErrorText) + " " + NotReadPrefix + Groups.NameOf(*BandRequest));
+        if (WifiModeRequest != nullptr) save.Needs({WifiModeRequest});
+    }
     save.Checks(Checks());
     PerformancePlanInput in;
     in.apMode = m;
@@ -64,9 +75,8 @@ void TFM_Performace::Bt_Apply_aClick(ui::Component*) {
 // The values the page sets itself: the rates its hidden edits take from the
 // rate lists, and Short GI, which a mode without 802.11n switches off.
 void TFM_Performace::DeclareRules(WriteAction& save) {
-    const bool modeChanged = AtShow.Changed({ModeCombo()});
-    save.Mirror(*RadioRequest, PerformanceRadioRow::DataRate, AtShow.Changed({CB_DRate}) || modeChanged);
-    const bool multicastPicked = AtShow.Changed({CB_RateBand}) || modeChanged;
+    save.Mirror(*RadioRequest, PerformanceRadioRow::DataRate, DataRatePicked());
+    const bool multicastPicked = MulticastRatePicked();
     save.Mirror(*RadioRequest, PerformanceRadioRow::MulticastRateG, multicastPicked);
     save.Mirror(*RadioRequest, PerformanceRadioRow::MulticastRateA, multicastPicked);
     save.Mirror(*MulticastRateRequest, PerformanceMulticastRow::RateG, multicastPicked);
@@ -79,7 +89,12 @@ void TFM_Performace::DeclareRules(WriteAction& save) {
 // result of the write is what the status line shows in the end.
 void TFM_Performace::SaveRadioOff() {
     WriteAction off(Groups, "Save");
-    off.Needs({RadioRequest != nullptr ? RadioRequest : BandRequest});
+    if (RadioRequest == nullptr) {
+        off.Requires(false, PerformanceSetErrorText);
+        off.ShowEnd(*StatusBar, PerformanceSaveOkText, PerformanceSetErrorText);
+        return;
+    }
+    off.Needs({RadioRequest});
     if (off.Begin()) {
         DisabledWhile busy(Bt_Apply_a);
         off.Write(*RadioRequest, RadioOffRows());
@@ -135,23 +150,26 @@ std::string TFM_Performace::ShownDataRate() const {
 ui::Edit* TFM_Performace::MulticastRateEdit() const { return Band() == kBand24 ? Ed_RateGBand : Ed_RateABand; }
 
 bool TFM_Performace::WriteDataRate() const {
-    return RateChoiceWritten(AtRead.At(Ed_TRate), ShownDataRate(), AtShow.Changed({CB_DRate, ModeCombo()}));
+    return RateChoiceWritten(AtRead.At(Ed_TRate), ShownDataRate(), DataRatePicked());
 }
 
 bool TFM_Performace::WriteMulticastRate() const {
     const std::string shown = CB_RateBand->ItemIndex() >= 0 ? CB_RateBand->Text() : std::string();
-    return RateChoiceWritten(AtRead.At(MulticastRateEdit()), shown, AtShow.Changed({CB_RateBand, ModeCombo()}));
+    return RateChoiceWritten(AtRead.At(MulticastRateEdit()), shown, MulticastRatePicked());
 }
 
 // The rates the user chose go into the edits the groups write from; a rate
 // left as shown keeps the stored value (the same rate, by value, when the
 // plan writes it).
 void TFM_Performace::PrepareWrites(const PerformancePlanInput& plan) {
-    const bool modeChanged = AtShow.Changed({ModeCombo()});
     const std::string rate = ShownDataRate();
-    if (ApMode() != kApWirelessClient && plan.writeDataRate && !rate.empty() &&
-        (AtShow.Changed({CB_DRate}) || modeChanged))
+    if (ApMode() != kApWirelessClient && plan.writeDataRate && !rate.empty() && DataRatePicked())
         Ed_TRate->SetText(rate);
-    if (plan.writeMulticast && (AtShow.Changed({CB_RateBand}) || modeChanged))
-        CopyMulticastRate(CB_RateBand, MulticastRateEdit());
+    if (plan.writeMulticast && MulticastRatePicked()) CopyMulticastRate(CB_RateBand, MulticastRateEdit());
 }
+
+// A rate list shows the user's choice once the user changed it or the mode
+// it depends on.
+bool TFM_Performace::DataRatePicked() const { return AtShow.Changed({CB_DRate, ModeCombo()}); }
+
+bool TFM_Performace::MulticastRatePicked() const { return AtShow.Changed({CB_RateBand, ModeCombo()}); }

@@ -340,6 +340,18 @@ TEST_F(PerformancePageTest, AModeThatCouldNotBeReadIsNeverWritten) {
     EXPECT_EQ(Status(*page), "Set Error! Not read from the device: wireless mode");
 }
 
+// Without a band it understands the page cannot tell which wireless mode to
+// read: that mode is never written, and the band is named.
+TEST_F(PerformancePageTest, ABandNotUnderstoodLeavesTheModeUnreadAndUnwritten) {
+    ASSERT_TRUE(Started());
+    SetValue("E.2.1.3.3.1.1.1.34.1", "3");
+    OpenedPage<TFM_Performace> page(FM_Performace);
+    ASSERT_EQ(page->WifiModeRequest, nullptr);
+    Save(*page);
+    EXPECT_TRUE(Logged("SET").empty());
+    EXPECT_EQ(Status(*page), "Set Error! Not read from the device: band");
+}
+
 // A group not read refuses the Save by its name: the empty edits it left are
 // not the user's entry, so no range check asks for a number.
 TEST_F(PerformancePageTest, AnUnreadRadioGroupIsNamedNotCheckedField) {
