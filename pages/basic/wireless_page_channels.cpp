@@ -11,6 +11,7 @@
 #include "pages/basic/wireless_page.h"
 #include "pages/basic/wireless_page_texts.h"
 #include "pages/common/control_helpers.h"
+#include "pages/common/wireless_limits.h"
 #include "pages/basic/wireless_page_vars.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/dialog_service.h"
@@ -354,9 +355,9 @@ void TFM_Wirless::DeriveWepKeySizes() {
         const size_t length = keys[k]->Text().size();
         const int type = types[k]->ItemIndex();
         if (type == kKeyAscii)
-            sizes[k]->SetItemIndex(length == 13 ? kKey128Bits : kKey64Bits);
+            sizes[k]->SetItemIndex(length == wireless_limits::kWep128TextChars ? kKey128Bits : kKey64Bits);
         else if (type == kKeyHex)
-            sizes[k]->SetItemIndex(length == 26 ? kKey128Bits : kKey64Bits);
+            sizes[k]->SetItemIndex(length == wireless_limits::kWep128HexChars ? kKey128Bits : kKey64Bits);
     }
 }
 
