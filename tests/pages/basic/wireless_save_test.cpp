@@ -21,6 +21,7 @@
 #include "platform/ui/status_bar.h"
 #include "shell/main_form.h"
 #include "tests/pages/basic/wireless_test_texts.h"
+#include "pages/common/write_journal.h"
 #include "tests/pages/page_test_support.h"
 
 namespace {
@@ -441,16 +442,31 @@ TEST_F(WirelessSaveTest, MaskedSecretsTheUserLeftAreNotWrittenBack) {
     EXPECT_EQ(SaveAndLogged(*page), (std::vector<std::string>{kApBasic, "cipher groupKeyInterval rekey", "auth"}));
 }
 
+// The rule by which the Save's write journal says it set the object ("" when
+// the object went out as held or picked, or not at all).
+std::string RuleOf(const std::string& object) {
+    std::string rule;
+    for (const SentValue& sent : SentValues())
+        if (sent.object == object && sent.kind == SentKind::Derived) rule = sent.rule;
+    return rule;
+}
+
 TEST_F(WirelessSaveTest, AClientSetsItsWirelessModeAndDisablesTheApArray) {
     ASSERT_TRUE(Started());
     UseFixtures({"client"});
     SetValue("E.2.1.3.3.1.1.1.16.1", "3");  // "Mixed 802.11g and 802.11b"
     SetValue("E.3.11.1.1.1.0", "1");
+    SetValue("E.3.3.1.1.1.1", "1");  // multi-SSID on
     OpenedPage<TFM_Wirless> page(FM_Wirless);
     Control("clearlog");
     page->Bt_Apply->Click();
     EXPECT_EQ(Written("wifiMode"), "integer:6");
     EXPECT_EQ(Written("apArray"), "integer:0");
+    EXPECT_EQ(Written("mssid"), "integer:0");
+    // Each by its rule, none as a value the page set on its own.
+    EXPECT_EQ(RuleOf("dot11WifiMode"), "a wireless client runs the mixed wireless mode of its band");
+    EXPECT_EQ(RuleOf("dot11APArrayStatus"), "the AP array is off in every mode but Access Point");
+    EXPECT_EQ(RuleOf("dot11MssidState"), "multi-SSID is off in WDS and Wireless Client mode");
     EXPECT_EQ(Value("E.2.1.3.3.1.1.1.16.1"), "6");
     EXPECT_EQ(Value("E.3.11.1.1.1.0"), "0");
     EXPECT_EQ(Status(*page), kSuccess);
