@@ -4,6 +4,7 @@
 #include "pages/basic/wireless_page.h"
 
 #include "pages/common/page_controls.h"
+#include "pages/common/wireless_limits.h"
 #include "platform/ui/button.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/edit.h"
@@ -21,6 +22,8 @@ bool MultiSsidEnabled = false;
 const char* const WirelessAuthenticationUnshownText =
     "The device's security mode is not one this page can show.";
 const char* const WirelessCipherUnshownText = "The device's cipher type is not one this page can show.";
+const char* const WirelessBandUnshownText =
+    "The device's band is not one this page can show: the wireless mode of Wireless Client mode cannot be written.";
 
 namespace {
 
@@ -106,7 +109,7 @@ void TFM_Wirless::BuildSettingsGroup() {
     CB_APMode = NewComboBox(g, "CB_APMode", kRightControl, 41, kColumnWidth);
     La_SSID = RowLabel(g, "La_SSID", "SSID ", kLeftLabel, 66);
     Ed_SSID = NewEdit(g, "Ed_SSID", "", kLeftControl, 66, kColumnWidth);
-    Ed_SSID->SetMaxLength(32);
+    Ed_SSID->SetMaxLength(static_cast<int>(wireless_limits::kMostSsidChars));
     La_SsidBroadcast = RowLabel(g, "La_SsidBroadcast", "SSID Visibility", kRightLabel, 66);
     CB_SsidBroadcast = NewComboBox(g, "CB_SsidBroadcast", kRightControl, 66, kColumnWidth);
     La_AuSc = RowLabel(g, "La_AuSc", "Auto Channel Scan", kLeftLabel, 91);

@@ -50,6 +50,7 @@
 #include "library/snmp/request_to_edits.h"
 #include "pages/basic/wireless_page_rules.h"
 #include "pages/common/control_snapshot.h"
+#include "pages/common/field_checks.h"
 #include "pages/common/group_writes.h"
 #include "pages/common/page_groups.h"
 #include "platform/ui/form.h"
@@ -68,6 +69,7 @@ class Timer;
 }  // namespace ui
 
 struct VkSNMPVarEntry;
+class WriteAction;
 
 // The height of the "Wireless Network Settings" group: 157, less once the
 // Application row has been removed. The layout stacks the other groups below
@@ -348,7 +350,6 @@ public:
     void SetEditLimits();
     void StoreCipherType();
     void SyncRekeyStartTime(bool join);
-    bool CheckDuplicateWdsMacs();
     bool FillChannelCombo(ui::Control* listHolder, ui::ComboBox* combo, ui::Control* current);
 
     // ---- channels, country, application, field handlers
@@ -365,6 +366,9 @@ public:
     // Whether a Save writes the application.
     bool ApplicationToWrite() const;
     void ArrangeApplicationRow();
+    // The rule that fixes the channel width, in plain words; "" while the
+    // user may choose it.
+    std::string ChannelWidthLock() const;
     void ApplyChannelWidthRule();
     bool CopyComboText(ui::ComboBox* combo, ui::Edit* edit);
     static bool SsidIsAscii(const std::string& text);
@@ -389,26 +393,38 @@ public:
     void LoadMssidTable();
 
     // ---- Save: the checks (wireless_page_checks.cpp) ------------------------
-    // Every check of a Save, in order, before anything is written; false at
-    // the first failure, after its message and focus.
+    // Every check of a Save, in order, as the table its write action runs
+    // before anything is written.
+    std::vector<FieldCheck> SaveChecks();
+    // Runs SaveChecks: false at the first failure, after its message and focus.
     bool CheckSaveInput();
+    // The checks of WEP key 1 to 4 (its length, its characters).
+    std::vector<FieldCheck> WepKeyChecks(int keyNumber);
     bool ValidateWepKey(int keyNumber);
+    std::vector<FieldCheck> HexKeyChecks(ui::Edit* keyEdit, const VkSNMPRequest2Edits* group);
     // 2 accepted, 1 refused (after its message and focus).
     int CheckHexKey(ui::Edit* keyEdit);
+    // The WDS partner addresses' duplicates, and their lengths and validity.
+    bool CheckDuplicateWdsMacs();
     bool ValidateSsidAndWdsMacs();
+    // The group of WEP key 0 to 3.
+    VkSNMPRequest2Edits* WepKeyGroup(int index) const;
 
     // ---- Save: what the writes depend on, writing (wireless_page_save.cpp) ---
     void Bt_ApplyClick(ui::Component* sender);
     void StoreAuthentication(ui::ComboBox* authentication, ui::ComboBox* securityMode, ui::ComboBox* wpaMode);
-    // Writes the groups of the operating mode and security mode; returns the
-    // Save's last word (GroupWrites::EndText).
-    std::string WriteSettings();
     std::vector<GroupNeed> NeedsOf(const std::vector<GroupWrite>& plan) const;
+    void SaveRequires(WriteAction& save, const WirelessSaveInput& in, const std::vector<GroupWrite>& plan) const;
+    void DeclareSaveRules(WriteAction& save, const WirelessSaveInput& in, const std::vector<GroupWrite>& plan);
+    // Writes the groups of the operating mode and security mode.
+    void WritePlan(WriteAction& save, const std::vector<GroupWrite>& plan);
     // Whether the user changed the re-key start time's hour or minute list
     // since the load.
     bool RekeyTimePicked() const;
     // The operating mode a Save writes: the one shown, else the device's.
     std::string ModeToWrite() const;
+    // Whether the user chose another operating mode than the device's.
+    bool ModeChanged() const;
     // What the Save's writes depend on, from the controls.
     WirelessSaveInput SaveInput() const;
     // The group a plan names.
@@ -426,7 +442,6 @@ public:
 
     // ---- site survey and clone scan (wireless_page_survey.cpp) -------------
     void SiteScanClick(ui::Component* sender);
-    void OnSurveyRefreshDone(VkSNMPRequest2Controls* sender, VkSNMPError* result);
     void OnSurveyTableDone(VkSNMPRequest2Controls* sender, VkSNMPError* result);
     void LV_ClientSiteServeyClick(ui::Component* sender);
     void LV_WdsSiteServeyClick(ui::Component* sender);
@@ -441,7 +456,8 @@ public:
     SurveyKind RunningSurvey = SurveyKind::None;
     bool ApModeEnabledBeforeSurvey = true;  // CB_APMode as the survey found it
     bool CloneScanRunning = false;
-    bool CloneRefreshOk = false;  // the clone refresh SET of the running scan
+    bool CloneRefreshOk = false;  // the device took the clone refresh command of the running scan
+    std::string CloneRefreshFailure;  // how that command failed ("" when taken)
     // Ends a scan whose completion will never come (an exception inside an
     // answer); owned by the page, runs only during scans.
     ui::Timer* ScanWatch = nullptr;
@@ -470,3 +486,6 @@ extern TFM_Wirless* FM_Wirless;
 extern const char* const WirelessAuthenticationUnshownText;
 // The page's status text for a cipher the Cipher Type list cannot show.
 extern const char* const WirelessCipherUnshownText;
+// The page's refusal of a client's Save when the device's band is one it
+// cannot show: the client's wireless mode depends on the band.
+extern const char* const WirelessBandUnshownText;

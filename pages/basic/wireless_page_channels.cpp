@@ -11,6 +11,7 @@
 #include "pages/basic/wireless_page.h"
 #include "pages/basic/wireless_page_texts.h"
 #include "pages/common/control_helpers.h"
+#include "pages/common/wireless_limits.h"
 #include "pages/basic/wireless_page_vars.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/dialog_service.h"
@@ -247,28 +248,24 @@ void TFM_Wirless::ArrangeApplicationRow() {
     GroupBox1->SetHeight(SettingsGroupHeight);
 }
 
+std::string TFM_Wirless::ChannelWidthLock() const {
+    if (CB_APMode->Text() == kWirelessClient) return "a wireless client runs Auto 20/40 MHz";
+    if (!WifiModeHasN) return "a wireless mode without 802.11n runs 20 MHz";
+    const std::string channel = CB_Chanal->Text();
+    for (const char* candidate : kNarrowChannels)
+        if (channel == candidate) return "channel " + channel + " runs 20 MHz";
+    const bool keyLayout = GroupBox5->Visible();
+    if (keyLayout && CB_dot11Encryption->Text() == "Enable") return "WEP runs 20 MHz";
+    if (!keyLayout && CB_CipherType->Text() == "TKIP") return "TKIP runs 20 MHz";
+    if (Contains(CB_SecurityMode->Text(), "802")) return "802.1X runs 20 MHz";
+    return std::string();
+}
+
 void TFM_Wirless::ApplyChannelWidthRule() {
     CB_ChannelWidth->SetEnabled(true);
-    auto lock = [this](int item) {
-        CB_ChannelWidth->SetItemIndex(item);
-        CB_ChannelWidth->SetEnabled(false);
-    };
-    if (CB_APMode->Text() == kWirelessClient) {
-        lock(kWidthAuto);
-        return;
-    }
-    if (!WifiModeHasN) {
-        lock(kWidth20);
-        return;
-    }
-    const std::string channel = CB_Chanal->Text();
-    bool narrow = false;
-    for (const char* candidate : kNarrowChannels) narrow = narrow || channel == candidate;
-    const bool keyLayout = GroupBox5->Visible();
-    narrow = narrow || (keyLayout && CB_dot11Encryption->Text() == "Enable");  // WEP in use
-    narrow = narrow || (!keyLayout && CB_CipherType->Text() == "TKIP");
-    narrow = narrow || Contains(CB_SecurityMode->Text(), "802");
-    if (narrow) lock(kWidth20);
+    if (ChannelWidthLock().empty()) return;
+    CB_ChannelWidth->SetItemIndex(CB_APMode->Text() == kWirelessClient ? kWidthAuto : kWidth20);
+    CB_ChannelWidth->SetEnabled(false);
 }
 
 bool TFM_Wirless::CopyComboText(ui::ComboBox* combo, ui::Edit* edit) {
@@ -358,9 +355,9 @@ void TFM_Wirless::DeriveWepKeySizes() {
         const size_t length = keys[k]->Text().size();
         const int type = types[k]->ItemIndex();
         if (type == kKeyAscii)
-            sizes[k]->SetItemIndex(length == 13 ? kKey128Bits : kKey64Bits);
+            sizes[k]->SetItemIndex(length == wireless_limits::kWep128TextChars ? kKey128Bits : kKey64Bits);
         else if (type == kKeyHex)
-            sizes[k]->SetItemIndex(length == 26 ? kKey128Bits : kKey64Bits);
+            sizes[k]->SetItemIndex(length == wireless_limits::kWep128HexChars ? kKey128Bits : kKey64Bits);
     }
 }
 

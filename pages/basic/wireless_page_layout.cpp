@@ -12,7 +12,7 @@
 #include "pages/basic/wireless_page.h"
 #include "pages/basic/wireless_page_texts.h"
 #include "pages/common/control_helpers.h"
-#include "pages/common/input_refusal.h"
+#include "pages/common/wireless_limits.h"
 #include "platform/ui/button.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/dialog_service.h"
@@ -36,7 +36,6 @@ constexpr char kEapRulesText[] =
 constexpr char kMultiSsidOffText[] =
     "Multi-SSID will be disabled when VAP-7720 is configured in 'WDS' or 'Wireless Client'.";
 constexpr char kVlanOffText[] = "VLAN will be disabled when Authentication is not configured in 'WPA-Enterprise'.";
-constexpr char kSameMacText[] = "Exist same MAC address.";
 
 constexpr int kWifiMode11nOnly = 2;  // "802.11n Only" in the 2.4 GHz list
 
@@ -478,14 +477,16 @@ void TFM_Wirless::CB_DefaultKeyChange(ui::Component*) {
 
 void TFM_Wirless::ApplyWepKeyLengths() {
     // Characters of a 64-bit and a 128-bit key, typed as ASCII or as HEX.
-    constexpr int kLengths[2][2] = {{5, 13}, {10, 26}};
+    namespace limits = wireless_limits;
+    constexpr size_t kLengths[2][2] = {{limits::kWep64TextChars, limits::kWep128TextChars},
+                                       {limits::kWep64HexChars, limits::kWep128HexChars}};
     KeyRow rows[4];
     KeyRows(*this, rows);
     for (const KeyRow& row : rows) {
         const int type = row.type->ItemIndex();
         const int size = row.size->ItemIndex();
         if (type < 0 || type > 1 || size < 0 || size > 1) continue;
-        row.key->SetMaxLength(kLengths[type][size]);
+        row.key->SetMaxLength(static_cast<int>(kLengths[type][size]));
     }
 }
 
@@ -500,14 +501,15 @@ void TFM_Wirless::ShowDefaultKeyRow() {
 // ---- conversions --------------------------------------------------------------
 
 void TFM_Wirless::SetEditLimits() {
-    Ed_SSID->SetMaxLength(32);
+    Ed_SSID->SetMaxLength(static_cast<int>(wireless_limits::kMostSsidChars));
     for (ui::Edit* address : Ed_ReMAddra) address->SetMaxLength(12);
     for (ui::Edit* edit : {Ed_UpdateInterval, Ed_Update2}) edit->SetMaxLength(7);
-    for (ui::Edit* edit : {Ed_Passphrase, Ed_ConfirmPass}) edit->SetMaxLength(63);
+    for (ui::Edit* edit : {Ed_Passphrase, Ed_ConfirmPass})
+        edit->SetMaxLength(static_cast<int>(wireless_limits::kMostPassPhrase));
     for (ui::Edit* edit : {Edt_RadiusServer, Edt_BackRadiusServer, Edt_AccountServer, Edt_BackAccountServer})
         edit->SetMaxLength(15);
     for (ui::Edit* edit : {Edt_RadiusSecret, Edt_BackRadiusSecret, Edt_AccountSecret, Edt_BackAccountSecret})
-        edit->SetMaxLength(64);
+        edit->SetMaxLength(static_cast<int>(wireless_limits::kMostRadiusSecret));
 }
 
 void TFM_Wirless::StoreCipherType() {
@@ -549,20 +551,6 @@ void TFM_Wirless::SyncRekeyStartTime(bool join) {
 }
 
 bool TFM_Wirless::RekeyTimePicked() const { return AtLoad.Changed({CB_TimeHour, CB_TimeSec}); }
-
-bool TFM_Wirless::CheckDuplicateWdsMacs() {
-    std::string addresses[8];
-    for (int i = 0; i < 8; ++i) addresses[i] = Ed_ReMAddra[i]->Text();
-    // From the last address down, so the focus goes to the later of a pair.
-    for (int i = 7; i >= 1; --i) {
-        if (addresses[i].empty() || addresses[i] == "000000000000") continue;
-        for (int j = 0; j < i; ++j) {
-            if (!SameText(addresses[i], addresses[j])) continue;
-            return Refuse(kSameMacText, kWarningCaption, Ed_ReMAddra[i]);
-        }
-    }
-    return true;
-}
 
 // Tokens are separated by blanks; a blank with nothing gathered yet is kept
 // in the token, so two blanks in a row start a token that is empty once

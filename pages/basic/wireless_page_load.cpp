@@ -108,7 +108,7 @@ void TFM_Wirless::LoadKeySettings() {
     }
     Groups.Read(*SecurityRequest);
     ShowAuthentication();
-    AtLoad.Take({CB_dot11Authentication, CB_SecurityMode});
+    AtLoad.Take({CB_dot11Authentication, CB_SecurityMode, CB_dot11Encryption, CB_WPAMode});
     SecurityModePicked = false;
 
     struct Key {
@@ -226,9 +226,6 @@ void TFM_Wirless::CreateSiteSurveyRequests() {
         VkSNMPRequest2Edits& refresh =
             Groups.Make(*s.refresh, {s.name, s.refreshTable, MVT_SV, 0, Seconds(10), true});
         refresh.BindComboBox(SingleRow::Value, s.refreshHolder);
-        refresh.OnSetDone = [this](VkSNMPRequest2Controls* sender, VkSNMPError* result) {
-            OnSurveyRefreshDone(sender, result);
-        };
         VkSNMPRequest2Edits& walk = Groups.Make(*s.walk, {s.name, s.walkTable, MVT_UMV, 1, Seconds(10), true});
         walk.BindListView(s.view, false);
         walk.OnGetDone = [this](VkSNMPRequest2Controls* sender, VkSNMPError* result) {

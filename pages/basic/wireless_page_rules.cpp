@@ -108,11 +108,12 @@ void AddSecurityBlock(const WirelessSaveInput& in, std::vector<GroupWrite>& plan
             plan.push_back({WirelessGroup::Security, {Authentication, Encryption}});
             break;
         case SecurityBlock::Wep:
-            // Without a key selected, neither a key nor the basic settings go.
+            // Without a key selected no key goes; the device keeps its key
+            // index (the security write leaves out a value not understood).
+            plan.push_back(basic);
             if (in.wepKey >= 0 && in.wepKey < 4) {
                 static const WirelessGroup kKeys[] = {WirelessGroup::WepKey1, WirelessGroup::WepKey2,
                                                       WirelessGroup::WepKey3, WirelessGroup::WepKey4};
-                plan.push_back(basic);
                 plan.push_back({kKeys[in.wepKey], in.wepKeyUnchanged ? Rows{WepKeyRow::EntryMethod}
                                                                      : Rows{WepKeyRow::EntryMethod, WepKeyRow::Key}});
             }

@@ -1,11 +1,12 @@
-// The Wireless page's Save: after every check has passed (wireless_page_checks.cpp)
-// the controls are made ready for writing (the stored authentication, cipher
-// and re-key start time, the commands and states the writes carry, the
-// warnings), then the groups are written one after another as the write plan
-// of the operating mode and security mode says (wireless_page_rules.h), and
-// the main window's ARP entry follows the mode. The status line says
-// "Setting Success!" only when every write went through; the page is then
-// read again.
+// The Wireless page's Save, one write action: what it requires, the groups
+// of its write plan (wireless_page_rules.h), its checks
+// (wireless_page_checks.cpp), then the controls are made ready for writing
+// (the stored authentication, cipher and re-key start time, the commands and
+// states the writes carry, the warnings), the values the page sets are
+// declared by their rules, the groups are written one after another as the
+// plan of the operating mode and security mode says, and the main window's
+// ARP entry follows the mode. The status line says "Setting Success!" only
+// when every write went through; the page is then read again.
 
 #include <string>
 #include <vector>
@@ -16,7 +17,7 @@
 #include "pages/basic/wireless_page_vars.h"
 #include "pages/common/control_helpers.h"
 #include "pages/common/disabled_while.h"
-#include "pages/common/group_writes.h"
+#include "pages/common/write_action.h"
 #include "platform/ui/button.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/dialog_service.h"
@@ -32,6 +33,8 @@ constexpr char kSuccessText[] = "Setting Success!";
 constexpr char kErrorText[] = "Setting error!";
 constexpr char kNotReadAgainText[] = "The settings could not be read again.";
 constexpr char kNewKeyText[] = "Please check the Log or E-mail for the new security key!";
+constexpr char kWdsNotReadText[] = "The WDS partner list has not been read from the device yet: Save writes nothing.";
+constexpr char kNotLoadedText[] = "The settings have not been read from the device: Save writes nothing.";
 constexpr int kFirstWifiMode = 0;  // "Mixed 802.11n,802.11g and 802.11b", "Mixed 802.11n and 802.11a"
 constexpr int kDeleteAll = 1;      // CB_RemoveMac: "deleteall"
 
@@ -105,6 +108,8 @@ VkSNMPRequest2Edits* TFM_Wirless::GroupOf(WirelessGroup group) const {
     return nullptr;
 }
 
+bool TFM_Wirless::ModeChanged() const { return ModeToWrite() != AtLoad.At(CB_APMode); }
+
 // ---- writing ----------------------------------------------------------------------
 
 namespace {
@@ -143,9 +148,8 @@ void PrepareWrites(TFM_Wirless& page, const WirelessSaveInput& in, const std::ve
         // The mode the plan requires is written over any value the page did
         // not understand.
         ui::ComboBox* mode = page.WifiModeBand == kBand5Item ? page.CB_WMode2 : page.CB_WMode1;
-        page.CB_WMode1->SetItemIndex(kFirstWifiMode);
-        if (page.WifiModeBand == kBand5Item) page.CB_WMode2->SetItemIndex(kFirstWifiMode);
-        if (page.WifiModeRequest != nullptr) page.WifiModeRequest->NotePicked(mode);
+        mode->SetItemIndex(kFirstWifiMode);
+        page.WifiModeRequest->NotePicked(mode);
     }
     if (Plans(plan, WirelessGroup::ApArrayStatus)) SelectText(page.CB_APArryStatus, kDisable);
 }
@@ -153,7 +157,7 @@ void PrepareWrites(TFM_Wirless& page, const WirelessSaveInput& in, const std::ve
 // The device's mode is written by its text: the outdoor list the combo may
 // show holds only two of the modes, while the binding writes a position of
 // the full list. The shown list comes back afterwards.
-void WriteBasic(TFM_Wirless& page, GroupWrites& writes, const std::vector<int>& rows) {
+void WriteBasic(TFM_Wirless& page, WriteAction& save, const std::vector<int>& rows) {
     const std::string mode = page.ModeToWrite();
     const std::string shownMode = page.CB_APMode->Text();
     std::vector<std::string> shown;
@@ -161,7 +165,7 @@ void WriteBasic(TFM_Wirless& page, GroupWrites& writes, const std::vector<int>& 
     ComboBoxItems modes(*page.CB_APMode);
     OptDot11ApMode2.FillComboBox(modes);
     SelectText(page.CB_APMode, mode);
-    writes.Write(*page.BasicRequest, rows);
+    save.Write(*page.BasicRequest, rows);
     page.CB_APMode->ClearItems();
     for (const std::string& item : shown) page.CB_APMode->AddItem(item);
     SelectText(page.CB_APMode, shownMode);
@@ -185,25 +189,61 @@ std::vector<GroupNeed> TFM_Wirless::NeedsOf(const std::vector<GroupWrite>& plan)
     return needs;
 }
 
-std::string TFM_Wirless::WriteSettings() {
-    const WirelessSaveInput in = SaveInput();
-    const std::vector<GroupWrite> plan = PlanWirelessWrites(in);
-    GroupWrites writes(Groups, NeedsOf(plan));
-    if (writes.Refused()) return writes.EndText(kSuccessText, kErrorText);
-    PrepareWrites(*this, in, plan);
+// What the Save must find before it sends anything: every group of the plan
+// made (a client's wireless mode needs a band the page understands), and in
+// the WDS modes the device's partner list read whole (a Save empties it).
+void TFM_Wirless::SaveRequires(WriteAction& save, const WirelessSaveInput& in,
+                               const std::vector<GroupWrite>& plan) const {
+    const bool clientModeKnown = WifiModeRequest != nullptr && WifiModeBand == CB_Band->ItemIndex();
+    save.Requires(!Plans(plan, WirelessGroup::WifiMode) || clientModeKnown, WirelessBandUnshownText);
+    for (const GroupWrite& write : plan) save.Requires(GroupOf(write.group) != nullptr, kNotLoadedText);
+    const VkSNMPRequest2Edits* partners = RemoteApTableRequest;
+    save.Requires(!IsWdsMode(in.mode) || (partners != nullptr && Groups.WasRead(*partners) && !partners->busy),
+                  kWdsNotReadText);
+}
+
+// The values the Save sets itself, each by its rule or as a mirror of the
+// controls the user changed; the secrets the user did not retype stay out.
+void TFM_Wirless::DeclareSaveRules(WriteAction& save, const WirelessSaveInput& in,
+                                   const std::vector<GroupWrite>& plan) {
+    const std::string widthRule = ChannelWidthLock();
+    save.Derive(*BasicRequest, WirelessBasicRow::ChannelWidth, widthRule, !widthRule.empty());
+    save.Mirror(*BasicRequest, WirelessBasicRow::Channel, in.channelPicked);
+    // An SSID the page would refuse as typed stays the device's until the
+    // user types another.
+    save.Keep(*BasicRequest, WirelessBasicRow::Ssid,
+              BasicRequest->ShowsLastShownValue(WirelessBasicRow::Ssid) && !SsidIsAscii(Ed_SSID->Text()));
+    save.Mirror(*SecurityRequest, WirelessSecurityRow::Authentication,
+                SecurityModePicked || ModeChanged() || AtLoad.Changed({CB_SecurityMode, CB_WPAMode}));
+    save.Derive(*SecurityRequest, WirelessSecurityRow::Encryption, "WEP runs with encryption on",
+                in.security == SecurityBlock::Wep);
+    save.Mirror(*WpaPskRequest, WirelessWpaPskRow::CipherType, AtLoad.Changed({CB_CipherType}));
+    save.Mirror(*WpaPskRequest, WirelessWpaPskRow::RekeyStartTime, RekeyTimePicked());
+    save.Secret(*WpaPskRequest, WirelessWpaPskRow::PassPhrase, Ed_Passphrase);
+    save.Secret(*RadiusRequest, WirelessRadiusRow::Secret, Edt_RadiusSecret);
+    const ui::Edit* const keys[] = {Ed_Key1, Ed_Key2, Ed_Key3, Ed_Key4};
+    for (int k = 0; k < 4; ++k) save.Secret(*WepKeyGroup(k), WepKeyRow::Key, keys[k]);
+    if (ApplicationRequest != nullptr)
+        save.Mirror(*ApplicationRequest, SingleRow::Value, AtLoad.Changed({CB_Applicaiton}));
+    save.Derive(*MssidStateRequest, SingleRow::Value, "multi-SSID is off in WDS and Wireless Client mode",
+                Plans(plan, WirelessGroup::MultiSsidState));
+    if (WifiModeRequest != nullptr)
+        save.Derive(*WifiModeRequest, SingleRow::Value, "a wireless client runs the mixed wireless mode of its band",
+                    Plans(plan, WirelessGroup::WifiMode));
+    save.Derive(*ApArrayStatusRequest, SingleRow::Value, "the AP array is off in every mode but Access Point",
+                Plans(plan, WirelessGroup::ApArrayStatus));
+}
+
+void TFM_Wirless::WritePlan(WriteAction& save, const std::vector<GroupWrite>& plan) {
     for (const GroupWrite& write : plan) {
         VkSNMPRequest2Edits* group = GroupOf(write.group);
-        if (group == nullptr)
-            writes.Fail();  // the page was never loaded
-        else if (write.group == WirelessGroup::Basic)
-            WriteBasic(*this, writes, write.rows);
+        if (write.group == WirelessGroup::Basic)
+            WriteBasic(*this, save, write.rows);
+        else if (write.group == WirelessGroup::RemoteApDeleteAll)
+            save.Command(*group, write.rows);  // empties the device's partner list
         else
-            writes.Write(*group, write.rows);
+            save.Write(*group, write.rows);
     }
-    // The main window's global (the form class has a MainForm of its own).
-    if (::MainForm != nullptr && ::MainForm->ARPSpoofingPreventionSettings1 != nullptr)
-        ::MainForm->ARPSpoofingPreventionSettings1->SetVisible(in.mode != WirelessMode::WirelessClient);
-    return writes.EndText(kSuccessText, kErrorText);
 }
 
 // ---- the Save ----------------------------------------------------------------------
@@ -212,16 +252,33 @@ std::string TFM_Wirless::WriteSettings() {
 // is said after the success, not covered by it.
 void TFM_Wirless::Bt_ApplyClick(ui::Component*) {
     MultiSsidEapCheck = false;
-    if (!CheckSaveInput()) return;
     DisabledWhile busy(Bt_Apply);
-    StoreAuthentication(CB_dot11Authentication, CB_SecurityMode, CB_WPAMode);
-    const std::string endText = WriteSettings();
-    if (endText != kSuccessText && endText != NothingWrittenText) {
-        StatusBar->ShowMessage(endText);
+    WriteAction save(Groups, "Save");
+    if (BasicRequest == nullptr || SecurityRequest == nullptr) {
+        save.Requires(false, kNotLoadedText);
+    } else {
+        const WirelessSaveInput in = SaveInput();
+        const std::vector<GroupWrite> plan = PlanWirelessWrites(in);
+        SaveRequires(save, in, plan);
+        save.Needs(NeedsOf(plan));
+        save.Checks(SaveChecks());
+        if (save.Begin()) {
+            StoreAuthentication(CB_dot11Authentication, CB_SecurityMode, CB_WPAMode);
+            PrepareWrites(*this, in, plan);
+            DeclareSaveRules(save, in, plan);
+            WritePlan(save, plan);
+            // The main window's global (the form class has a MainForm of its own).
+            if (::MainForm != nullptr && ::MainForm->ARPSpoofingPreventionSettings1 != nullptr)
+                ::MainForm->ARPSpoofingPreventionSettings1->SetVisible(in.mode != WirelessMode::WirelessClient);
+        }
+    }
+    if (!save.AllWritten()) {
+        save.ShowEnd(*StatusBar, kSuccessText, kErrorText);
         return;
     }
     Bt_RefreshClick(this);
     const bool readAgain = !Groups.Silent() && Groups.Unread().empty();
+    const std::string endText = save.EndText(kSuccessText, kErrorText);
     StatusBar->ShowMessage(readAgain ? endText : endText + " " + kNotReadAgainText + " " + Groups.LoadText());
 }
 

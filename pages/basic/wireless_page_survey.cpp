@@ -1,5 +1,6 @@
-// The Wireless page's scans: the site survey (a refresh write that makes the
-// device scan the air, then a walk of the table it found), adding a surveyed
+// The Wireless page's scans: the site survey (a refresh command, given
+// through the write road, that makes the device scan the air, then a walk of
+// the table it found), adding a surveyed
 // access point to the WDS partners, and the scan for addresses to clone.
 //
 // While a survey runs, Scan, Save, Refresh, Close and the operating mode are
@@ -17,6 +18,8 @@
 #include "pages/common/control_helpers.h"
 #include "pages/common/input_refusal.h"
 #include "pages/common/same_value.h"
+#include "pages/common/write_action.h"
+#include "pages/basic/wireless_page_vars.h"
 #include "platform/ui/button.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/dialog_service.h"
@@ -114,19 +117,16 @@ void TFM_Wirless::SiteScanClick(ui::Component*) {
     StartScanWatch(*this);
 
     IdleScansEnded ended(*this);
-    (wds ? WdsSiteSurveyRefreshRequest : SiteSurveyRefreshRequest)->Set(true, true);
-}
-
-void TFM_Wirless::OnSurveyRefreshDone(VkSNMPRequest2Controls*, VkSNMPError* result) {
-    if (RunningSurvey == SurveyKind::None) return;
-    IdleScansEnded ended(*this);
-    if (result->code != 0) {
+    // The device scans the air before it answers the refresh command; its
+    // table is walked once it took the command.
+    WriteAction scan(Groups, "Scan");
+    if (!scan.Command(*(wds ? WdsSiteSurveyRefreshRequest : SiteSurveyRefreshRequest), {SingleRow::Value})) {
         EndSurvey();
-        StatusBar->ShowMessage(result->text);
+        StatusBar->ShowMessage(scan.EndText("", ""));
         return;
     }
     StatusBar->ShowMessage(kRefreshingText);
-    (RunningSurvey == SurveyKind::Wds ? WdsSiteSurveyRequest : SiteSurveyRequest)->Get();
+    (wds ? WdsSiteSurveyRequest : SiteSurveyRequest)->Get();
 }
 
 void TFM_Wirless::OnSurveyTableDone(VkSNMPRequest2Controls*, VkSNMPError* result) {
@@ -216,7 +216,9 @@ void TFM_Wirless::Bt_CloneScanClick(ui::Component*) {
     IdleScansEnded ended(*this);
 
     Cbox_CloneScan->SetItemIndex(1);  // "refresh": the device answers when its scan is done
-    CloneRefreshOk = MacCloneRefreshRequest->Set(true, true);
+    WriteAction scan(Groups, "Scan");
+    CloneRefreshOk = scan.Command(*MacCloneRefreshRequest, {SingleRow::Value});
+    CloneRefreshFailure = CloneRefreshOk ? std::string() : scan.EndText("", kScanFailText);
     MacCloneListRequest->OnGetDone = [this](VkSNMPRequest2Controls*, VkSNMPError* result) {
         EndCloneScan(CloneRefreshOk && result->code == 0);
     };
@@ -226,7 +228,9 @@ void TFM_Wirless::Bt_CloneScanClick(ui::Component*) {
 void TFM_Wirless::EndCloneScan(bool succeeded) {
     if (!CloneScanRunning) return;
     CloneScanRunning = false;
-    StatusBar->ShowMessage(succeeded ? kScanSuccessText : kScanFailText);
+    // A refused refresh command is named; a scan whose walk failed says so.
+    StatusBar->ShowMessage(succeeded ? kScanSuccessText
+                                     : CloneRefreshFailure.empty() ? kScanFailText : CloneRefreshFailure);
     // The button as the clone controls' rules leave it.
     Bt_CloneScan->SetEnabled(Cbox_Status->ItemIndex() == 1 && Cbox_MacSource->ItemIndex() != 0);
 }

@@ -28,7 +28,8 @@
 //   of controls the user changed (Mirror);
 // - derived: the page declared a rule by name that sets the row in this
 //   action (Derive), e.g. "Add writes the rule enabled";
-// - a secret (Secret) is left out while its edit still holds what was read.
+// - a secret (Secret) is left out while its edit still holds what was read;
+// - a value the page keeps (Keep) is left out and named.
 // A row the controls cannot show and the user left alone is left out (the
 // binding layer keeps the device's value) and named in the end text. Any
 // other changed value was set by the page on its own: it is sent as the
@@ -93,6 +94,11 @@ public:
     // A secret: left out of every write while the edit holds what the group
     // read (a device may show it masked); written once the user retyped it.
     WriteAction& Secret(VkSNMPRequest2Edits& group, int row, const ui::Edit* edit);
+    // A value the device holds that the page cannot take as the user's (a
+    // text the page's checks would refuse as typed), while the control still
+    // shows it as read (`applies`): left out of every write, so the device
+    // keeps it, and named in the end text like a value not understood.
+    WriteAction& Keep(VkSNMPRequest2Edits& group, int row, bool applies);
     // What the end text says when the action had nothing to send (in place
     // of NothingWrittenText), e.g. when the operating mode locks the page.
     WriteAction& NothingToWriteText(const std::string& text);
@@ -171,6 +177,7 @@ private:
     std::map<RowKey, std::string> derived_;
     std::map<RowKey, bool> mirrors_;
     std::map<RowKey, const ui::Edit*> secrets_;
+    std::map<RowKey, bool> keeps_;
     std::string nothingText_;
     std::string pageRefusal_;  // the first condition of Requires that did not hold
     std::string writing_;      // what the write under way carries, when the page named it

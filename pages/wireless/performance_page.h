@@ -24,6 +24,7 @@
 
 #include "library/snmp/request_to_edits.h"
 #include "pages/common/control_snapshot.h"
+#include "pages/common/field_checks.h"
 #include "pages/common/page_groups.h"
 #include "pages/wireless/performance_page_rules.h"
 #include "platform/ui/form.h"
@@ -38,6 +39,8 @@ class PageControl;
 class StatusBar;
 class TabSheet;
 }  // namespace ui
+
+class WriteAction;
 
 class TFM_Performace : public ui::Form {
 public:
@@ -156,8 +159,8 @@ private:
     void RemoveNOnlyModes();
     // Save (performance_page_save.cpp).
     void SaveRadioOff();
-    bool CheckInput();
-    bool SettingsRead(const std::vector<const VkSNMPRequest2Controls*>& groups);
+    std::vector<FieldCheck> Checks();
+    void DeclareRules(WriteAction& save);
     // NotUnderstoodPrefix and the rates the lists cannot show; "" when none.
     std::string UnshownText() const;
     bool ShownByDevice(const ui::Control* control) const;
@@ -165,6 +168,8 @@ private:
     // sent (RateChoiceWritten).
     std::string ShownDataRate() const;
     ui::Edit* MulticastRateEdit() const;
+    bool DataRatePicked() const;
+    bool MulticastRatePicked() const;
     bool WriteDataRate() const;
     bool WriteMulticastRate() const;
     void PrepareWrites(const PerformancePlanInput& plan);

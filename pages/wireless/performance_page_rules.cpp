@@ -99,22 +99,38 @@ std::vector<std::string> MulticastRateItems(const std::string& deviceList, bool 
     return items;
 }
 
-PerformanceRefusal CheckPerformanceInput(const PerformanceInput& in) {
-    if (in.apMode != kApWirelessClient) {
-        if (!Filled(in.beacon) || !InRange(in.beacon, 25, 500))
-            return {PerformanceField::Beacon, "Please input a number between 25 and 500."};
-        if (!Filled(in.dtim) || !InRange(in.dtim, 1, 15))
-            return {PerformanceField::Dtim, "Please input a number between 1 and 15."};
-        if (!Filled(in.userLimit) || !InRange(in.userLimit, 0, 64))
-            return {PerformanceField::UserLimit, "The range of 'User Limit' is from 0 to 64."};
+PerformanceRefusal CheckPerformanceField(PerformanceField field, const PerformanceInput& in) {
+    const bool client = in.apMode == kApWirelessClient;
+    switch (field) {
+        case PerformanceField::Beacon:
+            if (!client && (!Filled(in.beacon) || !InRange(in.beacon, 25, 500)))
+                return {field, "Please input a number between 25 and 500."};
+            break;
+        case PerformanceField::Dtim:
+            if (!client && (!Filled(in.dtim) || !InRange(in.dtim, 1, 15)))
+                return {field, "Please input a number between 1 and 15."};
+            break;
+        case PerformanceField::UserLimit:
+            if (!client && (!Filled(in.userLimit) || !InRange(in.userLimit, 0, 64)))
+                return {field, "The range of 'User Limit' is from 0 to 64."};
+            break;
+        case PerformanceField::AckTimeout:
+            if (in.band == kBand24 && (!Filled(in.ackTimeout) || !InRange(in.ackTimeout, 64, 200)))
+                return {field, "The Ack TimeOut value range is 64~200."};
+            // An empty edit counts as 0 and so is out of range too.
+            if (in.band == kBand5 && !InRange(in.ackTimeout, 50, 200))
+                return {field, "The Ack TimeOut value range is 50~200."};
+            break;
+        case PerformanceField::None:
+            break;
     }
-    if (in.band == kBand24) {
-        if (!Filled(in.ackTimeout) || !InRange(in.ackTimeout, 64, 200))
-            return {PerformanceField::AckTimeout, "The Ack TimeOut value range is 64~200."};
-    } else if (in.band == kBand5) {
-        // An empty edit counts as 0 and so is out of range too.
-        if (!InRange(in.ackTimeout, 50, 200))
-            return {PerformanceField::AckTimeout, "The Ack TimeOut value range is 50~200."};
+    return {};
+}
+
+PerformanceRefusal CheckPerformanceInput(const PerformanceInput& in) {
+    for (PerformanceField field : kPerformanceCheckedFields) {
+        const PerformanceRefusal refusal = CheckPerformanceField(field, in);
+        if (refusal.field != PerformanceField::None) return refusal;
     }
     return {};
 }

@@ -58,9 +58,15 @@ struct PerformanceRefusal {
     const char* message = "";
 };
 
+// The checked fields in the order of the controls.
+inline constexpr PerformanceField kPerformanceCheckedFields[] = {
+    PerformanceField::Beacon, PerformanceField::Dtim, PerformanceField::UserLimit, PerformanceField::AckTimeout};
+
+// The range check of one field: field None when it is in range. Wireless
+// Client checks only the acknowledgement time-out.
+PerformanceRefusal CheckPerformanceField(PerformanceField field, const PerformanceInput& in);
 // The first range check that fails, in the order of the controls; field None
-// when everything is in range. Wireless Client checks only the
-// acknowledgement time-out.
+// when everything is in range.
 PerformanceRefusal CheckPerformanceInput(const PerformanceInput& in);
 
 // The rows one Save writes of each group (empty: the group is not written).

@@ -1,19 +1,21 @@
-// The Performance page's Save: the radio "Off" shortcut, or every range
-// check, then the wireless mode, the radio group and the multicast rate with
-// the rows the AP mode allows (performance_page_rules.h). "Save OK!" only
-// when every write went through.
+// The Performance page's Save: the radio "Off" shortcut, or the groups it
+// needs and every range check, then the wireless mode, the radio group and
+// the multicast rate with the rows the AP mode allows
+// (performance_page_rules.h), as one write action. "Save OK!" only when
+// every write went through.
 
 #include <vector>
 
 #include "library/common/text.h"
 #include "pages/common/disabled_while.h"
-#include "pages/common/group_writes.h"
-#include "pages/common/input_refusal.h"
+#include "pages/common/write_action.h"
 #include "pages/wireless/performance_page.h"
 #include "pages/wireless/performance_page_rules.h"
+#include "pages/wireless/performance_page_vars.h"
 #include "platform/ui/button.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/edit.h"
+#include "platform/ui/label.h"
 #include "platform/ui/status_bar.h"
 
 namespace {
@@ -28,14 +30,23 @@ void TFM_Performace::Bt_Apply_aClick(ui::Component*) {
         SaveRadioOff();
         return;
     }
-    if (!CheckInput()) return;
+    WriteAction save(Groups, "Save");
+    // A page whose opening failed has groups it never made.
+    if (RadioRequest == nullptr || MulticastRateRequest == nullptr) {
+        save.Requires(false, PerformanceSetErrorText);
+        save.ShowEnd(*StatusBar, PerformanceSaveOkText, PerformanceSetErrorText);
+        return;
+    }
     const int m = ApMode();
-    std::vector<const VkSNMPRequest2Controls*> needed = {ApModeRequest, BandRequest, RadioRequest,
-                                                         MulticastRateRequest};
-    if (m != kApWirelessClient) needed.push_back(WifiModeRequest);
-    if (!SettingsRead(needed)) return;
-
-    DisabledWhile busy(Bt_Apply_a);
+    // The AP mode and band decide what is written.
+    save.Needs({ApModeRequest, BandRequest, RadioRequest, MulticastRateRequest});
+    if (m != kApWirelessClient) {
+        // Without a band the page understood its wireless mode was never read.
+        save.Requires(WifiModeRequest != nullptr,
+                      std::string(PerformanceSetErrorText) + " " + NotReadPrefix + Groups.NameOf(*BandRequest));
+        if (WifiModeRequest != nullptr) save.Needs({WifiModeRequest});
+    }
+    save.Checks(Checks());
     PerformancePlanInput in;
     in.apMode = m;
     in.band = Band();
@@ -44,40 +55,57 @@ void TFM_Performace::Bt_Apply_aClick(ui::Component*) {
     in.writeShortGi = ShownByDevice(CB_ShortGI);
     in.writeDataRate = WriteDataRate();
     in.writeMulticast = WriteMulticastRate();
-    PrepareWrites(in);
     const PerformanceWrites plan = PlanPerformanceWrites(in);
-    std::vector<GroupNeed> needs = {RadioRequest};
-    if (!plan.wifiMode.empty()) needs.push_back(WifiModeRequest);
-    if (!plan.multicast.empty()) needs.push_back(MulticastRateRequest);
-    GroupWrites writes(Groups, needs);
-    if (!plan.wifiMode.empty()) writes.Write(*WifiModeRequest, plan.wifiMode);
-    writes.Write(*RadioRequest, plan.radio);
-    if (!plan.multicast.empty()) writes.Write(*MulticastRateRequest, plan.multicast);
-    if (writes.AllWritten()) {
-        // The device now holds what is shown.
-        TakeReadValues();
-        TakeShownValues();
+    DeclareRules(save);
+    if (save.Begin()) {
+        DisabledWhile busy(Bt_Apply_a);
+        PrepareWrites(in);
+        if (!plan.wifiMode.empty()) save.Write(*WifiModeRequest, plan.wifiMode);
+        save.Write(*RadioRequest, plan.radio);
+        if (!plan.multicast.empty()) save.Write(*MulticastRateRequest, plan.multicast);
+        if (save.AllWritten()) {
+            // The device now holds what is shown.
+            TakeReadValues();
+            TakeShownValues();
+        }
     }
-    StatusBar->ShowMessage(writes.EndText(PerformanceSaveOkText, PerformanceSetErrorText));
+    save.ShowEnd(*StatusBar, PerformanceSaveOkText, PerformanceSetErrorText);
+}
+
+// The values the page sets itself: the rates its hidden edits take from the
+// rate lists, and Short GI, which a mode without 802.11n switches off.
+void TFM_Performace::DeclareRules(WriteAction& save) {
+    save.Mirror(*RadioRequest, PerformanceRadioRow::DataRate, DataRatePicked());
+    const bool multicastPicked = MulticastRatePicked();
+    save.Mirror(*RadioRequest, PerformanceRadioRow::MulticastRateG, multicastPicked);
+    save.Mirror(*RadioRequest, PerformanceRadioRow::MulticastRateA, multicastPicked);
+    save.Mirror(*MulticastRateRequest, PerformanceMulticastRow::RateG, multicastPicked);
+    save.Mirror(*MulticastRateRequest, PerformanceMulticastRow::RateA, multicastPicked);
+    save.Derive(*RadioRequest, PerformanceRadioRow::ShortGi, "Short GI is off in a mode without 802.11n",
+                ModeCombo()->ItemIndex() == kModeLegacy);
 }
 
 // Only the radio switch is written, then the page is read again; the
 // result of the write is what the status line shows in the end.
 void TFM_Performace::SaveRadioOff() {
+    WriteAction off(Groups, "Save");
     if (RadioRequest == nullptr) {
-        StatusBar->ShowMessage(PerformanceSetErrorText);
+        off.Requires(false, PerformanceSetErrorText);
+        off.ShowEnd(*StatusBar, PerformanceSaveOkText, PerformanceSetErrorText);
         return;
     }
-    GroupWrites writes(Groups, {RadioRequest});
-    {
+    off.Needs({RadioRequest});
+    if (off.Begin()) {
         DisabledWhile busy(Bt_Apply_a);
-        writes.Write(*RadioRequest, RadioOffRows());
+        off.Write(*RadioRequest, RadioOffRows());
     }
     Bt_Refresh_aClick(this);
-    StatusBar->ShowMessage(writes.EndText(PerformanceSaveOkText, PerformanceSetErrorText));
+    off.ShowEnd(*StatusBar, PerformanceSaveOkText, PerformanceSetErrorText);
 }
 
-bool TFM_Performace::CheckInput() {
+// The range checks in the order of the controls, each bound to its field's
+// row: a field not read, or still as read, is not checked.
+std::vector<FieldCheck> TFM_Performace::Checks() {
     PerformanceInput in;
     in.apMode = ApMode();
     in.band = Band();
@@ -85,31 +113,24 @@ bool TFM_Performace::CheckInput() {
     in.dtim = Ed_DTIMa->Text();
     in.userLimit = Ed_ULimit->Text();
     in.ackTimeout = Ed_AckTimeOut->Text();
-    const PerformanceRefusal refusal = CheckPerformanceInput(in);
-    switch (refusal.field) {
-        case PerformanceField::None: return true;
-        case PerformanceField::Beacon: return RefuseAndClear(refusal.message, kErrorCaption, Ed_BeInta);
-        case PerformanceField::Dtim: return RefuseAndClear(refusal.message, kErrorCaption, Ed_DTIMa);
-        case PerformanceField::UserLimit: return RefuseAndClear(refusal.message, kErrorCaption, Ed_ULimit);
-        case PerformanceField::AckTimeout: return RefuseAndClear(refusal.message, kErrorCaption, Ed_AckTimeOut);
+    struct Field {
+        PerformanceField field;
+        ui::Label* label;
+        ui::Edit* edit;
+        int row;
+    } const fields[] = {
+        {PerformanceField::Beacon, Label_Beacon, Ed_BeInta, PerformanceRadioRow::BeaconInterval},
+        {PerformanceField::Dtim, Label_Dtim, Ed_DTIMa, PerformanceRadioRow::Dtim},
+        {PerformanceField::UserLimit, Label_ULimit, Ed_ULimit, PerformanceRadioRow::UserLimit},
+        {PerformanceField::AckTimeout, Label_Ack, Ed_AckTimeOut, PerformanceRadioRow::AckTimeout},
+    };
+    std::vector<FieldCheck> checks;
+    for (const Field& f : fields) {
+        const PerformanceRefusal refusal = CheckPerformanceField(f.field, in);
+        checks.push_back({f.label->Caption(), [refusal] { return refusal.field == PerformanceField::None; },
+                          refusal.message, kErrorCaption, f.edit, RadioRequest, f.row, true});
     }
-    return false;
-}
-
-// The AP mode and band decide what is written and the groups written must
-// hold the device's values: otherwise nothing is written and the status line
-// names what was not read.
-bool TFM_Performace::SettingsRead(const std::vector<const VkSNMPRequest2Controls*>& groups) {
-    std::string missing;
-    for (const VkSNMPRequest2Controls* group : groups) {
-        if (group != nullptr && Groups.WasRead(*group)) continue;
-        const std::string name = group != nullptr ? Groups.NameOf(*group) : Groups.NameOf(*BandRequest);
-        if (missing.find(name) != std::string::npos) continue;
-        missing += (missing.empty() ? "" : ", ") + name;
-    }
-    if (missing.empty()) return true;
-    StatusBar->ShowMessage(std::string(PerformanceSetErrorText) + " " + NotReadPrefix + missing);
-    return false;
+    return checks;
 }
 
 // Whether the control shows what the device holds or what the user chose:
@@ -129,18 +150,26 @@ std::string TFM_Performace::ShownDataRate() const {
 ui::Edit* TFM_Performace::MulticastRateEdit() const { return Band() == kBand24 ? Ed_RateGBand : Ed_RateABand; }
 
 bool TFM_Performace::WriteDataRate() const {
-    return RateChoiceWritten(AtRead.At(Ed_TRate), ShownDataRate(), AtShow.Changed({CB_DRate, ModeCombo()}));
+    return RateChoiceWritten(AtRead.At(Ed_TRate), ShownDataRate(), DataRatePicked());
 }
 
 bool TFM_Performace::WriteMulticastRate() const {
     const std::string shown = CB_RateBand->ItemIndex() >= 0 ? CB_RateBand->Text() : std::string();
-    return RateChoiceWritten(AtRead.At(MulticastRateEdit()), shown, AtShow.Changed({CB_RateBand, ModeCombo()}));
+    return RateChoiceWritten(AtRead.At(MulticastRateEdit()), shown, MulticastRatePicked());
 }
 
-// The rates the plan sends go into the edits the groups write from; a rate
-// left out keeps the stored value.
+// The rates the user chose go into the edits the groups write from; a rate
+// left as shown keeps the stored value (the same rate, by value, when the
+// plan writes it).
 void TFM_Performace::PrepareWrites(const PerformancePlanInput& plan) {
     const std::string rate = ShownDataRate();
-    if (ApMode() != kApWirelessClient && plan.writeDataRate && !rate.empty()) Ed_TRate->SetText(rate);
-    if (plan.writeMulticast) CopyMulticastRate(CB_RateBand, MulticastRateEdit());
+    if (ApMode() != kApWirelessClient && plan.writeDataRate && !rate.empty() && DataRatePicked())
+        Ed_TRate->SetText(rate);
+    if (plan.writeMulticast && MulticastRatePicked()) CopyMulticastRate(CB_RateBand, MulticastRateEdit());
 }
+
+// A rate list shows the user's choice once the user changed it or the mode
+// it depends on.
+bool TFM_Performace::DataRatePicked() const { return AtShow.Changed({CB_DRate, ModeCombo()}); }
+
+bool TFM_Performace::MulticastRatePicked() const { return AtShow.Changed({CB_RateBand, ModeCombo()}); }

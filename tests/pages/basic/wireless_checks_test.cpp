@@ -41,7 +41,6 @@ constexpr char kSecretLongText[] = "The max length of secret of radius server is
 constexpr char kRekeyText[] = "Invalid Time Interval range!";
 constexpr char kInvalidMacText[] = "Invalid MAC Address.";
 constexpr char kHexCharText[] = "The legal character are 0~9,A~F or a~f.";
-constexpr char kWdsNotReadText[] = "The WDS partner list has not been read from the device yet: Save writes nothing.";
 
 // Addresses: a station address, a group address (second digit odd), none.
 constexpr char kMac[] = "001122334455";
@@ -255,13 +254,9 @@ std::vector<CheckCase> WdsCases() {
     };
     auto address = [](int i, std::string text) { return [=](Fixture& f) { f.page.Ed_ReMAddra[i]->SetText(text); }; };
     std::vector<CheckCase> cases = {
-        Refuse("partners not read", wds(kWdsAp, [](Fixture& f) { f.page.RemoteApTableRequest->lastReadOk = false; }),
-               kWarning, kWdsNotReadText, ""),
-        Refuse("partners being read", wds(kWds, [](Fixture& f) { f.page.RemoteApTableRequest->busy = true; }),
-               kWarning, kWdsNotReadText, ""),
-        Refuse("partner request missing", wds(kWds, [](Fixture& f) { f.page.Groups.Remove(f.page.RemoteApTableRequest); f.page.RemoteApTableRequest = nullptr; }),
-               kWarning, kWdsNotReadText, ""),
-        Pass("partners not read outside WDS", [](Fixture& f) { f.page.RemoteApTableRequest->lastReadOk = false; }),
+        // Whether the partner list was read is the Save's condition, not a
+        // check (WirelessSaveTest.AWdsSaveWaitsForThePartnerList).
+        Pass("partners not read", wds(kWdsAp, [](Fixture& f) { f.page.RemoteApTableRequest->lastReadOk = false; })),
         Pass("partner valid", wds(kWds, [](Fixture&) {})),
         Pass("partners of both cases differ", wds(kWdsAp, [](Fixture& f) {
                  f.page.Ed_ReMAddra[0]->SetText("00aabbccddee");
@@ -299,12 +294,6 @@ std::vector<CheckCase> WdsCases() {
                    f.SetPassphrase("short");
                }),
                kWarning, "Exist same MAC address.", "Ed_ReMAddra1"),
-        Refuse("partners not read before security", wds(kWds, [](Fixture& f) {
-                   f.page.RemoteApTableRequest->lastReadOk = false;
-                   f.SetSecurity(kPersonal);
-                   f.SetPassphrase("short");
-               }),
-               kWarning, kWdsNotReadText, ""),
         // The security checks follow the partners' ones.
         Refuse("partners then security", wds(kWds, [](Fixture& f) {
                    f.SetSecurity(kPersonal);
@@ -314,7 +303,7 @@ std::vector<CheckCase> WdsCases() {
     };
     // A refusal of the duplicate or address check refreshes the edits.
     for (CheckCase& c : cases)
-        c.refreshed = !c.passes && c.text != kWdsNotReadText && c.text != kIntervalText;
+        c.refreshed = !c.passes && c.text != kIntervalText;
     return cases;
 }
 

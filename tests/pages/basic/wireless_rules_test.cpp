@@ -166,7 +166,9 @@ std::vector<PlanCase> PlanCases() {
                           {G::WepKey3, {WepKeyRow::EntryMethod}},
                           {G::Security, {S::Authentication, S::KeyIndex, S::Encryption}}}});
         in.wepKey = -1;
-        cases.push_back({"WEP, no key selected", in, {{G::Security, {S::Authentication, S::KeyIndex, S::Encryption}}}});
+        // The basic settings go all the same; the device keeps its key index.
+        cases.push_back({"WEP, no key selected", in,
+                         {{G::Basic, kApBasic}, {G::Security, {S::Authentication, S::KeyIndex, S::Encryption}}}});
     }
     {
         WirelessSaveInput in = Input(M::AccessPoint, SecurityBlock::WpaPersonal);

@@ -21,6 +21,7 @@
 #include "platform/ui/status_bar.h"
 #include "shell/main_form.h"
 #include "tests/pages/basic/wireless_test_texts.h"
+#include "pages/common/write_journal.h"
 #include "tests/pages/page_test_support.h"
 
 namespace {
@@ -176,7 +177,10 @@ TEST_F(WirelessSaveTest, EachModeAndSecurityWritesItsGroupsInOrder) {
         {"access point, open", {}, none, {kApBasic, "auth encryption"}},
         {"access point, open, band changed",
          {"band5-us"},
-         [](TFM_Wirless& page) { Pick(page.CB_Band, "2.4GHz"); },
+         [](TFM_Wirless& page) {
+             page.CB_Band->SetEnabled(true);  // as a layout that lets the user pick the band
+             Pick(page.CB_Band, "2.4GHz");
+         },
          {"ssid broadcast scan mode band width", "auth encryption"}},
         {"access point, shared key, key kept",
          {"ap-wep-shared"},
@@ -397,7 +401,8 @@ TEST_F(WirelessSaveTest, ARejectedSecurityWriteSaysErrorKeepsTheEarlierWritesAnd
     TypeKey(*page, page->Ed_Key2, "0123456789");
     Control("error " + pagetest::DeviceOid("E.2.1.3.3.2.1.1.1.1") + " genErr");
     EXPECT_EQ(SaveAndLogged(*page), (std::vector<std::string>{kApBasic, "keyType2 key2", "auth keyIndex encryption"}));
-    EXPECT_EQ(Status(*page), kError);
+    EXPECT_EQ(Status(*page).rfind(std::string(kError) + " ", 0), 0u) << Status(*page);
+    EXPECT_NE(Status(*page).find("Not written: security."), std::string::npos) << Status(*page);
     EXPECT_TRUE(Logged("GET").empty()) << "nothing is read after an error";
     EXPECT_EQ(Value("E.2.1.3.3.2.2.1.3.1.2"), "0123456789") << "the key written before stays";
     EXPECT_EQ(page->Ed_Key2->Text(), "0123456789");
@@ -412,7 +417,8 @@ TEST_F(WirelessSaveTest, ASecretWhoseWriteFailedIsWrittenAgainByTheNextSave) {
     Control("error " + pagetest::DeviceOid("E.2.1.3.3.2.1.1.4.1") + " genErr");
     const std::vector<std::string> sets = {kApBasic, "passPhrase cipher groupKeyInterval rekey", "auth"};
     EXPECT_EQ(SaveAndLogged(*page), sets);
-    EXPECT_EQ(Status(*page), kError);
+    EXPECT_EQ(Status(*page).rfind(std::string(kError) + " ", 0), 0u) << Status(*page);
+    EXPECT_NE(Status(*page).find("Not written: pass phrase settings."), std::string::npos) << Status(*page);
     EXPECT_EQ(Value("E.2.1.3.3.2.1.1.4.1"), "secretpass1");
     EXPECT_EQ(SaveAndLogged(*page), sets);
     EXPECT_EQ(Status(*page), kSuccess);
@@ -436,16 +442,31 @@ TEST_F(WirelessSaveTest, MaskedSecretsTheUserLeftAreNotWrittenBack) {
     EXPECT_EQ(SaveAndLogged(*page), (std::vector<std::string>{kApBasic, "cipher groupKeyInterval rekey", "auth"}));
 }
 
+// The rule by which the Save's write journal says it set the object ("" when
+// the object went out as held or picked, or not at all).
+std::string RuleOf(const std::string& object) {
+    std::string rule;
+    for (const SentValue& sent : SentValues())
+        if (sent.object == object && sent.kind == SentKind::Derived) rule = sent.rule;
+    return rule;
+}
+
 TEST_F(WirelessSaveTest, AClientSetsItsWirelessModeAndDisablesTheApArray) {
     ASSERT_TRUE(Started());
     UseFixtures({"client"});
     SetValue("E.2.1.3.3.1.1.1.16.1", "3");  // "Mixed 802.11g and 802.11b"
     SetValue("E.3.11.1.1.1.0", "1");
+    SetValue("E.3.3.1.1.1.1", "1");  // multi-SSID on
     OpenedPage<TFM_Wirless> page(FM_Wirless);
     Control("clearlog");
     page->Bt_Apply->Click();
     EXPECT_EQ(Written("wifiMode"), "integer:6");
     EXPECT_EQ(Written("apArray"), "integer:0");
+    EXPECT_EQ(Written("mssid"), "integer:0");
+    // Each by its rule, none as a value the page set on its own.
+    EXPECT_EQ(RuleOf("dot11WifiMode"), "a wireless client runs the mixed wireless mode of its band");
+    EXPECT_EQ(RuleOf("dot11APArrayStatus"), "the AP array is off in every mode but Access Point");
+    EXPECT_EQ(RuleOf("dot11MssidState"), "multi-SSID is off in WDS and Wireless Client mode");
     EXPECT_EQ(Value("E.2.1.3.3.1.1.1.16.1"), "6");
     EXPECT_EQ(Value("E.3.11.1.1.1.0"), "0");
     EXPECT_EQ(Status(*page), kSuccess);
@@ -640,9 +661,8 @@ TEST_F(WirelessSaveTest, AWdsSaveWaitsForThePartnerList) {
     Control("delay 300");
     OpenedPage<TFM_Wirless> page(FM_Wirless);
     ASSERT_TRUE(page->RemoteApTableRequest->busy);
-    Dialogs().ExpectBox("Warning", "The WDS partner list has not been read from the device yet: Save writes nothing.",
-                        ui::Answer::Ok);
     EXPECT_TRUE(SaveAndLogged(*page).empty());
+    EXPECT_EQ(Status(*page), "The WDS partner list has not been read from the device yet: Save writes nothing.");
     ASSERT_TRUE(WdsWalkDone(*page));
     Control("delay 0");
     const std::vector<std::string> sets = SaveAndLogged(*page);
@@ -730,7 +750,7 @@ TEST_F(WirelessSaveTest, AReKeyStartTheListsCannotShowIsKeptUntilPicked) {
         EXPECT_EQ(Dialogs().PendingCount(), 0u);
         EXPECT_EQ(Written("rekeyTime"), c.written);
         if (c.week == "9") EXPECT_EQ(Written("rekeyWeek"), "");
-        EXPECT_EQ(Status(*page), kSuccess);
+        EXPECT_EQ(Status(*page).rfind(kSuccess, 0), 0u) << Status(*page);
     }
 }
 
@@ -829,6 +849,135 @@ TEST_F(WirelessSaveTest, AReadAfterASuccessfulSaveThatFailsIsNotCoveredBySuccess
     EXPECT_EQ(Value(kSsidOid), "Renamed");
     EXPECT_EQ(Status(*page), std::string(kSuccess) + " The settings could not be read again. " + NotReadPrefix +
                                  "manager address limiting");
+}
+
+}  // namespace
+
+namespace {
+
+// ---- what a Save may send: only what the page understood or the user typed ----
+
+constexpr char kKeyIndexOid[] = "E.2.1.3.3.2.1.1.3.1";
+constexpr char kBandOid[] = "E.2.1.3.3.1.1.1.34.1";
+constexpr char kPassPhraseOid[] = "E.2.1.3.3.2.1.1.4.1";
+constexpr char kKeptPrefix[] = "Kept as the device holds them: ";
+
+// A key index the page does not understand is kept as the device holds it
+// and named; the rest of the Save (the SSID) is written. Turning WEP on over
+// such an index needs one picked: the Save is refused before any write.
+TEST_F(WirelessSaveTest, AKeyIndexNotUnderstoodIsKeptAndTheRestWritten) {
+    ASSERT_TRUE(Started());
+    for (const char* index : {"0", "9"}) {
+        SCOPED_TRACE(index);
+        UseFixtures({"wep-key1"});
+        SetValue(kKeyIndexOid, index);
+        OpenedPage<TFM_Wirless> page(FM_Wirless);
+        ASSERT_TRUE(WdsWalkDone(*page));
+        ASSERT_EQ(page->CB_DefaultKey->ItemIndex(), -1);
+        page->Ed_SSID->SetText("Renamed");
+        const std::vector<std::string> sets = SaveAndLogged(*page);
+        ASSERT_FALSE(sets.empty());
+        EXPECT_EQ(sets.front(), kApBasic);
+        EXPECT_EQ(Written("ssid"), "string:Renamed");
+        EXPECT_EQ(Written("keyIndex"), "");
+        EXPECT_EQ(Value(kSsidOid), "Renamed");
+        EXPECT_EQ(Value(kKeyIndexOid), index);
+        EXPECT_EQ(Status(*page).rfind(kSuccess, 0), 0u) << Status(*page);
+        EXPECT_NE(Status(*page).find(std::string(kKeptPrefix) + "Key Index: " + index), std::string::npos)
+            << Status(*page);
+    }
+    UseFixtures({});
+    SetValue(kKeyIndexOid, "9");
+    OpenedPage<TFM_Wirless> page(FM_Wirless);
+    ASSERT_TRUE(WdsWalkDone(*page));
+    Pick(page->CB_dot11Encryption, "Enable");
+    Dialogs().ExpectBox(kWarning, "Please choose a Key Index.", ui::Answer::Ok);
+    EXPECT_TRUE(SaveAndLogged(*page).empty());
+    EXPECT_EQ(Dialogs().PendingCount(), 0u);
+}
+
+// A client's Save sets the wireless mode of its band: with a band the page
+// does not understand it is refused before anything is sent, and says why.
+TEST_F(WirelessSaveTest, AClientWithABandNotUnderstoodIsRefusedBeforeAnyWrite) {
+    ASSERT_TRUE(Started());
+    UseFixtures({"client"});
+    SetValue(kBandOid, "3");
+    OpenedPage<TFM_Wirless> page(FM_Wirless);
+    ASSERT_TRUE(WdsWalkDone(*page));
+    ASSERT_EQ(page->CB_Band->ItemIndex(), -1);
+    EXPECT_TRUE(SaveAndLogged(*page).empty());
+    EXPECT_EQ(Status(*page), WirelessBandUnshownText);
+    EXPECT_EQ(Value(kBandOid), "3");
+}
+
+// A group not read refuses the Save by its name; the empty field it left is
+// not checked as if the user had emptied it.
+TEST_F(WirelessSaveTest, AGroupNotReadIsNamedNotAFieldCheckOnItsEmptyField) {
+    ASSERT_TRUE(Started());
+    RestartSimWithout("dot11Ssid");
+    OpenedPage<TFM_Wirless> page(FM_Wirless);
+    ASSERT_TRUE(WdsWalkDone(*page));
+    ASSERT_EQ(page->Ed_SSID->Text(), "");
+    EXPECT_TRUE(SaveAndLogged(*page).empty());
+    EXPECT_EQ(Dialogs().Boxes().size(), 0u) << "no SSID check on a field never read";
+    EXPECT_EQ(Status(*page), std::string(kError) + " " + NotReadPrefix + "basic settings");
+}
+
+// Values the device holds that the page could not take as typed are kept by
+// an untouched Save (not checked, not written, named), and written once the
+// user types new ones: a pass phrase longer than the edit holds, an SSID of
+// bytes that are not text the page accepts.
+TEST_F(WirelessSaveTest, DeviceValuesThePageWouldRefuseAreKeptUntilRetyped) {
+    ASSERT_TRUE(Started());
+    {
+        const std::string longPhrase(64, 'p');
+        UseFixtures({"ap-wpa2-personal"});
+        SetValue(kPassPhraseOid, longPhrase);
+        OpenedPage<TFM_Wirless> page(FM_Wirless);
+        ASSERT_TRUE(WdsWalkDone(*page));
+        EXPECT_EQ(SaveAndLogged(*page), (std::vector<std::string>{kApBasic, "cipher groupKeyInterval rekey", "auth"}));
+        EXPECT_EQ(Dialogs().Boxes().size(), 0u);
+        EXPECT_EQ(Status(*page).rfind(kSuccess, 0), 0u) << Status(*page);
+        EXPECT_EQ(Value(kPassPhraseOid), longPhrase);
+    }
+    for (const std::string held : {"caf\xE9", "\xE9\xFF"}) {
+        SCOPED_TRACE(held);
+        UseFixtures({});
+        SetValue(kSsidOid, "\"" + held + "\"");
+        OpenedPage<TFM_Wirless> page(FM_Wirless);
+        ASSERT_TRUE(WdsWalkDone(*page));
+        const std::vector<std::string> sets = SaveAndLogged(*page);
+        EXPECT_EQ(Dialogs().Boxes().size(), 0u);
+        ASSERT_FALSE(sets.empty());
+        EXPECT_EQ(Written("ssid"), "");
+        EXPECT_EQ(Value(kSsidOid), held);
+        EXPECT_EQ(Status(*page).rfind(kSuccess, 0), 0u) << Status(*page);
+        EXPECT_NE(Status(*page).find(std::string(kKeptPrefix) + "SSID"), std::string::npos) << Status(*page);
+        page->Ed_SSID->SetText("Typed");
+        SaveAndLogged(*page);
+        EXPECT_EQ(Value(kSsidOid), "Typed");
+    }
+}
+
+// WDS on 5 GHz outdoors in Japan: the mode list offers neither WDS mode, so
+// the device's mode shows as no choice, with a wireless mode the page does
+// not understand either. An untouched Save keeps the mode and its security
+// mode: nothing the user did not change is refused.
+TEST_F(WirelessSaveTest, AWdsModeTheListCannotShowIsKeptWithItsSecurity) {
+    ASSERT_TRUE(Started());
+    UseFixtures({"band5-jp-outdoor", "wds"});
+    SetValue(kWifiModeOid, "6");  // a 2.4 GHz mode
+    OpenedPage<TFM_Wirless> page(FM_Wirless);
+    ASSERT_TRUE(WdsWalkDone(*page));
+    ASSERT_EQ(page->CB_APMode->ItemIndex(), -1);
+    page->Ed_ReMAddra[0]->SetText("00907A0A0C09");
+    const std::vector<std::string> sets = SaveAndLogged(*page);
+    EXPECT_EQ(Dialogs().Boxes().size(), 0u);
+    EXPECT_EQ(sets, (std::vector<std::string>{"application", kWdsBasic, "deleteAll", "wds1", "apArray"}));
+    EXPECT_EQ(Written("application"), "integer:2") << "outdoors, as read";
+    EXPECT_EQ(Written("mode"), "integer:3");
+    EXPECT_EQ(Status(*page).rfind(kSuccess, 0), 0u) << Status(*page);
+    EXPECT_EQ(Value(kAuthenticationOid), "6");
 }
 
 }  // namespace

@@ -90,28 +90,26 @@ TEST_F(WirelessSurveyTest, WdsSurveyLocksThePageUntilItsWalkHasFilledTheList) {
     Control("scandelay 400");
     Control("clearlog");
 
-    // What the page shows when the refresh write has completed.
-    std::string statusAfterRefresh;
-    Locks locksAfterRefresh{};
-    bool walkRunning = false;
-    VkSNMPDoneEvent refreshDone = page->WdsSiteSurveyRefreshRequest->OnSetDone;
-    page->WdsSiteSurveyRefreshRequest->OnSetDone = [&](VkSNMPRequest2Controls* s, VkSNMPError* r) {
-        refreshDone(s, r);
-        statusAfterRefresh = Status(*page);
-        locksAfterRefresh = LocksOf(*page);
-        walkRunning = page->WdsSiteSurveyRequest->busy;
+    // What the page shows while the refresh command is sent: the device
+    // answers it once its scan is done.
+    std::string statusAtRefresh;
+    Locks locksAtRefresh{};
+    page->WdsSiteSurveyRefreshRequest->OnBeforeSet = [&] {
+        statusAtRefresh = Status(*page);
+        locksAtRefresh = LocksOf(*page);
     };
 
     page->SiteScan->Click();
-    EXPECT_EQ("Detecting...", Status(*page));
+    EXPECT_EQ("Detecting...", statusAtRefresh);
+    EXPECT_EQ(locksAtRefresh, kAllLocked);
+    // The command was taken: the walk runs, the page stays locked.
+    EXPECT_EQ("Refresh...!", Status(*page));
     EXPECT_EQ(LocksOf(*page), kAllLocked);
+    EXPECT_TRUE(page->WdsSiteSurveyRequest->busy);
     EXPECT_TRUE(page->LV_WdsSiteServey->Visible());
     EXPECT_FALSE(page->LV_ClientSiteServey->Visible());
 
     ASSERT_TRUE(SurveyDone(*page));
-    EXPECT_EQ("Refresh...!", statusAfterRefresh);
-    EXPECT_EQ(locksAfterRefresh, kAllLocked);
-    EXPECT_TRUE(walkRunning);
     EXPECT_EQ(MessageText(0), Status(*page));
     EXPECT_EQ(LocksOf(*page), kAllFree);
     ASSERT_EQ(2, page->LV_WdsSiteServey->ItemCount());
@@ -217,8 +215,9 @@ TEST_F(WirelessSurveyTest, ChangedModeKeepsScanDisabledAfterEveryEnd) {
         OpenedPage<TFM_Wirless> page(FM_Wirless);
         ASSERT_TRUE(WalksDone(*page));
         if (*c.error) Control(std::string("error ") + pagetest::DeviceOid(kWdsRefresh) + " " + c.error);
+        // As a load during the survey would leave it.
+        page->WdsSiteSurveyRefreshRequest->OnBeforeSet = [&] { page->Ed_APModeChange->SetText("changed"); };
         page->SiteScan->Click();
-        page->Ed_APModeChange->SetText("changed");  // as a load during the survey would leave it
         ASSERT_TRUE(SurveyDone(*page));
         EXPECT_EQ(LocksOf(*page), (Locks{false, true, true, true, true}));
         EXPECT_EQ(c.success, Status(*page) == MessageText(0)) << Status(*page);
@@ -250,7 +249,8 @@ TEST_F(WirelessSurveyTest, FailedRefreshShowsItsTextAndStartsNoWalk) {
     EXPECT_NE(MessageText(0), Status(*page));
     EXPECT_NE("Detecting...", Status(*page));
     EXPECT_NE("Refresh...!", Status(*page));
-    EXPECT_FALSE(Status(*page).empty());
+    EXPECT_NE(Status(*page).find("(site survey)"), std::string::npos) << "the refused command is named";
+    EXPECT_EQ(1u, LoggedWith("SET", kClientRefresh));
     EXPECT_EQ(LocksOf(*page), kAllFree);
     EXPECT_EQ(0u, LoggedWith("GETNEXT", "E.2.1.3.3.1.3.2"));
     EXPECT_EQ(0, page->LV_ClientSiteServey->ItemCount());
@@ -344,7 +344,8 @@ TEST_F(WirelessSurveyTest, CloneScanFailsWhenTheRefreshFails) {
     Control(std::string("error ") + pagetest::DeviceOid(kCloneRefresh) + " genErr");
     page->Bt_CloneScan->Click();
     ASSERT_TRUE(RunUntil([&] { return !page->CloneScanRunning; }));
-    EXPECT_EQ("Scan Fail!", Status(*page));
+    EXPECT_EQ(Status(*page).rfind("Scan Fail! ", 0), 0u) << Status(*page);
+    EXPECT_NE(Status(*page).find("(MAC clone scan)"), std::string::npos) << "the refused command is named";
     EXPECT_TRUE(page->Bt_CloneScan->Enabled());
 }
 

@@ -284,7 +284,8 @@ TEST_F(PerformancePageTest, RadioOffWritesOnlyTheSwitchThenReadsAgain) {
     pagetest::Pick(page->CB_Radio, "Off");
     Control("error " + pagetest::DeviceOid(kRadioWave) + " genErr");
     Save(*page);
-    EXPECT_EQ(Status(*page), "Set Error!");
+    EXPECT_EQ(Status(*page).rfind("Set Error! ", 0), 0u) << Status(*page);
+    EXPECT_NE(Status(*page).find("(radio settings)"), std::string::npos) << Status(*page);
 }
 
 TEST_F(PerformancePageTest, ARefusedValueWritesNothingAndEmptiesItsEdit) {
@@ -322,7 +323,8 @@ TEST_F(PerformancePageTest, AFailedWriteOfAnyGroupIsReported) {
         Control("error " + pagetest::DeviceOid(oid) + " genErr");
         Save(*page);
         EXPECT_EQ(Sets().size(), 3u);
-        EXPECT_EQ(Status(*page), "Set Error!");
+        EXPECT_EQ(Status(*page).rfind("Set Error! ", 0), 0u) << Status(*page);
+        EXPECT_NE(Status(*page).find("Not written: "), std::string::npos) << Status(*page);
     }
     Save(*page);
     EXPECT_EQ(Status(*page), "Save OK!");
@@ -336,6 +338,48 @@ TEST_F(PerformancePageTest, AModeThatCouldNotBeReadIsNeverWritten) {
     Save(*page);
     EXPECT_TRUE(Logged("SET").empty());
     EXPECT_EQ(Status(*page), "Set Error! Not read from the device: wireless mode");
+}
+
+// Without a band it understands the page cannot tell which wireless mode to
+// read: that mode is never written, and the band is named.
+TEST_F(PerformancePageTest, ABandNotUnderstoodLeavesTheModeUnreadAndUnwritten) {
+    ASSERT_TRUE(Started());
+    SetValue("E.2.1.3.3.1.1.1.34.1", "3");
+    OpenedPage<TFM_Performace> page(FM_Performace);
+    ASSERT_EQ(page->WifiModeRequest, nullptr);
+    Save(*page);
+    EXPECT_TRUE(Logged("SET").empty());
+    EXPECT_EQ(Status(*page), "Set Error! Not read from the device: band");
+}
+
+// A group not read refuses the Save by its name: the empty edits it left are
+// not the user's entry, so no range check asks for a number.
+TEST_F(PerformancePageTest, AnUnreadRadioGroupIsNamedNotCheckedField) {
+    ASSERT_TRUE(Started());
+    RestartSimWithout("dot11BeaconInterval");
+    OpenedPage<TFM_Performace> page(FM_Performace);
+    ASSERT_EQ(page->Ed_BeInta->Text(), "");
+    Save(*page);
+    EXPECT_EQ(Dialogs().Boxes().size(), 0u) << "no range check on a field never read";
+    EXPECT_TRUE(Logged("SET").empty());
+    EXPECT_EQ(Status(*page), "Set Error! Not read from the device: radio settings");
+}
+
+// A value the user typed is checked; the same field as read is not.
+TEST_F(PerformancePageTest, OnlyATypedValueIsChecked) {
+    ASSERT_TRUE(Started());
+    SetValue("E.2.1.3.3.1.1.1.17.1", "600");  // beyond the page's range, as the device holds it
+    OpenedPage<TFM_Performace> page(FM_Performace);
+    ASSERT_EQ(page->Ed_BeInta->Text(), "600");
+    Save(*page);
+    EXPECT_EQ(Dialogs().Boxes().size(), 0u);
+    EXPECT_EQ(Status(*page), "Save OK!");
+    EXPECT_EQ(ValuesOf(Sets(), "dot11BeaconInterval"), Pdus{"600"});
+    page->Ed_BeInta->SetText("999");
+    Dialogs().ExpectBox("Error", "Please input a number between 25 and 500.", ui::Answer::Ok);
+    Save(*page);
+    EXPECT_EQ(Dialogs().PendingCount(), 0u);
+    EXPECT_TRUE(Logged("SET").empty());
 }
 
 TEST_F(PerformancePageTest, ASilentDeviceStopsTheLoadAndSaveWritesNothing) {

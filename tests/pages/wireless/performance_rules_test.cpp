@@ -133,6 +133,20 @@ TEST(PerformanceRules, RangeChecksAtTheirEdges) {
     EXPECT_STREQ(CheckPerformanceInput({0, 1, "25", "1", "1", "1"}).message, "The Ack TimeOut value range is 50~200.");
 }
 
+// Each field's check judges that field alone: the Save binds each to its
+// row, so a field as read is passed by while another is refused.
+TEST(PerformanceRules, EachFieldIsCheckedAlone) {
+    const PerformanceInput in{0, 0, "1", "99", "", "64"};
+    EXPECT_EQ(CheckPerformanceField(PerformanceField::Beacon, in).field, PerformanceField::Beacon);
+    EXPECT_EQ(CheckPerformanceField(PerformanceField::Dtim, in).field, PerformanceField::Dtim);
+    EXPECT_EQ(CheckPerformanceField(PerformanceField::UserLimit, in).field, PerformanceField::UserLimit);
+    EXPECT_EQ(CheckPerformanceField(PerformanceField::AckTimeout, in).field, PerformanceField::None);
+    const PerformanceInput client{3, 1, "", "", "", ""};
+    EXPECT_EQ(CheckPerformanceField(PerformanceField::Beacon, client).field, PerformanceField::None);
+    EXPECT_STREQ(CheckPerformanceField(PerformanceField::AckTimeout, client).message,
+                 "The Ack TimeOut value range is 50~200.");
+}
+
 // A rate shown is written when the user changed it or when it is the stored
 // rate; a fallback entry for a stored rate not offered is not.
 TEST(PerformanceRules, ARateIsWrittenWhenStoredAsShownOrChangedByTheUser) {
