@@ -97,6 +97,11 @@ WriteAction& WriteAction::Secret(VkSNMPRequest2Edits& group, int row, const ui::
     return *this;
 }
 
+WriteAction& WriteAction::Keep(VkSNMPRequest2Edits& group, int row, bool applies) {
+    if (applies) keeps_[{&group, row}] = true;
+    return *this;
+}
+
 WriteAction& WriteAction::NothingToWriteText(const std::string& text) {
     nothingText_ = text;
     return *this;
@@ -220,6 +225,11 @@ void WriteAction::Classify(Step& step) {
             continue;
         }
         const RowKey key{&group, row};
+        if (keeps_.count(key) != 0) {
+            group.request.LeaveOutOfNextWrite(row);
+            kept_.push_back(groups_.FieldName(group, row) + ": " + ShownValue(step.held[row]));
+            continue;
+        }
         auto secret = secrets_.find(key);
         if (secret != secrets_.end() && secret->second->Text() == step.held[row]) {
             group.request.LeaveOutOfNextWrite(row);

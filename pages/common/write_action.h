@@ -93,6 +93,12 @@ public:
     // A secret: left out of every write while the edit holds what the group
     // read (a device may show it masked); written once the user retyped it.
     WriteAction& Secret(VkSNMPRequest2Edits& group, int row, const ui::Edit* edit);
+    // A value the page keeps as the device holds it although its control
+    // shows it (a text whose bytes its control shows otherwise than the
+    // device means them): while `applies` (the user left the control as
+    // read) it is left out of the write and named in the end text among the
+    // values kept, as a value not understood is.
+    WriteAction& Keep(VkSNMPRequest2Edits& group, int row, bool applies = true);
     // What the end text says when the action had nothing to send (in place
     // of NothingWrittenText), e.g. when the operating mode locks the page.
     WriteAction& NothingToWriteText(const std::string& text);
@@ -171,6 +177,7 @@ private:
     std::map<RowKey, std::string> derived_;
     std::map<RowKey, bool> mirrors_;
     std::map<RowKey, const ui::Edit*> secrets_;
+    std::map<RowKey, bool> keeps_;
     std::string nothingText_;
     std::string pageRefusal_;  // the first condition of Requires that did not hold
     std::string writing_;      // what the write under way carries, when the page named it
