@@ -95,10 +95,11 @@ public:
     // read (a device may show it masked); written once the user retyped it.
     WriteAction& Secret(VkSNMPRequest2Edits& group, int row, const ui::Edit* edit);
     // A value the device holds that the page cannot take as the user's (a
-    // text the page's checks would refuse as typed), while the control still
-    // shows it as read (`applies`): left out of every write, so the device
-    // keeps it, and named in the end text like a value not understood.
-    WriteAction& Keep(VkSNMPRequest2Edits& group, int row, bool applies);
+    // text the page's checks would refuse as typed, or whose bytes its
+    // control shows otherwise than the device means them), while the control
+    // still shows it as read (`applies`): left out of every write, so the
+    // device keeps it, and named in the end text like a value not understood.
+    WriteAction& Keep(VkSNMPRequest2Edits& group, int row, bool applies = true);
     // What the end text says when the action had nothing to send (in place
     // of NothingWrittenText), e.g. when the operating mode locks the page.
     WriteAction& NothingToWriteText(const std::string& text);

@@ -2,6 +2,7 @@
 
 #include "pages/common/control_helpers.h"
 #include "pages/common/page_controls.h"
+#include "pages/common/shown_value.h"
 #include "pages/wireless/ap_array_page_rules.h"
 #include "platform/os/exception.h"
 #include "platform/ui/button.h"
@@ -188,7 +189,6 @@ void TFM_APArray::MakeGroups() {
         .BindComboBox(SingleRow::Value, CB_ScanStatus);
     VkSNMPRequest2Edits& scan = Groups.Make(ScanRequest, {"scan", VarsApArrayScan, MVT_SV, 0, Seconds(100), true});
     scan.BindComboBox(SingleRow::Value, Cbox_Scan);
-    scan.OnSetDone = [this](VkSNMPRequest2Controls*, VkSNMPError* result) { OnArrayScanDone(result); };
     MakeListGroups();
     VkSNMPRequest2Edits& switches =
         Groups.Make(SwitchesRequest, {"synchronized parameters", VarsApArraySync, MVT_SV, 0, Seconds(100)});
@@ -220,7 +220,7 @@ void TFM_APArray::FormCreate(ui::Component*) {
         Groups.Read(*SettingsRequest);
         Groups.Read(*ScanStatusRequest);
         if (Groups.Read(*ApModeRequest)) ApplyApModeRule();
-        RoleToRadio();
+        TakeSettings();
         Groups.Read(*SwitchesRequest);
         ReadScanCommand();
         StatusBar1->ShowMessage(Groups.LoadText());
@@ -255,6 +255,20 @@ void TFM_APArray::ApplyApModeRule() {
 void TFM_APArray::RoleToRadio() {
     const int position = Cbox_ArrayMode->ItemIndex();
     if (IsRolePosition(position)) RadioGroup1->SetItemIndex(position);
+    ShownRole = RadioGroup1->ItemIndex();
+}
+
+// After a read of the settings: the role into the radio buttons, and a name
+// whose bytes are no UTF-8 text named as kept.
+void TFM_APArray::TakeSettings() {
+    RoleToRadio();
+    ClearedAll = false;
+    const std::string name = SettingsRequest->request.vars.Item(ApArraySettingsRow::Name)->value;
+    NameShownOtherwise = Groups.WasRead(*SettingsRequest) && !IsUtf8Text(name);
+    std::vector<PageGroups::UnshownCell> cells;
+    if (NameShownOtherwise)
+        cells.push_back({Groups.FieldName(*SettingsRequest, ApArraySettingsRow::Name), ShownValue(name)});
+    Groups.NoteCellsNotUnderstood(*SettingsRequest, cells);
 }
 
 void TFM_APArray::RadioToRole() {

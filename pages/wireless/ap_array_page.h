@@ -86,6 +86,14 @@ public:
     // The device is no access point: the page turned the array off itself,
     // so Save does not write that.
     bool ArrayOffByApMode = false;
+    // The role the radio buttons showed after the last read: the hidden
+    // role combo is the user's pick once they show another.
+    int ShownRole = -1;
+    // "Clear all" was pressed since the last read: it cleared the switches
+    // without a box of their own too.
+    bool ClearedAll = false;
+    // The name read is no UTF-8 text: Save keeps it unless the user types one.
+    bool NameShownOtherwise = false;
 
     void FormCreate(ui::Component* sender);
     void Chk_APArrayClick(ui::Component* sender);
@@ -104,10 +112,10 @@ private:
     // device is no access point.
     void ApplyApModeRule();
     void RoleToRadio();
+    void TakeSettings();
     void RadioToRole();
     // Walks the member list (numbered anew) and the scan list.
     void StartListReads();
-    void OnArrayScanDone(VkSNMPError* result);
     void OnArrayScanListDone(VkSNMPError* result);
     void OnArrayMembersDone(VkSNMPError* result);
     void ShowConnection();

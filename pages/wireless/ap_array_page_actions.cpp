@@ -4,10 +4,8 @@
 #include <vector>
 
 #include "library/common/messages.h"
-#include "pages/common/async_write.h"
 #include "pages/common/control_helpers.h"
-#include "pages/common/group_writes.h"
-#include "pages/common/input_refusal.h"
+#include "pages/common/write_action.h"
 #include "pages/wireless/ap_array_page.h"
 #include "pages/wireless/ap_array_page_rules.h"
 #include "platform/ui/check_box.h"
@@ -15,6 +13,7 @@
 #include "platform/ui/edit.h"
 #include "platform/ui/label.h"
 #include "platform/ui/list_view.h"
+#include "platform/ui/radio_group.h"
 #include "platform/ui/status_bar.h"
 #include "shell/new_req2edit.h"
 
@@ -36,18 +35,13 @@ std::vector<int> AllSwitches() {
 
 // ---- scan -------------------------------------------------------------------
 
+// Once the device has scanned, both lists are walked again.
 void TFM_APArray::Bt_ScanClick(ui::Component*) {
     if (ScanRequest == nullptr) return;
+    WriteAction scan(Groups, "Scan");
     Cbox_Scan->SetItemIndex(kRefreshItem);
-    StartWrite(*ScanRequest, false);  // always ends in OnArrayScanDone
-}
-
-// Once the device has scanned, both lists are walked again.
-void TFM_APArray::OnArrayScanDone(VkSNMPError* result) {
-    if (result->code != VK_OK) {
-        StatusBar1->ShowMessage(result->text);
-        return;
-    }
+    if (!scan.Command(*ScanRequest, {SingleRow::Value})) return scan.ShowEnd(*StatusBar1, kGetOk, "");
+    scan.EndText(kGetOk, "");
     Groups.BeginLoad();
     StartListReads();
 }
@@ -97,34 +91,48 @@ void TFM_APArray::ShowReadEnd(const VkSNMPError& result) {
 
 void TFM_APArray::Btn_ClearallClick(ui::Component*) {
     for (ui::CheckBox* box : SyncCheckBoxes) box->SetChecked(false);
+    ClearedAll = true;
 }
 
 // The name is checked first (also while the array is being turned off); then
 // the settings and the switches are written, or nothing at all while either
 // holds no values read from the device. The settings are read again after.
-// A name the edit cannot show exactly is kept as the device has it: it is
-// not the user's entry, so its checks pass it by and the write leaves it out.
+// A name the edit cannot show as the device means it is kept as the device
+// has it: it is not the user's entry, so its check passes it by and the
+// write leaves it out.
 void TFM_APArray::Bt_ArraySaveClick(ui::Component*) {
     if (SettingsRequest == nullptr || SwitchesRequest == nullptr) return;
     RadioToRole();
-    const char* const keptName = "kept";
-    const bool nameKept = SettingsRequest->KeepsDeviceValue(ApArraySettingsRow::Name);
-    const ArrayNameRefusal refusal = CheckArrayName(nameKept ? std::string(keptName) : Ed_APArrayName->Text());
-    if (!refusal.message.empty()) {
-        Refuse(refusal.message, refusal.caption, Ed_APArrayName);
-        return;
+    VkSNMPRequest2Edits& settings = *SettingsRequest;
+    const ArrayNameRefusal refusal = CheckArrayName(Ed_APArrayName->Text());
+    WriteAction save(Groups, "Save");
+    save.Needs({SettingsRequest, SwitchesRequest});
+    save.Checks({{"AP Array Name", [refusal] { return refusal.message.empty(); }, refusal.message, refusal.caption,
+                  Ed_APArrayName, SettingsRequest, ApArraySettingsRow::Name}});
+    save.Keep(settings, ApArraySettingsRow::Name,
+              NameShownOtherwise && settings.ShowsLastShownValue(ApArraySettingsRow::Name));
+    save.Secret(settings, ApArraySettingsRow::Password, Ed_APArrayPW);
+    // Only the user types in the name and password edits: what they hold
+    // is the user's, also once turning the array off disabled them.
+    for (int row : {ApArraySettingsRow::Name, ApArraySettingsRow::Password})
+        save.Mirror(settings, row, !settings.ShowsLastShownValue(row));
+    // The hidden role combo follows the radio buttons.
+    save.Mirror(settings, ApArraySettingsRow::ModeSelect, RadioGroup1->ItemIndex() != ShownRole);
+    for (int row = 0; row < kApArraySyncSwitches; ++row)
+        save.Derive(*SwitchesRequest, row, "Clear all clears every switch",
+                    ClearedAll && !SyncCheckBoxes[row]->Visible());
+    std::vector<int> rows = {ApArraySettingsRow::Name};
+    if (!ArrayOffByApMode) rows.push_back(ApArraySettingsRow::Status);
+    if (Cbox_ArrayMode->ItemIndex() >= 0) rows.push_back(ApArraySettingsRow::ModeSelect);
+    rows.push_back(ApArraySettingsRow::Password);
+    if (save.Begin()) {
+        save.Write(settings, rows);
+        save.Write(*SwitchesRequest, AllSwitches());
     }
-    std::vector<int> settings = {ApArraySettingsRow::Name};
-    if (!ArrayOffByApMode) settings.push_back(ApArraySettingsRow::Status);
-    if (Cbox_ArrayMode->ItemIndex() >= 0) settings.push_back(ApArraySettingsRow::ModeSelect);
-    if (!SecretUnchanged(*SettingsRequest, ApArraySettingsRow::Password, Ed_APArrayPW))
-        settings.push_back(ApArraySettingsRow::Password);
-    GroupWrites writes(Groups, {SettingsRequest, SwitchesRequest});
-    writes.Write(*SettingsRequest, settings);
-    writes.Write(*SwitchesRequest, AllSwitches());
-    StatusBar1->ShowMessage(writes.EndText(ApArraySaveOkText, ApArraySaveFailText));
+    save.ShowEnd(*StatusBar1, ApArraySaveOkText, ApArraySaveFailText);
+    if (save.RefusedByCheck()) return;
     Groups.BeginLoad();
-    if (Groups.Read(*SettingsRequest) && Groups.WasRead(*ApModeRequest)) ApplyApModeRule();
-    RoleToRadio();
+    if (Groups.Read(settings) && Groups.WasRead(*ApModeRequest)) ApplyApModeRule();
+    TakeSettings();
     EnableArrayControls(*this);
 }

@@ -4,10 +4,9 @@
 
 #include "library/common/text.h"
 #include "pages/common/control_helpers.h"
-#include "pages/common/group_writes.h"
-#include "pages/common/input_refusal.h"
 #include "pages/common/page_controls.h"
 #include "pages/common/waiting_steps.h"
+#include "pages/common/write_action.h"
 #include "pages/wireless/grouping_page_vars.h"
 #include "platform/os/exception.h"
 #include "platform/ui/button.h"
@@ -109,24 +108,26 @@ void TFM_Group::Bt_RefreshClick(ui::Component*) {
 void TFM_Group::Bt_CancelClick(ui::Component*) { Close(); }
 
 void TFM_Group::Bt_ApplyClick(ui::Component*) {
-    if (Ed_UsrL->Text().empty()) Ed_UsrL->SetText("0");
-    int users = -1;
-    if (!TryStrToInt(Ed_UsrL->Text(), users)) users = -1;
-    if (users < 0 || users > kMostUsers) {
-        RefuseAndClear(GroupingRangeText, "Error", Ed_UsrL);
-        return;
-    }
+    const bool empty = Ed_UsrL->Text().empty();
+    if (empty) Ed_UsrL->SetText("0");
     SelectText(CB_DeviceApplySetting, "apply");
     if (UserLimitRequest == nullptr) {
         StatusBar->ShowMessage(GroupingSetErrorText);
         return;
     }
     // Refused when the settings were not read: nothing is sent, and they are named.
-    GroupWrites writes(Groups, {UserLimitRequest});
-    if (!writes.Refused()) {
+    WriteAction apply(Groups, "Apply");
+    apply.Needs({UserLimitRequest});
+    apply.Checks({{"User Limit",
+                   [this] {
+                       int users = -1;
+                       return TryStrToInt(Ed_UsrL->Text(), users) && users >= 0 && users <= kMostUsers;
+                   },
+                   GroupingRangeText, "Error", Ed_UsrL, UserLimitRequest, GroupUserLimitRow::UserLimit, true}});
+    apply.Derive(*UserLimitRequest, GroupUserLimitRow::UserLimit, "an empty user limit is written 0", empty);
+    if (apply.Begin()) {
         WaitNotice notice(this, "Please wait...", "The settings are saving now.");
-        writes.Write(*UserLimitRequest, {GroupUserLimitRow::Status, GroupUserLimitRow::UserLimit});
+        apply.Write(*UserLimitRequest, {GroupUserLimitRow::Status, GroupUserLimitRow::UserLimit});
     }
-    StatusBar->ShowMessage(writes.EndText(GroupingSetOkText, GroupingSetErrorText));
+    apply.ShowEnd(*StatusBar, GroupingSetOkText, GroupingSetErrorText);
 }
-

@@ -1,11 +1,9 @@
 #include "pages/wireless/mac_acl_page.h"
 
-#include "pages/common/async_write.h"
 #include "pages/common/completion_status.h"
 #include "pages/common/control_helpers.h"
-#include "pages/common/group_writes.h"
-#include "pages/common/input_refusal.h"
 #include "pages/common/page_controls.h"
+#include "pages/common/write_action.h"
 #include "pages/wireless/mac_acl_page_rules.h"
 #include "pages/wireless/mac_acl_page_vars.h"
 #include "platform/os/exception.h"
@@ -17,7 +15,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/status_bar.h"
-#include "shell/main_form.h"
+#include "shell/input_validators.h"
 #include "shell/mib_tables.h"
 #include "shell/new_req2edit.h"
 
@@ -141,7 +139,6 @@ void TFM_FilterMACACL::MakeGroups() {
     ClientTableRequest->OnGetDone = [this](auto*, VkSNMPError* result) { OnAclClientTableDone(result); };
     Groups.Make(ClientRefreshRequest, {"client refresh", VarsClientRefresh, MVT_SV, 0, Seconds(10), true})
         .BindComboBox(SingleRow::Value, CB_GetInfo);
-    ClientRefreshRequest->OnSetDone = [this](auto*, VkSNMPError* result) { OnAclClientRefreshDone(result); };
 
     struct Action {
         VkSNMPRequest2Edits*& slot;
@@ -155,7 +152,6 @@ void TFM_FilterMACACL::MakeGroups() {
         Groups.Make(action.slot, {action.name, action.table, MVT_SV, 0, Seconds(100), true})
             .BindEdits(SingleRow::Value, "%h", action.edit);
         action.slot->SetStatusMemo(StatusBar1, 0);
-        action.slot->OnSetDone = [this](auto*, VkSNMPError* result) { OnAclListSetDone(result); };
     }
     Ed_MacAdd->SetMaxLength(12);
     Ed_MacAdd2->SetMaxLength(12);
@@ -185,7 +181,7 @@ void TFM_FilterMACACL::FormCreate(ui::Component*) {
         // The device rebuilds its station table; the walk follows the answer.
         CB_GetInfo->SetItemIndex(1);
         LV_ClientUser->ClearItems();
-        if (!Groups.Silent()) StartWrite(*ClientRefreshRequest, false);
+        if (!Groups.Silent()) DetectClients();
         Ed_MacAdd->SetText("");
         BeginListChange();
         ReadList();
@@ -226,28 +222,35 @@ std::vector<std::string> TFM_FilterMACACL::WalkedMacs() const { return CellsOf(L
 
 std::vector<std::string> TFM_FilterMACACL::ListedMacs() const { return CellsOf(LV_UerMACAddress, kListedMacCell); }
 
-void TFM_FilterMACACL::Btn_AddClick(ui::Component*) {
-    if (!ListReady || ChainRunning) return;
-    const std::string mac = Ed_MacAdd->Text();
-    switch (CheckTypedMac(mac)) {
-    case AclRefusal::Length: Refuse("The length is 12 in MAC Address.", "Error", Ed_MacAdd); return;
-    case AclRefusal::Zero: Refuse("Please input a valid MAC Address.", "Warning", Ed_MacAdd); return;
-    default: break;
-    }
-    if (!TMainForm::IsValidMacAddress(mac)) {  // it has shown its message
-        Ed_MacAdd->SetFocus();
-        return;
-    }
-    // The hidden list holds every row walked.
-    switch (CheckAclRoom(LV_UerMACAddress->ItemCount(), WalkedMacs(), mac)) {
-    case AclRefusal::Full: RefuseAndClear("Maximum number of MAC Address List is 256 !", "Warning", Ed_MacAdd); return;
-    case AclRefusal::Duplicate: Refuse("Reject: The MAC already exists ", "Warning", nullptr); return;
-    default: break;
-    }
-    BeginListChange();
-    StartWrite(*AddRequest, false);
+// The checks of a typed address, in the page's order: its form, then room
+// in the list (the hidden list holds every row walked).
+std::vector<FieldCheck> TFM_FilterMACACL::TypedMacChecks() {
+    const auto mac = [this] { return Ed_MacAdd->Text(); };
+    const char* const field = "MAC Address";
+    return {
+        {field, [mac] { return CheckTypedMac(mac()) != AclRefusal::Length; }, "The length is 12 in MAC Address.",
+         "Error", Ed_MacAdd},
+        {field, [mac] { return CheckTypedMac(mac()) != AclRefusal::Zero; }, "Please input a valid MAC Address.",
+         "Warning", Ed_MacAdd},
+        {field, [mac] { return IsUsableMacAddress(mac()); }, InvalidMacAddressMessage, "Warning", Ed_MacAdd},
+        {field, [this, mac] { return CheckAclRoom(LV_UerMACAddress->ItemCount(), WalkedMacs(), mac()) != AclRefusal::Full; },
+         "Maximum number of MAC Address List is 256 !", "Warning", Ed_MacAdd, nullptr, -1, true},
+        {field,
+         [this, mac] { return CheckAclRoom(LV_UerMACAddress->ItemCount(), WalkedMacs(), mac()) != AclRefusal::Duplicate; },
+         "Reject: The MAC already exists ", "Warning"},
+    };
 }
 
+void TFM_FilterMACACL::Btn_AddClick(ui::Component*) {
+    if (!ListReady || ChainRunning) return;
+    WriteAction add(Groups, "Add");
+    add.Checks(TypedMacChecks());
+    if (add.Begin()) {
+        BeginListChange();
+        add.Command(*AddRequest, {SingleRow::Value});
+    }
+    EndListWrite(add);
+}
 void TFM_FilterMACACL::LV_ClientUserClick(ui::Component*) {
     const ui::ListItem* selected = LV_ClientUser->Selected();
     if (selected == nullptr || CB_AccessControl->ItemIndex() == kDisable) {
@@ -266,18 +269,26 @@ void TFM_FilterMACACL::Bt_AddClick(ui::Component*) {
         Bt_Add->SetEnabled(false);
         return;
     }
-    switch (CheckAclRoom(LV_UerMACAddress->ItemCount(), ListedMacs(), Ed_MacAdd2->Text())) {
-    case AclRefusal::Full: Refuse("Maximum number of MAC Address List is 256 !", "Warning", nullptr); return;
-    case AclRefusal::Duplicate: Refuse("The MAC already exists ", "Warning", nullptr); return;
-    default: break;
-    }
-    BeginListChange();
-    SetEnabled(false);
+    const auto mac = [this] { return Ed_MacAdd2->Text(); };
+    WriteAction add(Groups, "Add");
+    add.Checks({
+        {"Current Client Information",
+         [this, mac] { return CheckAclRoom(LV_UerMACAddress->ItemCount(), ListedMacs(), mac()) != AclRefusal::Full; },
+         "Maximum number of MAC Address List is 256 !", "Warning"},
+        {"Current Client Information",
+         [this, mac] { return CheckAclRoom(LV_UerMACAddress->ItemCount(), ListedMacs(), mac()) != AclRefusal::Duplicate; },
+         "The MAC already exists ", "Warning"},
+    });
     // The client is added to be blocked: the list rejects its entries. The
     // address is added only once the device took that mode.
-    if (!WriteAccessMode(kReject)) return EndListChange();
-    StartWrite(*AddClientRequest, false);
-    Bt_Add->SetEnabled(false);
+    PlanAccessMode(add, "adding a station writes the mode Reject");
+    if (add.Begin()) {
+        BeginListChange();
+        SetEnabled(false);
+        if (WriteAccessMode(add, kReject)) add.Command(*AddClientRequest, {SingleRow::Value});
+        Bt_Add->SetEnabled(false);
+    }
+    EndListWrite(add);
 }
 
 void TFM_FilterMACACL::Bt_DelClick(ui::Component*) {
@@ -287,33 +298,53 @@ void TFM_FilterMACACL::Bt_DelClick(ui::Component*) {
                        ui::Buttons::OkCancel) != ui::Answer::Ok)
         return;
     const std::string mac = selected->SubItem(kListedMacCell);
-    for (int row = 0; row < LV_GetMAC->ItemCount(); ++row) {
-        if (LV_GetMAC->Item(row)->SubItem(kWalkedMacCell) != mac) continue;
-        LV_GetMAC->SetSelected(LV_GetMAC->Item(row));
-        break;
-    }
-    BeginListChange();
-    Ed_MACAddr->SetText(mac);
     // An empty list in "Accept" mode would shut every station out: the mode
     // goes to "Disable" first, and the entry stays when that was refused.
-    if (LV_UerMACAddress->ItemCount() == 1) {
-        if (!WriteAccessMode(kDisable)) return EndListChange();
-        CB_AccessControlChange(this);
+    const bool last = LV_UerMACAddress->ItemCount() == 1;
+    WriteAction del(Groups, "Delete");
+    if (last) PlanAccessMode(del, "deleting the last address writes the mode Disable");
+    if (del.Begin()) {
+        for (int row = 0; row < LV_GetMAC->ItemCount(); ++row) {
+            if (LV_GetMAC->Item(row)->SubItem(kWalkedMacCell) != mac) continue;
+            LV_GetMAC->SetSelected(LV_GetMAC->Item(row));
+            break;
+        }
+        BeginListChange();
+        Ed_MACAddr->SetText(mac);
+        const bool modeWritten = !last || WriteAccessMode(del, kDisable);
+        if (last && modeWritten) CB_AccessControlChange(this);
+        if (modeWritten) del.Command(*DeleteRequest, {SingleRow::Value});
     }
-    StartWrite(*DeleteRequest, false);
+    EndListWrite(del);
 }
 
-bool TFM_FilterMACACL::WriteAccessMode(int item) {
+void TFM_FilterMACACL::PlanAccessMode(WriteAction& action, const std::string& rule) {
+    action.Needs({ModeRequest});
+    action.Derive(*ModeRequest, SingleRow::Value, rule);
+}
+
+bool TFM_FilterMACACL::WriteAccessMode(WriteAction& action, int item) {
     const int shown = CB_AccessControl->ItemIndex();
     CB_AccessControl->SetItemIndex(item);
-    GroupWrites writes(Groups, {ModeRequest});
-    if (writes.Write(*ModeRequest, {SingleRow::Value})) {
+    if (action.Write(*ModeRequest, {SingleRow::Value})) {
         accessModeFromDevice_ = true;
         return true;
     }
     CB_AccessControl->SetItemIndex(shown);
-    StatusBar1->ShowMessage(writes.FailureText(kSaveFail));
     return false;
+}
+
+// After an addition or a deletion: its end said; once the device took it,
+// the list walked again and the address edits emptied, else the list given
+// back as it was.
+void TFM_FilterMACACL::EndListWrite(WriteAction& action) {
+    action.ShowEnd(*StatusBar1, kRefreshing, kSaveFail);
+    if (action.Refused()) return;
+    if (!action.AllWritten()) return EndListChange();
+    Groups.BeginLoad();
+    ReadList();
+    Ed_MacAdd->SetText("");
+    Ed_MacAdd2->SetText("");
 }
 
 void TFM_FilterMACACL::BeginListChange() {
@@ -344,23 +375,14 @@ void TFM_FilterMACACL::OnAclListGetDone(VkSNMPError* result) {
     ShowCompletion(*ListRequest, *result, Groups.EndText(kGetOk));
 }
 
-void TFM_FilterMACACL::OnAclListSetDone(VkSNMPError* result) {
-    if (result->code != 0) {
-        EndListChange();
-        StatusBar1->ShowMessage(result->text);
+// The device rebuilds its station table; the walk follows its answer.
+void TFM_FilterMACACL::DetectClients() {
+    WriteAction detect(Groups, "Detect");
+    if (!detect.Command(*ClientRefreshRequest, {SingleRow::Value})) {
+        detect.ShowEnd(*StatusBar1, "", "Detect timed out!");
         return;
     }
-    Groups.BeginLoad();
-    ReadList();
-    Ed_MacAdd->SetText("");
-    Ed_MacAdd2->SetText("");
-}
-
-void TFM_FilterMACACL::OnAclClientRefreshDone(VkSNMPError* result) {
-    if (result->code != 0) {
-        StatusBar1->ShowMessage("Detect timed out!" + result->text);
-        return;
-    }
+    detect.EndText("", "");
     StatusBar1->ShowMessage("Get Client info...!");
     if (!Groups.StartRead(*ClientTableRequest)) StatusBar1->ShowMessage("Detect timed out!" + Groups.LoadText());
 }
@@ -390,12 +412,14 @@ void TFM_FilterMACACL::Bt_ApplyClick(ui::Component*) {
     // The "Disable" the page shows by itself is not written; a mode never
     // read is named as not read (and nothing is written).
     const bool writeMode = accessModeFromDevice_ || !Groups.WasRead(*ModeRequest);
-    std::vector<GroupNeed> needs = {ApModeRequest};
-    if (writeMode) needs.push_back(ModeRequest);
-    GroupWrites writes(Groups, needs);
-    writes.Write(*ApModeRequest, {SingleRow::Value});
-    if (writeMode) writes.Write(*ModeRequest, {SingleRow::Value});
-    StatusBar1->ShowMessage(writes.EndText(kSaveOk, kSaveFail));
+    WriteAction save(Groups, "Save");
+    save.Needs({ApModeRequest});
+    if (writeMode) save.Needs({ModeRequest});
+    if (save.Begin()) {
+        save.Write(*ApModeRequest, {SingleRow::Value});
+        if (writeMode) save.Write(*ModeRequest, {SingleRow::Value});
+    }
+    save.ShowEnd(*StatusBar1, kSaveOk, kSaveFail);
 }
 
 void TFM_FilterMACACL::FormCloseQuery(ui::Component*, bool& canClose) { canClose = ListReady && !ChainRunning; }

@@ -20,6 +20,7 @@
 
 #include "library/snmp/request_to_edits.h"
 #include "pages/common/device_transfer.h"
+#include "pages/common/field_checks.h"
 #include "pages/common/page_groups.h"
 #include "pages/common/transfer_chain.h"
 #include "platform/ui/form.h"
@@ -35,6 +36,7 @@ class ListView;
 class StatusBar;
 }  // namespace ui
 struct VkSNMPError;
+class WriteAction;
 
 class TFM_FilterMACACL : public ui::Form {
 public:
@@ -117,8 +119,6 @@ public:
     void Btn_DownloadClick(ui::Component* sender);
 
     void OnAclListGetDone(VkSNMPError* result);
-    void OnAclListSetDone(VkSNMPError* result);
-    void OnAclClientRefreshDone(VkSNMPError* result);
     void OnAclClientTableDone(VkSNMPError* result);
     void FillAclClientList();
 
@@ -138,12 +138,21 @@ private:
     // The list is busy from an addition or deletion until its walk ends.
     void BeginListChange();
     void EndListChange();
-    // Writes the access mode shown in CB_AccessControl; false after the
-    // failure is shown.
-    bool WriteAccessMode(int item);
+    std::vector<FieldCheck> TypedMacChecks();
+    // The access mode an addition or deletion writes itself, by the rule.
+    void PlanAccessMode(WriteAction& action, const std::string& rule);
+    // Writes the access mode at `item` of CB_AccessControl; false when the
+    // device did not take it (the combo shows the mode as before).
+    bool WriteAccessMode(WriteAction& action, int item);
+    void EndListWrite(WriteAction& action);
+    // Asks the device to rebuild its station table, then walks it.
+    void DetectClients();
     // The file transfer's ends.
     void AdoptUploadedList();
-    void TransferFailed(const std::string& reason);
+    // A failed chain: the failure box, and the reason (with the command the
+    // device refused, when it was one) in the status line as the end of the
+    // press, in front of the loads that follow.
+    void TransferFailed(const std::string& press, const std::string& reason, const std::string& command = "");
     void TransferSucceeded(const std::string& text);
 
     // The mode combo shows the device's mode (read or written) or the user's

@@ -15,6 +15,7 @@
 #include "pages/common/page_controls.h"
 #include "pages/common/transfer_groups.h"
 #include "pages/common/waiting_steps.h"
+#include "pages/common/write_action.h"
 #include "pages/wireless/mac_acl_page.h"
 #include "pages/wireless/mac_acl_page_rules.h"
 #include "platform/os/exception.h"
@@ -37,6 +38,8 @@ constexpr char kUpdating[] = "Updating ACL file...";
 constexpr int kGet = 0;
 constexpr int kPutAcl = 3;
 constexpr int kGetAcl = 7;
+// How the status line names the command that takes the list.
+constexpr char kGetAclName[] = "getacl command";
 
 }  // namespace
 
@@ -94,10 +97,10 @@ void TFM_FilterMACACL::Btn_UploadClick(ui::Component*) {
     EnableControls({Btn_Browse, Btn_Upload, Btn_Download}, false);
     StatusBar1->ShowMessage("");
     Transfer.Start(path, VkTFTPDirection::DeviceFetches, kGet, [this](const std::string& failure) {
-        if (!failure.empty()) return TransferFailed(failure);
+        if (!failure.empty()) return TransferFailed("Upload", failure);
         // Only a list the device has whole is the one it takes.
         Transfer.Upgrade(kGetAcl, [this](const VkSNMPError& result) {
-            if (result.code != 0) return TransferFailed(result.text);
+            if (result.code != 0) return TransferFailed("Upload", result.text, kGetAclName);
             AdoptUploadedList();
         });
     });
@@ -130,19 +133,22 @@ void TFM_FilterMACACL::Btn_DownloadClick(ui::Component*) {
     StatusBar1->ShowMessage("");
     const std::string path = JoinPath(FolderOf(chosen), AclDownloadName(FileNameOf(chosen)));
     Transfer.Start(path, VkTFTPDirection::DeviceSends, kPutAcl, [this](const std::string& failure) {
-        if (!failure.empty()) return TransferFailed(failure);
+        if (!failure.empty()) return TransferFailed("Download", failure);
         Transfer.Upgrade(kGetAcl, [this](const VkSNMPError& result) {
-            if (result.code != 0) return TransferFailed(result.text);
+            if (result.code != 0) return TransferFailed("Download", result.text, kGetAclName);
             TransferSucceeded(AclSaveOkText);
         });
     });
     Ed_UpgFile->SetText("");
 }
 
-void TFM_FilterMACACL::TransferFailed(const std::string& reason) {
+void TFM_FilterMACACL::TransferFailed(const std::string& press, const std::string& reason,
+                                      const std::string& command) {
     ChainRunning = false;
     EnableControls({Btn_Browse, Btn_Upload, Btn_Download}, true);
-    StatusBar1->ShowMessage(reason);
+    WriteAction failed(Groups, press);
+    failed.Fail(command.empty() ? reason : reason + " (" + command + ")");
+    failed.ShowEnd(*StatusBar1, "", "");
     ui::MessageBox(AclFailText, "ERROR");
 }
 

@@ -6,10 +6,10 @@
 #include "library/common/text.h"
 #include "pages/common/completion_status.h"
 #include "pages/common/control_helpers.h"
-#include "pages/common/group_writes.h"
 #include "pages/common/input_refusal.h"
 #include "pages/common/page_controls.h"
 #include "pages/common/unshown_values.h"
+#include "pages/common/write_action.h"
 #include "pages/wireless/multissid_page_rules.h"
 #include "pages/wireless/multissid_page_texts.h"
 #include "pages/wireless/multissid_page_vars.h"
@@ -45,6 +45,7 @@ constexpr int kRekeyCell = MssidRow::RekeyControl;
 constexpr char kPrimaryCaption[] = "Primary SSID";
 constexpr char kEnabled[] = "Enabled";
 constexpr char kDisabled[] = "Disabled";
+constexpr int kDisabledState = 0;
 
 // Every SSID has its row; only the enabled ones are in use. Every SSID has
 // its RADIUS row.
@@ -184,7 +185,6 @@ void TFM_MultiSSIDNewForm::StartTableWalk() {
         table.BindEdits(MssidRow::RekeyPassPhrase, "%s", Ed_AutoRekeyPassphrase);
         table.SetStatusBar(StatusBar);
         table.OnGetDone = [this](VkSNMPRequest2Controls*, VkSNMPError* result) { OnMssidTableGetDone(result); };
-        table.OnSetDone = [this](VkSNMPRequest2Controls*, VkSNMPError* result) { OnMssidTableSetDone(result); };
     }
     // A walk started while one runs restarts it: the list is filled once.
     Groups.StartRead(*MssidTableRequest);
@@ -259,16 +259,6 @@ void TFM_MultiSSIDNewForm::OnMssidTableGetDone(VkSNMPError* result) {
         return;
     }
     StatusBar->ShowMessage(LoadEndText(Groups.LoadText(), UnshownText(), kGetOkText));
-}
-
-void TFM_MultiSSIDNewForm::OnMssidTableSetDone(VkSNMPError* result) {
-    if (result->code != VK_OK) {
-        ShowCompletion(*MssidTableRequest, *result, "");
-        return;
-    }
-    NewKeyNoticePending = true;
-    StartTableWalk();
-    if (RadiusRequest != nullptr) Groups.Read(*RadiusRequest);
 }
 
 void TFM_MultiSSIDNewForm::FillMssidUserList() {
@@ -404,14 +394,33 @@ std::vector<int> TFM_MultiSSIDNewForm::SwitchRows() const {
 
 // ---- Save, Delete, Cancel -----------------------------------------------------------
 
-bool TFM_MultiSSIDNewForm::SwitchToAccessPoint() {
-    if (!IfEnabMuSSID->Checked() || ApMode() < MssidApMode::Wds) return true;
-    GroupWrites writes(Groups, {ApModeRequest});
+bool TFM_MultiSSIDNewForm::AccessPointSwitchDue() const {
+    return IfEnabMuSSID->Checked() && ApMode() >= MssidApMode::Wds;
+}
+
+void TFM_MultiSSIDNewForm::PlanAccessPointSwitch(WriteAction& action) {
+    if (!AccessPointSwitchDue() || ApModeRequest == nullptr) return;
+    action.Needs({ApModeRequest});
+    action.Derive(*ApModeRequest, SingleRow::Value, "Multi-SSID on switches a WDS mode to Access Point");
+}
+
+// Multi-SSID on in a WDS mode: the AP mode written Access Point first; false
+// when the device did not take it (the combo shows the mode as before).
+bool TFM_MultiSSIDNewForm::SwitchToAccessPoint(WriteAction& action) {
+    if (!AccessPointSwitchDue() || ApModeRequest == nullptr) return true;
     const int shown = ApMode();
     CB_ApMode->SetItemIndex(MssidApMode::AccessPoint);
-    if (writes.Write(*ApModeRequest, {SingleRow::Value})) return true;
+    if (action.Write(*ApModeRequest, {SingleRow::Value})) return true;
     CB_ApMode->SetItemIndex(shown);
     return false;
+}
+
+// The switches as a write carries them: "Enable Priority" goes off with
+// Multi-SSID once the user turned that off (SwitchRows).
+void TFM_MultiSSIDNewForm::PlanSwitches(WriteAction& action) {
+    action.Needs({MssidStateRequest});
+    action.Derive(*MssidStateRequest, MultiSsidStateRow::PriorityState, "Multi-SSID off turns priority off",
+                  !IfEnabMuSSID->Checked());
 }
 
 void TFM_MultiSSIDNewForm::ApplyBtnClick(ui::Component*) {
@@ -420,19 +429,16 @@ void TFM_MultiSSIDNewForm::ApplyBtnClick(ui::Component*) {
         return;
     }
     ApplyBtn->SetEnabled(false);
-    const bool switchMode = IfEnabMuSSID->Checked() && ApMode() >= MssidApMode::Wds;
-    std::vector<GroupNeed> needs = {MssidStateRequest};
-    if (switchMode) needs.push_back(ApModeRequest);
-    GroupWrites writes(Groups, needs);
-    const int shownMode = ApMode();
-    if (switchMode && !writes.Refused()) {
-        CB_ApMode->SetItemIndex(MssidApMode::AccessPoint);
-        if (!writes.Write(*ApModeRequest, {SingleRow::Value})) CB_ApMode->SetItemIndex(shownMode);
+    WriteAction save(Groups, "Save");
+    PlanSwitches(save);
+    PlanAccessPointSwitch(save);
+    if (save.Begin()) {
+        SwitchToAccessPoint(save);
+        if (save.Write(*MssidStateRequest, SwitchRows())) TakePriority();
     }
-    if (writes.Write(*MssidStateRequest, SwitchRows())) TakePriority();
-    const std::string text = writes.EndText(kSaveOkText, kSaveFailText);
+    const std::string text = save.EndText(kSaveOkText, kSaveFailText);
     StatusBar->ShowMessage(text);
-    WriteFailure = writes.AllWritten() ? std::string() : text;
+    WriteFailure = save.AllWritten() ? std::string() : text;
     NewKeyNoticePending = false;
     if (MssidTableRequest == nullptr) {
         ApplyBtn->SetEnabled(true);
@@ -451,9 +457,16 @@ void TFM_MultiSSIDNewForm::DelButtonClick(ui::Component*) {
     if (ui::MessageBox(kDeleteQuestionText, "Warning", ui::Buttons::OkCancel) != ui::Answer::Ok) return;
     // The state goes to the chosen SSID's own row, nowhere else.
     if (Ssids.SelectedIf(index) == nullptr) return;
-    CB_IdvState->SetItemIndex(0);
-    StatusBar->ShowMessage(kDeletingText);
-    WriteTable({MssidRow::IndividualState}, 1, false);
+    WriteAction del(Groups, "Delete");
+    del.Needs({MssidTableRequest});
+    del.Derive(*MssidTableRequest, MssidRow::IndividualState, "Delete writes the SSID disabled");
+    SsidWrite written;
+    if (del.Begin()) {
+        CB_IdvState->SetItemIndex(kDisabledState);
+        StatusBar->ShowMessage(kDeletingText);
+        WriteSsidRow(del, {MssidRow::IndividualState}, 1, written);
+    }
+    EndSsidWrite(del, written, kDeletingText);
 }
 
 void TFM_MultiSSIDNewForm::CancelBtnClick(ui::Component*) { Close(); }

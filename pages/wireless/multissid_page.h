@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "library/snmp/request_to_edits.h"
+#include "pages/common/field_checks.h"
 #include "pages/common/held_switch.h"
 #include "pages/common/page_groups.h"
 #include "pages/common/walked_rows.h"
@@ -35,6 +36,7 @@ class Panel;
 class StatusBar;
 }  // namespace ui
 struct VkSNMPError;
+class WriteAction;
 
 class TFM_MultiSSIDNewForm : public ui::Form {
 public:
@@ -181,7 +183,6 @@ public:
     void BT_TestClick(ui::Component* sender);
 
     void OnMssidTableGetDone(VkSNMPError* result);
-    void OnMssidTableSetDone(VkSNMPError* result);
     void FillMssidUserList();
     void EnableMssidControls(bool enable);
     void ShowMssidSecurity();
@@ -216,21 +217,36 @@ private:
     ui::ListItem* TargetSsidRow() const;
     ui::ListItem* TargetRadiusRow() const;
     std::vector<int> SecurityChoices() const;
+    // Multi-SSID on in a WDS mode switches the AP mode to Access Point first.
+    bool AccessPointSwitchDue() const;
+    void PlanAccessPointSwitch(WriteAction& action);
+    bool SwitchToAccessPoint(WriteAction& action);
+    void PlanSwitches(WriteAction& action);
     // per-SSID write (multissid_page_add.cpp)
-    bool CheckSsidName();
-    bool CheckDuplicateMssid();
-    bool CheckMssidWepKey();
-    bool CheckPassPhrase();
-    bool CheckInterval(ui::Edit* edit, bool focus);
-    bool CheckMssidRadius();
-    bool CheckCipherChosen();
-    bool SwitchToAccessPoint();
+    // How a write of the SSID table went: sent at all, taken at least once,
+    // stopped by a refused RADIUS row before it.
+    struct SsidWrite {
+        bool sent = false;
+        bool taken = false;
+        bool radiusRefused = false;
+    };
+    std::vector<FieldCheck> SsidChecks(bool securityKept);
+    std::string DuplicateSsidText() const;
+    std::vector<FieldCheck> WepKeyChecks();
+    FieldCheck IntervalCheck(ui::Edit* edit, bool focus, VkSNMPRequest2Edits* group, int row);
+    std::vector<FieldCheck> PassPhraseChecks();
+    std::vector<FieldCheck> RadiusChecks();
+    bool CipherChosen() const;
+    void PlanSsidTarget(WriteAction& action);
     void AddPrimary();
     void AddSsid();
+    void PlanSsidValues(WriteAction& add, bool securityKept);
+    void WriteSsid(WriteAction& add, bool securityKept, SsidWrite& written);
     std::vector<int> SecurityRows(bool& twice, bool& radius);
-    bool SaveMssidRadius();
+    bool SaveMssidRadius(WriteAction& add);
     void WarnSharedKey();
-    void WriteTable(const std::vector<int>& rows, int times, bool refresh);
+    void WriteSsidRow(WriteAction& action, const std::vector<int>& rows, int times, SsidWrite& written);
+    void EndSsidWrite(WriteAction& action, const SsidWrite& written, const char* okText);
 };
 
 extern TFM_MultiSSIDNewForm* FM_MultiSSIDNewForm;

@@ -3,8 +3,11 @@
 // visible choices filled from the stored authentication, WEP key sizes and
 // the periodic key change.
 
+#include <algorithm>
+
 #include "pages/common/control_helpers.h"
 #include "pages/common/page_controls.h"
+#include "pages/common/shown_value.h"
 #include "pages/common/unshown_values.h"
 #include "pages/wireless/multissid_page.h"
 #include "pages/wireless/multissid_page_rules.h"
@@ -292,11 +295,22 @@ bool TFM_MultiSSIDNewForm::RekeyStartTimePicked() const {
 std::string TFM_MultiSSIDNewForm::UnshownText() const {
     std::vector<std::string> names;
     if (MssidTableRequest == nullptr) return std::string();
-    if (GroupBox3->Visible() && CB_CipherType->Visible() && CB_CipherType->ItemIndex() < 0)
-        names.push_back(MssidTableRequest->request.vars.Item(MssidRow::CipherType)->name);
+    const VkSNMPVarList& vars = MssidTableRequest->request.vars;
     const bool periodic = CB_AutoRekeyType->Visible() && CB_AutoRekeyType->ItemIndex() == 1;
+    // A choice a list lacks, by its field's label and the value the device holds.
+    const std::vector<int> notUnderstood = MssidTableRequest->NotUnderstood();
+    auto nameHeld = [&](int row, bool shown) {
+        if (!shown || std::find(notUnderstood.begin(), notUnderstood.end(), row) == notUnderstood.end()) return;
+        names.push_back(Groups.FieldName(*MssidTableRequest, row) + ": " + ShownValue(vars.Item(row)->value));
+    };
+    nameHeld(MssidRow::Suppress, true);
+    nameHeld(MssidRow::Wmm, true);
+    nameHeld(MssidRow::Priority, true);
+    if (GroupBox3->Visible() && CB_CipherType->Visible() && CB_CipherType->ItemIndex() < 0)
+        names.push_back(vars.Item(MssidRow::CipherType)->name);
+    nameHeld(MssidRow::RekeyStartWeek, GroupBox3->Visible() && periodic);
     if (GroupBox3->Visible() && periodic && (ShownRekeyHour < 0 || ShownRekeyMinute < 0))
-        names.push_back(MssidTableRequest->request.vars.Item(MssidRow::RekeyStartTime)->name);
+        names.push_back(vars.Item(MssidRow::RekeyStartTime)->name);
     return UnshownValuesText(names);
 }
 

@@ -3,11 +3,10 @@
 #include <utility>
 
 #include "library/common/messages.h"
-#include "pages/common/async_write.h"
 #include "pages/common/completion_status.h"
 #include "pages/common/control_helpers.h"
-#include "pages/common/input_refusal.h"
 #include "pages/common/page_controls.h"
+#include "pages/common/write_action.h"
 #include "pages/wireless/radius_server_page_rules.h"
 #include "platform/os/exception.h"
 #include "platform/ui/button.h"
@@ -76,7 +75,6 @@ void TFM_LRADIUSSer::MakeGroups() {
     user.BindComboBox(RadiusUserRow::Status, Cbox_Status);
     user.BindComboBox(RadiusUserRow::Action, Cbox_RadAction);
     user.SetStatusMemo(StatusBar1, 0);
-    user.OnSetDone = [this](VkSNMPRequest2Controls*, VkSNMPError* result) { RadiusUserSetDone(result); };
 
     VkSNMPRequest2Edits& list =
         Groups.Make(RadiusListRequest, {"RADIUS accounts", VarsRadiusUserList, MVT_UMV, 1, kTimeout, true});
@@ -123,7 +121,9 @@ void TFM_LRADIUSSer::LV_RadiusAccountListUserClick(ui::Component*) {
 
 // ---- Save and Delete ------------------------------------------------------------------
 
-bool TFM_LRADIUSSer::ValidAccount() {
+// The account's check in the page's order (rules file); the account
+// object is never read: what the edits hold is the user's entry.
+std::vector<FieldCheck> TFM_LRADIUSSer::AccountChecks() {
     RadiusAccountInput in;
     in.name = Ed_Name->Text();
     in.password = Ed_PWD->Text();
@@ -132,97 +132,106 @@ bool TFM_LRADIUSSer::ValidAccount() {
     const ui::ListItem* selected = LV_RadiusAccountListUser->Selected();
     in.replacing = selected != nullptr ? selected->Index() : -1;
     const RadiusRefusal refusal = CheckRadiusAccount(in);
-    switch (refusal.field) {
-        case RadiusField::None: return true;
-        case RadiusField::Name: return RefuseAndClear(refusal.message, "Warning", Ed_Name);
-        case RadiusField::Password: return RefuseAndClear(refusal.message, "Warning", Ed_PWD);
-    }
-    return false;
+    ui::Edit* edit = refusal.field == RadiusField::Password ? Ed_PWD : Ed_Name;
+    return {{refusal.field == RadiusField::Password ? "Password" : "User Name",
+             [refusal] { return refusal.field == RadiusField::None; }, refusal.message, "Warning", edit, nullptr, -1,
+             true}};
 }
 
+// What every account write needs: the list it is chosen from read whole
+// (the account object itself is never read), and its action.
+void TFM_LRADIUSSer::PlanAccountAction(WriteAction& action, const std::string& rule) {
+    action.Needs({{RadiusUserRequest, RadiusListRequest}});
+    action.Derive(*RadiusUserRequest, RadiusUserRow::Action, rule);
+    // A delete names the account the user chose in the list, as stored.
+    action.Mirror(*RadiusUserRequest, RadiusUserRow::Name, true);
+}
+
+// A new account is added; a loaded one is rewritten: checked whole first,
+// its stored version deleted, the new values added only once the delete was
+// taken, and a failed add names the account now gone.
 void TFM_LRADIUSSer::Bt_RadiusAddClick(ui::Component*) {
-    if (userWrite_ != UserWrite::None || !ValidAccount()) return;
-    ParkedName = Ed_Name->Text();
-    ParkedPassword = Ed_PWD->Text();
-    ParkedStatus = Cbox_Status->ItemIndex();
     const ui::ListItem* loaded = LoadedRow();
-    if (loaded == nullptr) {
-        SendUser(UserWrite::Add, kAddItem,
-                 {RadiusUserRow::Name, RadiusUserRow::Password, RadiusUserRow::Status});
-    } else {
+    const bool passwordChanged = Ed_PWD->Text() != LoadedPassword;
+    WriteAction save(Groups, "Save");
+    PlanAccountAction(save, loaded == nullptr ? "Save adds a new account" : "a rewritten account is deleted, then added");
+    save.Checks(AccountChecks());
+    // Added again, the account keeps the password it had unless the user
+    // typed a new one.
+    save.Derive(*RadiusUserRequest, RadiusUserRow::Password, "a rewritten account keeps its password",
+                loaded != nullptr && !passwordChanged);
+    if (!save.Begin()) return save.ShowEnd(*StatusBar1, kSaveOk, "");
+    const std::string name = Ed_Name->Text();
+    const std::string password = Ed_PWD->Text();
+    const int status = Cbox_Status->ItemIndex();
+    bool deleted = true;
+    std::string replaced;
+    if (loaded != nullptr) {
         // The delete half names the stored account; the password goes only
         // when it was changed.
-        replaced_ = CellText(*loaded, RadiusListRow::Name);
-        const std::vector<int> rows = RadiusReplaceRows(Ed_PWD->Text() != LoadedPassword);
-        Ed_Name->SetText(replaced_);
-        ReplacePending = true;
-        SendUser(UserWrite::ReplacingDelete, kDeleteItem, rows);
+        replaced = CellText(*loaded, RadiusListRow::Name);
+        Ed_Name->SetText(replaced);
+        deleted = WriteUser(save, kDeleteItem, RadiusReplaceRows(passwordChanged), "delete of account \"" + replaced + "\"");
+        Ed_Name->SetText(name);
+        if (deleted) {
+            LV_RadiusAccountListUser->DeleteItem(LV_RadiusAccountListUser->Selected()->Index());
+            LV_RadiusAccountListUser->SetSelected(nullptr);
+            Ed_Name->SetText(name);
+            Ed_PWD->SetText(password);
+            Cbox_Status->SetItemIndex(status);
+        }
     }
-    if (userWrite_ == UserWrite::None) return;  // answered already: the edits show the outcome
+    const std::string what = replaced.empty() ? "account \"" + name + "\""
+                                              : "the changed account \"" + replaced + "\", deleted and not added again";
+    if (deleted && !WriteUser(save, kAddItem, {RadiusUserRow::Name, RadiusUserRow::Password, RadiusUserRow::Status}, what) &&
+        !replaced.empty())
+        ui::MessageBox("The account \"" + replaced + "\" was deleted, but its changed settings could not be added: " +
+                           RadiusUserRequest->request.Failure().text,
+                       "Error");
+    const std::string text = save.EndText(kSaveOk, "");
+    StatusBar1->ShowMessage(text);
+    // A refused delete deletes nothing and adds nothing: the typed values
+    // stay for another try.
+    if (!deleted) return;
     Ed_Name->SetText("");
     Ed_PWD->SetText("");
+    if (save.AllWritten() || !replaced.empty()) ReadList(text);
 }
 
 void TFM_LRADIUSSer::Bt_RadiusDelClick(ui::Component*) {
     const ui::ListItem* loaded = LoadedRow();
-    if (loaded == nullptr || userWrite_ != UserWrite::None) return;
+    if (loaded == nullptr) return;
     if (ui::MessageBox("Are you sure that you want to delete this entry?", "Warning", ui::Buttons::OkCancel) ==
         ui::Answer::Ok) {
-        Ed_Name->SetText(CellText(*loaded, RadiusListRow::Name));
-        SendUser(UserWrite::Delete, kDeleteItem,
-                 {RadiusUserRow::Name, RadiusUserRow::Password, RadiusUserRow::Status});
+        WriteAction del(Groups, "Delete");
+        PlanAccountAction(del, "Delete writes the action delete");
+        const std::string name = CellText(*loaded, RadiusListRow::Name);
+        // The password goes only when the user typed one.
+        const std::vector<int> rows = RadiusReplaceRows(Ed_PWD->Text() != LoadedPassword);
+        if (del.Begin()) {
+            Ed_Name->SetText(name);
+            WriteUser(del, kDeleteItem, rows, "delete of account \"" + name + "\"");
+        }
+        const std::string text = del.EndText(kDeleteOk, "");
+        if (del.AllWritten())
+            ReadList(text);
+        else
+            StatusBar1->ShowMessage(text);
     }
     Ed_Name->SetText("");
     Ed_PWD->SetText("");
 }
 
 // Writes the rows with the action in one SET; the other rows are left out of
-// this write only. The answer comes to RadiusUserSetDone.
-void TFM_LRADIUSSer::SendUser(UserWrite kind, int action, const std::vector<int>& rows) {
-    Cbox_RadAction->SetItemIndex(action);
+// this write only.
+bool TFM_LRADIUSSer::WriteUser(WriteAction& action, int item, const std::vector<int>& rows, const std::string& what) {
+    Cbox_RadAction->SetItemIndex(item);
     std::vector<int> written = rows;
     written.push_back(RadiusUserRow::Action);
-    userWrite_ = kind;
-    StartWriteRows(*RadiusUserRequest, written, false);
+    return action.Write(*RadiusUserRequest, written, what);
 }
 
 // ---- answers ----------------------------------------------------------------------------
-
-void TFM_LRADIUSSer::RadiusUserSetDone(VkSNMPError* result) {
-    const UserWrite kind = std::exchange(userWrite_, UserWrite::None);
-    ReplacePending = false;
-    if (result->code != VK_OK) {
-        ShowCompletion(*RadiusUserRequest, *result, kSaveOk);
-        if (kind == UserWrite::ReplacingDelete) {
-            // Nothing was deleted and nothing is added: the typed values
-            // stay for another try.
-            Ed_Name->SetText(ParkedName);
-            Ed_PWD->SetText(ParkedPassword);
-            return;
-        }
-        if (kind != UserWrite::ReplacingAdd) return;
-        const std::string failure = StatusBar1->PanelText(0);
-        ui::MessageBox("The account \"" + replaced_ + "\" was deleted, but its changed settings could not be added: " +
-                           result->text,
-                       "Error");
-        ReadList(failure);
-        return;
-    }
-    if (kind != UserWrite::ReplacingDelete) {
-        ReadList(kind == UserWrite::Delete ? kDeleteOk : kSaveOk);
-        return;
-    }
-    // The old account is gone: add the parked values.
-    if (const ui::ListItem* row = LV_RadiusAccountListUser->Selected())
-        LV_RadiusAccountListUser->DeleteItem(row->Index());
-    LV_RadiusAccountListUser->SetSelected(nullptr);
-    Ed_Name->SetText(ParkedName);
-    Ed_PWD->SetText(ParkedPassword);
-    Cbox_Status->SetItemIndex(ParkedStatus);
-    SendUser(UserWrite::ReplacingAdd, kAddItem, {RadiusUserRow::Name, RadiusUserRow::Password, RadiusUserRow::Status});
-    Ed_Name->SetText("");
-    Ed_PWD->SetText("");
-}
 
 void TFM_LRADIUSSer::ReadList(const std::string& outcome) {
     afterRead_ = outcome;

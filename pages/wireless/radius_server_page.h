@@ -15,10 +15,13 @@
 #include <vector>
 
 #include "library/snmp/request_to_edits.h"
+#include "pages/common/field_checks.h"
 #include "pages/common/page_groups.h"
 #include "pages/common/walked_rows.h"
 #include "pages/wireless/radius_server_page_vars.h"
 #include "platform/ui/form.h"
+
+class WriteAction;
 
 namespace ui {
 class Button;
@@ -61,35 +64,23 @@ public:
     // name).
     WalkedRows Accounts{FreeWhenEmpty(RadiusListRow::Name)};
 
-    // The values of the last Save, kept for the add half of a replacement.
-    std::string ParkedName;
-    std::string ParkedPassword;
-    int ParkedStatus = 1;
-    // True from a replacement's delete until its answer came.
-    bool ReplacePending = false;
 
     void FormCreate(ui::Component* sender);
     void LV_RadiusAccountListUserClick(ui::Component* sender);
     void Bt_RadiusAddClick(ui::Component* sender);
     void Bt_RadiusDelClick(ui::Component* sender);
-    void RadiusUserSetDone(VkSNMPError* result);
     void RadiusListGetDone(VkSNMPError* result);
     void FillRadiusAccountList();
 
 private:
-    // What the account write under way is, for its answer.
-    enum class UserWrite { None, Add, ReplacingDelete, ReplacingAdd, Delete };
-
     void BuildControls();
     void MakeGroups();
-    bool ValidAccount();
+    std::vector<FieldCheck> AccountChecks();
+    void PlanAccountAction(WriteAction& action, const std::string& rule);
     ui::ListItem* LoadedRow() const;
-    void SendUser(UserWrite kind, int action, const std::vector<int>& rows);
+    bool WriteUser(WriteAction& action, int item, const std::vector<int>& rows, const std::string& what);
     void ReadList(const std::string& outcome);
 
-    UserWrite userWrite_ = UserWrite::None;
-    // The account a replacement deleted, while its new values are added.
-    std::string replaced_;
     // Shown when the list read after a write ends well, in place of nothing.
     std::string afterRead_;
 };

@@ -1,10 +1,9 @@
 #include "pages/wireless/rogue_ap_page.h"
 
 #include "library/common/messages.h"
-#include "library/snmp/write_result.h"
-#include "pages/common/async_write.h"
 #include "pages/common/control_helpers.h"
 #include "pages/common/page_controls.h"
+#include "pages/common/write_action.h"
 #include "pages/wireless/rogue_ap_page_rules.h"
 #include "pages/wireless/rogue_ap_page_vars.h"
 #include "platform/os/exception.h"
@@ -130,7 +129,6 @@ void TFM_RogueAP::MakeGroups() {
         Groups.Make(RefreshRequest, {"survey refresh", VarsRogueApRefresh, SVT_SV, 0, Seconds(100), true});
     refresh.BindComboBox(SingleRow::Value, CB_Refresh);
     refresh.SetStatusMemo(StatusBar, 0);
-    refresh.OnSetDone = [this](VkSNMPRequest2Controls*, VkSNMPError* result) { OnRogueRefreshDone(result); };
     VkSNMPRequest2Edits& survey =
         Groups.Make(SurveyRequest, {"survey", VarsRogueApSurvey, MVT_UMV, 1, Seconds(100), true});
     survey.BindListView(AP_ListView, false);
@@ -226,22 +224,25 @@ void TFM_RogueAP::RB_MarkAllRogueClick(ui::Component* sender) { RB_MarkAllValidC
 
 void TFM_RogueAP::Btn_DetectClick(ui::Component*) {
     SelectText(CB_OperatorType, "All");
-    StartScan(RogueScanningText);
+    WriteAction detect(Groups, "Detect");
+    StartScan(detect, RogueScanningText);
 }
 
-void TFM_RogueAP::Btn_SetValidClick(ui::Component*) { Reclassify(AddToValidRequest, Ed_Valid); }
-void TFM_RogueAP::Btn_SetNeighClick(ui::Component*) { Reclassify(AddToNeighborRequest, Ed_Neigh); }
-void TFM_RogueAP::Btn_SetRogueClick(ui::Component*) { Reclassify(AddToRogueRequest, Ed_Rogue); }
-void TFM_RogueAP::Btn_SetNewClick(ui::Component*) { Reclassify(AddToNewRequest, Ed_New); }
+void TFM_RogueAP::Btn_SetValidClick(ui::Component*) { Reclassify(AddToValidRequest, Ed_Valid, "Set as Valid"); }
+void TFM_RogueAP::Btn_SetNeighClick(ui::Component*) {
+    Reclassify(AddToNeighborRequest, Ed_Neigh, "Set as Neighborhood");
+}
+void TFM_RogueAP::Btn_SetRogueClick(ui::Component*) { Reclassify(AddToRogueRequest, Ed_Rogue, "Set as Rogue"); }
+void TFM_RogueAP::Btn_SetNewClick(ui::Component*) { Reclassify(AddToNewRequest, Ed_New, "Set as New"); }
 
 // Save: the ticked rows become rogue or valid by the "Mark All New ..."
 // choice.
 void TFM_RogueAP::Btn_ApplyClick(ui::Component*) {
     if (AnyEntryChecked() > 0) {
         if (RB_MarkAllRogue->Checked())
-            Reclassify(AddToRogueRequest, Ed_Rogue);
+            Reclassify(AddToRogueRequest, Ed_Rogue, "Save");
         else if (RB_MarkAllValid->Checked())
-            Reclassify(AddToValidRequest, Ed_Valid);
+            Reclassify(AddToValidRequest, Ed_Valid, "Save");
         return;
     }
     ui::MessageBox(RogueNoEntryText, "Warning", ui::Buttons::Ok);
@@ -250,66 +251,55 @@ void TFM_RogueAP::Btn_ApplyClick(ui::Component*) {
     RB_MarkAllValid->SetChecked(true);
 }
 
-// One write per ticked row, its survey index as the survey gave it.
-void TFM_RogueAP::Reclassify(VkSNMPRequest2Edits* group, ui::Edit* indexEdit) {
+// One command per ticked row, its survey index as the survey gave it, then
+// the scan again within the same press: a refused row stays in front of
+// what the scan says.
+void TFM_RogueAP::Reclassify(VkSNMPRequest2Edits* group, ui::Edit* indexEdit, const std::string& press) {
     if (AnyEntryChecked() == 0) {
         ui::MessageBox(RogueNoEntryText, "Warning", ui::Buttons::Ok);
         return;
     }
     if (group == nullptr) return;
-    ReclassifyFailure.clear();
+    WriteAction mark(Groups, press);
     for (int i = 0; i < AP_UserListView->ItemCount(); ++i) {
         const std::string index = Survey.IndexAt(i);
         if (!AP_UserListView->Item(i)->Checked() || index.empty()) continue;
         indexEdit->SetText(index);
-        const VkWriteResult written = WriteNow(*group, false);
-        if (ReclassifyFailure.empty()) ReclassifyFailure = written.text;
+        mark.Command(*group, {SingleRow::Value});
     }
-    RescanAfterReclassify();
+    AP_ListView->ClearItems();
+    StartScan(mark, RogueSavingText);
     SelectText(CB_OperatorType, "All");
 }
 
-void TFM_RogueAP::RescanAfterReclassify() {
-    AP_ListView->ClearItems();
-    StartScan(RogueSavingText);
-}
-
-void TFM_RogueAP::StartScan(const std::string& noticeText) {
+// The refresh command, then the survey walk; the press ends with the
+// command, and its failure stays in front of what the walk says.
+void TFM_RogueAP::StartScan(WriteAction& action, const std::string& noticeText) {
     if (RefreshRequest == nullptr) return;
     EnableSurveyControls(false);
-    try {
-        Groups.BeginLoad();
-        Notice = std::make_unique<WaitNotice>(this, kPleaseWait, noticeText);
-        CB_Refresh->SetItemIndex(kRefreshItem);
-        StartWrite(*RefreshRequest, false);  // always ends in OnRogueRefreshDone
-    } catch (const os::Exception& error) {
-        EndScan(error.Message());
-    }
-}
-
-void TFM_RogueAP::OnRogueRefreshDone(VkSNMPError* result) {
-    if (result->code != VK_OK) {
-        EndScan(result->text);
-        return;
-    }
-    StatusBar->ShowMessage(kRefreshSent);
+    Groups.BeginLoad();
+    Notice = std::make_unique<WaitNotice>(this, kPleaseWait, noticeText);
+    CB_Refresh->SetItemIndex(kRefreshItem);
+    const bool refreshed = action.Command(*RefreshRequest, {SingleRow::Value});
+    const std::string end = action.EndText(kRefreshSent, "");
+    if (!refreshed) return EndScan(end);
+    StatusBar->ShowMessage(end);
     if (!Groups.StartRead(*SurveyRequest)) EndScan(Groups.LoadText());
 }
 
 void TFM_RogueAP::OnRogueSurveyDone(VkSNMPError* result) {
     if (result->code != VK_OK) {
-        EndScan(result->text);
+        EndScan(Groups.FailureText(result->text));
         return;
     }
     FillSurveyList("all");
     RB_MarkAllValid->SetChecked(true);
-    EndScan(ReclassifyFailure.empty() ? Groups.EndText(kGetOk) : ReclassifyFailure);
+    EndScan(Groups.EndText(kGetOk));
     CheckBox_SelectAll->SetChecked(false);
 }
 
 void TFM_RogueAP::EndScan(const std::string& status) {
     Notice.reset();
-    ReclassifyFailure.clear();
     RogueSurveyDone = true;
     EnableSurveyControls(true);
     StatusBar->ShowMessage(status);

@@ -25,6 +25,8 @@
 #include "pages/common/waiting_steps.h"
 #include "platform/ui/form.h"
 
+class WriteAction;
+
 namespace ui {
 class Button;
 class CheckBox;
@@ -110,13 +112,12 @@ private:
     void ConnectHandlers();
     void MakeGroups();
     // Writes the walked survey index of every ticked row into the group's
-    // object, then scans again.
-    void Reclassify(VkSNMPRequest2Edits* group, ui::Edit* indexEdit);
-    // A scan behind the notice: disables the survey controls, writes the
-    // refresh object; the walk follows its acknowledgement.
-    void StartScan(const std::string& noticeText);
-    void RescanAfterReclassify();
-    void OnRogueRefreshDone(VkSNMPError* result);
+    // object, then scans again (the press named `press`).
+    void Reclassify(VkSNMPRequest2Edits* group, ui::Edit* indexEdit, const std::string& press);
+    // A scan behind the notice, as the end of `action`: disables the survey
+    // controls, writes the refresh object; the walk follows once the device
+    // took it.
+    void StartScan(WriteAction& action, const std::string& noticeText);
     void OnRogueSurveyDone(VkSNMPError* result);
     // Releases what a scan holds (the notice, the disabled controls, the
     // close guard) and shows the text.
@@ -124,7 +125,6 @@ private:
     void EnableSurveyControls(bool enabled);
 
     std::unique_ptr<WaitNotice> Notice;  // shown while a scan runs
-    std::string ReclassifyFailure;      // the first refused write of the last reclassification
 };
 
 extern TFM_RogueAP* FM_RogueAP;

@@ -192,7 +192,6 @@ void TFM_Scheduling::MakeGroups() {
     rule.BindCheckBox(ScheduleRuleRow::Overnight, chk_Over);
     rule.BindComboBox(ScheduleRuleRow::Action, CB_ScheduleAction);
     rule.SetStatusMemo(StatusBar1, 0);
-    rule.OnSetDone = [this](VkSNMPRequest2Controls*, VkSNMPError* result) { ScheduleRuleSetDone(result); };
 
     VkSNMPRequest2Edits& list = Groups.Make(ListRequest, {"schedule rules", VarsScheduleList, MVT_UMV, 1, Seconds(500), true});
     list.BindListView(Schedule_ListView, false);

@@ -19,11 +19,14 @@
 #include <vector>
 
 #include "library/snmp/request_to_edits.h"
+#include "pages/common/field_checks.h"
 #include "pages/common/page_groups.h"
 #include "pages/common/walked_rows.h"
 #include "pages/wireless/schedule_page_rules.h"
 #include "pages/wireless/schedule_page_vars.h"
 #include "platform/ui/form.h"
+
+class WriteAction;
 
 namespace ui {
 class Button;
@@ -132,14 +135,11 @@ public:
     void Btn_ApplyClick(ui::Component* sender);
     void FillScheduleList();
     void ScheduleListGetDone(VkSNMPError* result);
-    void ScheduleRuleSetDone(VkSNMPError* result);
     void SetEditMode(int mode);
 
     bool StatusEnabled() const;
 
 private:
-    // What the rule write under way is, for its answer.
-    enum class RuleWrite { None, Add, ReplacingAdd, Delete };
     // The rule loaded from the list, as the device stores it.
     struct LoadedRule {
         std::string index;  // walked index; "" when none is loaded
@@ -159,17 +159,16 @@ private:
     ScheduleTimes TypedTimes() const;
     void ShowTimes(const ScheduleTimes& times);
     ui::Edit* TimeEdit(TimeField field) const;
-    bool ValidRule();
-    bool ValidTimes();
-    bool DeleteLoadedRule();
-    void SendAdd(RuleWrite kind);
-    bool WriteRule(const std::vector<int>& rows, int action, bool wait);
+    std::vector<FieldCheck> RuleChecks();
+    void PlanRuleAction(WriteAction& action, const std::string& rule);
+    void PlanNewRule(WriteAction& add);
+    bool WriteNewRule(WriteAction& add, bool replacing);
+    bool DeleteLoadedRule(WriteAction& action);
+    bool WriteDelete(WriteAction& action);
+    void EndRuleWrite(WriteAction& action, const char* okText);
     void ReadList(const std::string& outcome);
 
     LoadedRule loaded_;
-    RuleWrite ruleWrite_ = RuleWrite::None;
-    // The name of the rule a change deleted, while its new version is added.
-    std::string replaced_;
     // Shown when the list read that follows a write ends well (the write's
     // own outcome), in place of "Get OK!".
     std::string afterRead_;

@@ -1,16 +1,12 @@
 // The Schedule page's writes: Add (a new rule, or a loaded rule changed by a
 // delete and then an add), Delete, Save of the status and the rules' states,
-// and what their answers do.
+// each one write action, and what the list read after them says.
 
 #include <memory>
 #include <utility>
 
 #include "library/common/messages.h"
-#include "library/snmp/write_result.h"
-#include "pages/common/async_write.h"
-#include "pages/common/completion_status.h"
-#include "pages/common/group_writes.h"
-#include "pages/common/input_refusal.h"
+#include "pages/common/write_action.h"
 #include "pages/wireless/schedule_page.h"
 #include "platform/os/exception.h"
 #include "platform/ui/button.h"
@@ -21,7 +17,7 @@
 #include "platform/ui/list_view.h"
 #include "platform/ui/radio_button.h"
 #include "platform/ui/status_bar.h"
-#include "shell/main_form.h"
+#include "shell/input_validators.h"
 
 namespace {
 
@@ -33,50 +29,94 @@ const char* const kSaveOk = "Save OK!";
 const char* const kSaveFail = "Save Fail!";
 const char* const kDeleteOk = "Delete OK!";
 
+// A delete names the rule as stored: its name, SSID index and overnight flag.
+const std::vector<int> kDeleteRows = {ScheduleRuleRow::Name, ScheduleRuleRow::SsidIndex, ScheduleRuleRow::Overnight,
+                                      ScheduleRuleRow::Action};
+
+std::string RuleName(const std::string& name) { return "rule \"" + name + "\""; }
+
 }  // namespace
 
 // ---- checks -------------------------------------------------------------------------
 
-bool TFM_Scheduling::ValidRule() {
+// The checks of the rule as typed, in the page's order: one rule per SSID (a
+// changed rule may keep its own), the name, the days, then the times unless
+// the rule lasts all day. The rule object is never read: every field is the
+// user's entry and every check runs.
+std::vector<FieldCheck> TFM_Scheduling::RuleChecks() {
     const bool replacing = EditMode == 1 && !loaded_.index.empty();
-    // One rule per SSID: a changed rule may keep its own SSID.
-    if (SsidIndexTaken(ListedRules(), Cbox_SchIndex->ItemIndex(), replacing ? loaded_.index : std::string()))
-        return Refuse("The SSID has been exist already.", "Warning", nullptr);
-    const std::string name = Ed_ScheduleName->Text();
-    if (name.empty()) return Refuse("The Name field can not be blank.", "Warning", Ed_ScheduleName);
-    if (name[0] == ' ') return Refuse("The first character can't be blank.", "Error", Ed_ScheduleName);
-    if (!TMainForm::IsAsciiText(name))
-        return Refuse("There are some invalid characters in the Name field.Please check it.", "Warning",
-                      Ed_ScheduleName);
+    const bool taken = SsidIndexTaken(ListedRules(), Cbox_SchIndex->ItemIndex(), replacing ? loaded_.index : std::string());
+    const auto name = [this] { return Ed_ScheduleName->Text(); };
+    const char* const field = "Name";
     bool anyDay = false;
     for (const ui::CheckBox* box : DayBoxes()) anyDay = anyDay || box->Checked();
-    if (RB_Day->Checked() && !anyDay) return Refuse("Please Select Day(s)", "Warning", nullptr);
-    return CheckBox_AllDay->Checked() || ValidTimes();
-}
-
-bool TFM_Scheduling::ValidTimes() {
+    const bool daysMissing = RB_Day->Checked() && !anyDay;
+    // The times: only the empty-field check (which names no field) comes
+    // before the zero fill.
     const ScheduleTimes typed = TypedTimes();
     const ScheduleTimes filled = ZeroFilled(typed);
-    const TimeRefusal refusal = CheckScheduleTimes(typed, filled, chk_Over->Checked());
-    // Only the empty-field check (which names no field) comes before the zero fill.
-    if (refusal.field != TimeField::None || refusal.text.empty()) ShowTimes(filled);
-    if (refusal.text.empty()) return true;
-    if (ui::Edit* edit = TimeEdit(refusal.field)) return RefuseAndClear(refusal.text, "Warning", edit);
-    return Refuse(refusal.text, "Warning", nullptr);
+    const TimeRefusal times = CheckScheduleTimes(typed, filled, chk_Over->Checked());
+    const bool allDay = CheckBox_AllDay->Checked();
+    ui::Edit* timeEdit = TimeEdit(times.field);
+    return {
+        {"SSID", [taken] { return !taken; }, "The SSID has been exist already.", "Warning"},
+        {field, [name] { return !name().empty(); }, "The Name field can not be blank.", "Warning", Ed_ScheduleName},
+        {field, [name] { return name()[0] != ' '; }, "The first character can't be blank.", "Error", Ed_ScheduleName},
+        {field, [name] { return IsAsciiText(name()); },
+         "There are some invalid characters in the Name field.Please check it.", "Warning", Ed_ScheduleName},
+        {"Day", [daysMissing] { return !daysMissing; }, "Please Select Day(s)", "Warning"},
+        {"Time",
+         [this, allDay, times, filled] {
+             if (allDay) return true;
+             if (times.field != TimeField::None || times.text.empty()) ShowTimes(filled);
+             return times.text.empty();
+         },
+         times.text, "Warning", timeEdit, nullptr, -1, timeEdit != nullptr},
+    };
 }
 
 // ---- Add and Delete -----------------------------------------------------------------
 
+// What every write of a rule needs: the list it is chosen from read whole
+// (the rule object itself is never read), and the action it writes.
+void TFM_Scheduling::PlanRuleAction(WriteAction& action, const std::string& rule) {
+    action.Needs({{RuleRequest, ListRequest}});
+    action.Derive(*RuleRequest, ScheduleRuleRow::Action, rule);
+}
+
+// A changed rule is checked whole first, then its stored version deleted;
+// the add goes only once the delete was taken, and a failed add names the
+// rule that is now gone.
 void TFM_Scheduling::Btn_AddClick(ui::Component* sender) {
-    if (RuleRequest->busy || !ValidRule()) return;
+    if (RuleRequest->busy) return;
     const bool replacing = EditMode == 1 && !loaded_.index.empty();
-    // A changed rule is added only once its old version is gone.
-    if (replacing && !DeleteLoadedRule()) return;
-    SendAdd(replacing ? RuleWrite::ReplacingAdd : RuleWrite::Add);
+    WriteAction add(Groups, "Add");
+    PlanRuleAction(add, replacing ? "a changed rule is deleted as stored, then added" : "Add writes the action add");
+    add.Checks(RuleChecks());
+    PlanNewRule(add);
+    if (!add.Begin()) return add.ShowEnd(*StatusBar1, kSaveOk, kSaveFail);
+    if (replacing && !DeleteLoadedRule(add)) return EndRuleWrite(add, kSaveOk);
+    const std::string replaced = loaded_.name;
+    if (!WriteNewRule(add, replacing) && replacing)
+        ui::MessageBox("The rule \"" + replaced + "\" was deleted, but its changed settings could not be added: " +
+                           RuleRequest->request.Failure().text,
+                       "Error");
+    EndRuleWrite(add, kSaveOk);
     Btn_ClearClick(sender);
 }
 
-void TFM_Scheduling::SendAdd(RuleWrite kind) {
+// The new rule is the user's whole entry: the days and times the hidden
+// edits take from the day and time controls, its state on.
+void TFM_Scheduling::PlanNewRule(WriteAction& add) {
+    for (int row : {ScheduleRuleRow::Name, ScheduleRuleRow::Days, ScheduleRuleRow::StartTime, ScheduleRuleRow::EndTime,
+                    ScheduleRuleRow::SsidIndex})
+        add.Mirror(*RuleRequest, row, true);
+    add.Derive(*RuleRequest, ScheduleRuleRow::NodeStatus, "Add writes the rule on");
+    add.Derive(*RuleRequest, ScheduleRuleRow::Overnight, "an all-day rule is not overnight",
+               CheckBox_AllDay->Checked());
+}
+
+bool TFM_Scheduling::WriteNewRule(WriteAction& add, bool replacing) {
     ScheduleDays days{};
     const std::vector<ui::CheckBox*> boxes = DayBoxes();
     for (int day = 0; day < kWeekDays; ++day) days[static_cast<size_t>(day)] = boxes[static_cast<size_t>(day)]->Checked();
@@ -91,26 +131,34 @@ void TFM_Scheduling::SendAdd(RuleWrite kind) {
         rows.insert(rows.end(), {ScheduleRuleRow::StartTime, ScheduleRuleRow::EndTime});
     }
     Ed_ScheduleNodeStatus->SetText("1");
-    replaced_ = kind == RuleWrite::ReplacingAdd ? loaded_.name : std::string();
-    ruleWrite_ = kind;
-    WriteRule(rows, kAddItem, false);
+    CB_ScheduleAction->SetItemIndex(kAddItem);
+    rows.push_back(ScheduleRuleRow::Action);
+    const std::string what = replacing ? "the changed " + RuleName(loaded_.name) + ", deleted and not added again"
+                                       : RuleName(Ed_ScheduleName->Text());
+    return add.Write(*RuleRequest, rows, what);
 }
 
 // Deletes the loaded rule as the device stores it (its name and SSID index),
 // waiting for the answer; the controls keep what the user typed.
-bool TFM_Scheduling::DeleteLoadedRule() {
+bool TFM_Scheduling::DeleteLoadedRule(WriteAction& action) {
     const std::string typedName = Ed_ScheduleName->Text();
     const int typedIndex = Cbox_SchIndex->ItemIndex();
     const bool typedOvernight = chk_Over->Checked();
-    Ed_ScheduleName->SetText(loaded_.name);
-    Cbox_SchIndex->SetItemIndex(SelectedSsidIndex);
-    chk_Over->SetChecked(loaded_.overnight);
-    const bool deleted = WriteRule({ScheduleRuleRow::Name, ScheduleRuleRow::SsidIndex, ScheduleRuleRow::Overnight},
-                                   kDeleteItem, true);
+    const bool deleted = WriteDelete(action);
     Ed_ScheduleName->SetText(typedName);
     Cbox_SchIndex->SetItemIndex(typedIndex);
     chk_Over->SetChecked(typedOvernight);
     return deleted;
+}
+
+// The loaded rule's stored name, SSID index and overnight flag with the
+// action delete.
+bool TFM_Scheduling::WriteDelete(WriteAction& action) {
+    Ed_ScheduleName->SetText(loaded_.name);
+    Cbox_SchIndex->SetItemIndex(SelectedSsidIndex);
+    chk_Over->SetChecked(loaded_.overnight);
+    CB_ScheduleAction->SetItemIndex(kDeleteItem);
+    return action.Write(*RuleRequest, kDeleteRows, "delete of " + RuleName(loaded_.name));
 }
 
 void TFM_Scheduling::Btn_DelClick(ui::Component* sender) {
@@ -121,30 +169,26 @@ void TFM_Scheduling::Btn_DelClick(ui::Component* sender) {
         Btn_ClearClick(sender);
         return;
     }
+    WriteAction del(Groups, "Delete");
+    PlanRuleAction(del, "Delete writes the action delete");
+    // The rule is the one the user chose in the list, as stored.
+    for (int row : {ScheduleRuleRow::Name, ScheduleRuleRow::SsidIndex, ScheduleRuleRow::Overnight})
+        del.Mirror(*RuleRequest, row, true);
     const std::string typedName = Ed_ScheduleName->Text();
-    Ed_ScheduleName->SetText(loaded_.name);
-    Cbox_SchIndex->SetItemIndex(SelectedSsidIndex);
-    chk_Over->SetChecked(loaded_.overnight);
-    ruleWrite_ = RuleWrite::Delete;
-    WriteRule({ScheduleRuleRow::Name, ScheduleRuleRow::SsidIndex, ScheduleRuleRow::Overnight}, kDeleteItem, false);
+    if (del.Begin()) WriteDelete(del);
     Ed_ScheduleName->SetText(typedName);
+    EndRuleWrite(del, kDeleteOk);
     Btn_ClearClick(sender);
 }
 
-// Writes the rows with the action in one SET; every other row is left out
-// of this write only. wait: synchronously, true when the device took it;
-// otherwise the answer comes to ScheduleRuleSetDone.
-bool TFM_Scheduling::WriteRule(const std::vector<int>& rows, int action, bool wait) {
-    CB_ScheduleAction->SetItemIndex(action);
-    std::vector<int> written = rows;
-    written.push_back(ScheduleRuleRow::Action);
-    if (!wait) {
-        StartWriteRows(*RuleRequest, written, false);
-        return true;
-    }
-    const VkWriteResult result = WriteRowsNow(*RuleRequest, written, false);
-    if (!result.ok) RuleRequest->ShowStatus(result.text);
-    return result.ok;
+// After a rule write: the end said; once anything was sent, the list read
+// again, which says the write's own end when it went well and keeps a
+// failure in front.
+void TFM_Scheduling::EndRuleWrite(WriteAction& action, const char* okText) {
+    const std::string text = action.EndText(okText, kSaveFail);
+    if (!text.empty()) StatusBar1->ShowMessage(text);
+    if (action.Refused()) return;
+    ReadList(text);
 }
 
 // ---- Save -----------------------------------------------------------------------------
@@ -153,23 +197,27 @@ void TFM_Scheduling::Btn_ApplyClick(ui::Component* sender) {
     const bool enabled = StatusEnabled();
     // With the schedule on, the rules' states go too: the list they come
     // from must have been read before anything is written.
-    std::vector<GroupNeed> needs = {StatusRequest};
-    if (enabled) needs.push_back({NodeStatusRequest, ListRequest});
-    GroupWrites writes(Groups, needs);
-    writes.Write(*StatusRequest, {SingleRow::Value});
-    if (enabled) {
-        // Each listed rule's state goes to its own row's instance.
-        std::vector<int> rows;
-        for (int k = 0; k < User_ListView->ItemCount(); ++k) {
-            const int instance = ScheduleNumber(Rules.IndexAt(k), 0);
-            if (instance < 1 || instance > kScheduleNodeCount) continue;
-            CB_NoteStatus[instance - 1]->SetItemIndex(User_ListView->Item(k)->Checked() ? kEnableItem : 0);
-            rows.push_back(instance - 1);
+    WriteAction save(Groups, "Save");
+    save.Needs({StatusRequest});
+    if (enabled) save.Needs({{NodeStatusRequest, ListRequest}});
+    // Each rule's hidden state combo follows its tick in the list.
+    for (int row = 0; row < kScheduleNodeCount; ++row) save.Mirror(*NodeStatusRequest, row, true);
+    if (save.Begin()) {
+        save.Write(*StatusRequest, {SingleRow::Value});
+        if (enabled) {
+            // Each listed rule's state goes to its own row's instance.
+            std::vector<int> rows;
+            for (int k = 0; k < User_ListView->ItemCount(); ++k) {
+                const int instance = ScheduleNumber(Rules.IndexAt(k), 0);
+                if (instance < 1 || instance > kScheduleNodeCount) continue;
+                CB_NoteStatus[instance - 1]->SetItemIndex(User_ListView->Item(k)->Checked() ? kEnableItem : 0);
+                rows.push_back(instance - 1);
+            }
+            if (!rows.empty()) save.Write(*NodeStatusRequest, rows);
         }
-        if (!rows.empty()) writes.Write(*NodeStatusRequest, rows, ListRequest);
     }
-    const std::string text = writes.EndText(kSaveOk, kSaveFail);
-    if (enabled)
+    const std::string text = save.EndText(kSaveOk, kSaveFail);
+    if (enabled && !save.Refused())
         ReadList(text);
     else
         StatusBar1->ShowMessage(text);
@@ -187,27 +235,11 @@ void TFM_Scheduling::ReadList(const std::string& outcome) {
     }
 }
 
-void TFM_Scheduling::ScheduleRuleSetDone(VkSNMPError* result) {
-    const RuleWrite kind = std::exchange(ruleWrite_, RuleWrite::None);
-    if (result->code == VK_OK) {
-        ReadList(kind == RuleWrite::Delete ? kDeleteOk : kSaveOk);
-        return;
-    }
-    ShowCompletion(*RuleRequest, *result, kSaveOk);
-    if (kind != RuleWrite::ReplacingAdd) return;
-    // The old version of the rule is gone and the new one was not taken.
-    const std::string failure = StatusBar1->PanelText(0);
-    ui::MessageBox("The rule \"" + replaced_ + "\" was deleted, but its changed settings could not be added: " +
-                       result->text,
-                   "Error");
-    ReadList(failure);
-}
-
 void TFM_Scheduling::ScheduleListGetDone(VkSNMPError* result) {
     Ed_SchSsid->SetEnabled(false);
     const std::string outcome = std::exchange(afterRead_, std::string());
     if (result->code != VK_OK) {
-        StatusBar1->ShowMessage("Get Fail!");
+        StatusBar1->ShowMessage(Groups.FailureText("Get Fail!"));
         return;
     }
     FillScheduleList();

@@ -1,8 +1,8 @@
 #include "pages/wireless/wlan_partition_page.h"
 
 #include "pages/common/control_helpers.h"
-#include "pages/common/group_writes.h"
 #include "pages/common/page_controls.h"
+#include "pages/common/write_action.h"
 #include "platform/os/exception.h"
 #include "platform/ui/button.h"
 #include "platform/ui/check_box.h"
@@ -144,8 +144,10 @@ void TFM_WLANPart::ReadGroups() {
 // Hidden combo position k is radio item k; no position on one side leaves
 // the other side as it is.
 void TFM_WLANPart::ShowStationConnections() {
-    for (int k = 0; k < kSsids; ++k)
+    for (int k = 0; k < kSsids; ++k) {
         if (IsPosition(Cbox_Ssid[k]->ItemIndex())) RadioGroup[k]->SetItemIndex(Cbox_Ssid[k]->ItemIndex());
+        ShownStations[k] = RadioGroup[k]->ItemIndex();
+    }
 }
 
 void TFM_WLANPart::StoreStationConnections() {
@@ -185,15 +187,21 @@ void TFM_WLANPart::CB_WLANAccessChange(ui::Component*) {
 
 void TFM_WLANPart::Btn_ApplyClick(ui::Component*) {
     SelectText(CB_DeviceApplySetting, "apply");
-    StoreStationConnections();
     if (PartitionRequest == nullptr) {
         StatusBar->ShowMessage(PartitionSetErrorText);
         return;
     }
-    GroupWrites writes(Groups, {PartitionRequest});
-    writes.Write(*PartitionRequest, {EthernetToWlanAccess, PrimarySsid, MultiSsid1, MultiSsid2, MultiSsid3, MultiSsid4,
-                                     MultiSsid5, MultiSsid6, MultiSsid7, LinkIntegrate});
-    StatusBar->ShowMessage(writes.EndText(PartitionSetOkText, PartitionSetErrorText));
+    WriteAction apply(Groups, "Apply");
+    apply.Needs({PartitionRequest});
+    // Each SSID's hidden combo follows its radio buttons.
+    for (int k = 0; k < kSsids; ++k)
+        apply.Mirror(*PartitionRequest, PrimarySsid + k, RadioGroup[k]->ItemIndex() != ShownStations[k]);
+    if (apply.Begin()) {
+        StoreStationConnections();
+        apply.Write(*PartitionRequest, {EthernetToWlanAccess, PrimarySsid, MultiSsid1, MultiSsid2, MultiSsid3,
+                                        MultiSsid4, MultiSsid5, MultiSsid6, MultiSsid7, LinkIntegrate});
+    }
+    apply.ShowEnd(*StatusBar, PartitionSetOkText, PartitionSetErrorText);
 }
 
 // Reads the partition settings into the hidden combos only.

@@ -73,6 +73,8 @@ private:
     void BuildControls();
     void BuildHiddenHolders();
     void ReadGroups();
+    // What each SSID's radio buttons showed after the last read.
+    int ShownStations[WlanPartitionRow::kSsids] = {-1, -1, -1, -1, -1, -1, -1, -1};
     void ShowStationConnections();
     void StoreStationConnections();
     void ApplyApModeRule();

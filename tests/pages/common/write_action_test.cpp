@@ -179,6 +179,27 @@ TEST_F(WriteActionTest, ASecretIsWrittenOnlyOnceRetyped) {
               std::vector<std::string>{Set(kMask, "255.0.0.0") + " " + Set(kGateway, "192.168.1.7")});
 }
 
+// A value the page keeps as the device holds it is left out of the write
+// and named among the values kept; once it no longer applies it goes out.
+TEST_F(WriteActionTest, AValueKeptAsHeldIsLeftOutAndNamed) {
+    Read();
+    const std::string held = edits[2]->Text();
+    WriteAction kept(groups, "Save");
+    kept.Needs({lan}).Keep(*lan, LanAddressRow::Gateway, true);
+    edits[1]->SetText("255.0.0.0");
+    EXPECT_TRUE(kept.Write(*lan, {LanAddressRow::Mask, LanAddressRow::Gateway}));
+    EXPECT_EQ(Logged("SET"), std::vector<std::string>{Set(kMask, "255.0.0.0")});
+    EXPECT_EQ(kept.EndText("OK", "Fail"),
+              "OK Kept as the device holds them: " + groups.FieldName(*lan, LanAddressRow::Gateway) + ": " + held + ".");
+
+    Control("clearlog");
+    edits[2]->SetText("192.168.1.7");
+    WriteAction typed(groups, "Save");
+    typed.Needs({lan}).Keep(*lan, LanAddressRow::Gateway, false);
+    EXPECT_TRUE(typed.Write(*lan, {LanAddressRow::Gateway}));
+    EXPECT_EQ(Logged("SET"), std::vector<std::string>{Set(kGateway, "192.168.1.7")});
+}
+
 TEST_F(WriteActionTest, OneResultPerAction) {
     struct Case {
         const char* name;

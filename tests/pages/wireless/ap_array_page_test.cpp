@@ -232,23 +232,35 @@ TEST_F(ApArrayPageTest, ASaveAfterAFailedSwitchReadWritesNothingAndSaysSo) {
     EXPECT_EQ(Status(*page), "Save fail! Not read from the device: synchronized parameters");
 }
 
-// A name the edit cannot show exactly (a zero byte, more than the edit
-// takes) is kept as the device has it: named, passed by the name's checks,
-// left out of Save until the user types one.
+// A name the edit cannot show exactly (a zero byte, bytes that are no
+// UTF-8 text, more than the edit takes) is kept as the device has it: named
+// after the opening and after Save, passed by the name's checks, left out of
+// Save until the user types one.
 TEST_F(ApArrayPageTest, ANameTheEditCannotShowIsKeptUntilTyped) {
     ASSERT_TRUE(Started());
     SetValue(kArrayStatus, "1");
-    for (const std::string& held : {std::string("\"x\\x00\xE9\xFF\""), std::string(40, 'n')}) {
-        SCOPED_TRACE(held);
-        SetValue(kArrayName, held);
+    struct Case {
+        std::string held;    // as the test sets it
+        std::string stored;  // as the simulator gives it back
+        std::string named;   // in the status line
+    } const cases[] = {
+        {"\"x\\x00\xE9\xFF\"", "\"x\\x00\xE9\xFF\"", "x\\x00\\xE9\\xFF"},
+        {"\"caf\xE9-array\"", "caf\xE9-array", "caf\\xE9-array"},
+        {std::string(40, 'n'), std::string(40, 'n'), std::string(32, 'n')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        SetValue(kArrayName, c.held);
         OpenedPage<TFM_APArray> page(FM_APArray);
         ASSERT_TRUE(Settle(*page));
         EXPECT_NE(Status(*page).find(NotUnderstoodPrefix), std::string::npos) << Status(*page);
+        EXPECT_NE(Status(*page).find("AP Array name: " + c.named), std::string::npos) << Status(*page);
         Save(*page);
-        EXPECT_EQ(Status(*page), ApArraySaveOkText);
+        EXPECT_EQ(Status(*page).rfind(ApArraySaveOkText, 0), 0u) << Status(*page);
+        EXPECT_NE(Status(*page).find("AP Array name: " + c.named), std::string::npos) << Status(*page);
         ASSERT_EQ(Sets().size(), 2u);
         EXPECT_EQ(Sets()[0].find("dot11ApArrayName="), std::string::npos) << Sets()[0];
-        EXPECT_EQ(Value(kArrayName), held);
+        EXPECT_EQ(Value(kArrayName), c.stored);
 
         page->Ed_APArrayName->SetText("typed");
         Save(*page);
@@ -305,7 +317,8 @@ TEST_F(ApArrayPageTest, ScanWalksBothListsAgainAndAFailedScanIsShown) {
     Control("clearlog");
     page->Bt_Scan->Click();
     ASSERT_TRUE(RunUntil([&] { return Status(*page) != "Get OK!"; }));
-    EXPECT_EQ(Status(*page), MessageText(kGenErr));
+    EXPECT_NE(Status(*page).find(MessageText(kGenErr)), std::string::npos) << Status(*page);
+    EXPECT_NE(Status(*page).find("Not written: scan."), std::string::npos) << Status(*page);
     EXPECT_TRUE(Logged("GETNEXT").empty()) << "no walk after a refused scan";
 }
 

@@ -103,7 +103,8 @@ TEST_F(GroupingPageTest, AFailedWriteThenASuccessfulOne) {
     OpenedPage<TFM_Group> page(FM_Group);
     Control("error " + pagetest::DeviceOid(kStatus) + " genErr");
     Apply(*page);
-    EXPECT_EQ(Status(*page), "Setting Error!");
+    EXPECT_EQ(Status(*page).rfind("Setting Error!", 0), 0u) << Status(*page);
+    EXPECT_NE(Status(*page).find("Not written: user limit."), std::string::npos) << Status(*page);
     EXPECT_TRUE(page->Enabled());
     EXPECT_EQ(FM_Waiting, nullptr);
     Apply(*page);

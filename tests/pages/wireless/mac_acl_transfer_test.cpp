@@ -162,6 +162,25 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"DownloadStalls", false, {"tftpfault stall"}, 2}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.label); });
 
+// The device saved the list, then refused to take it back in (getacl): the
+// download fails with the box, the status line names the refused command,
+// nothing follows it and no success is said.
+TEST_F(MacAclTransferTest, ARefusedGetAclEndsTheDownloadNamed) {
+    ASSERT_TRUE(Started());
+    OpenedPage<TFM_FilterMACACL> page(FM_FilterMACACL);
+    ASSERT_TRUE(Ready(*page));
+    Control("error " + pagetest::DeviceOid(kUpgradeCommand) + " genErr");
+    Dialogs().ExpectBox("ERROR", AclFailText, Answer::Ok);
+    Download(*page, files.File("out.acl"));
+    EXPECT_EQ(Sets(), (Pdus{ServerSet("out.acl"), "tftpcommand=5", "tftpUpgradeSettingCommand=9"}));
+    const std::string status = page->StatusBar1->PanelText(0);
+    EXPECT_NE(status.find("General Error"), std::string::npos) << status;
+    EXPECT_NE(status.find("(getacl command)"), std::string::npos) << status;
+    EXPECT_EQ(status.find("success"), std::string::npos) << status;
+    EXPECT_EQ(page->Groups.ActionFailure(), status) << "the refusal counts as the press's failure";
+    EXPECT_TRUE(page->Btn_Download->Enabled());
+}
+
 TEST_F(MacAclTransferTest, ChecksRefuseBeforeAnythingIsSent) {
     ASSERT_TRUE(Started());
     WriteFile(files.File("notes.txt"), "x");

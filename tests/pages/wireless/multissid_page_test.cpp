@@ -14,6 +14,7 @@
 #include "library/snmp/snmp_status.h"
 #include "pages/common/page_groups.h"
 #include "pages/wireless/multissid_page.h"
+#include "pages/wireless/multissid_page_rules.h"
 #include "pages/wireless/multissid_page_texts.h"
 #include "pages/wireless/multissid_page_vars.h"
 #include "pages/wireless/wireless_pages.h"
@@ -315,7 +316,8 @@ TEST_F(MultiSsidPageTest, EnterpriseWritesTheRadiusRowFirstAndStopsWhenItFails) 
     Control("error " + pagetest::DeviceOid("E.3.3.4.1.2.1.2") + " genErr");
     Add(*page);
     EXPECT_EQ(Logged("SET").size(), 1u);  // the refused RADIUS write only
-    EXPECT_EQ(Status(*page), kRadiusNotSavedText);
+    EXPECT_EQ(Status(*page).rfind(kRadiusNotSavedText, 0), 0u) << Status(*page);
+    EXPECT_NE(Status(*page).find("Not written: RADIUS servers."), std::string::npos) << Status(*page);
 
     Choose(*page, 1);
     page->Edt_RadiusServer->SetText("0.0.0.0");
@@ -448,9 +450,11 @@ TEST_F(MultiSsidPageTest, DeleteWritesStateZeroAfterTheQuestion) {
     EXPECT_EQ(Listed(*page).size(), 2u);
 }
 
-// Two writes in a row: each answer asks for a walk; the list ends with each
-// SSID once, in order, and the new-key notice comes once.
-TEST_F(MultiSsidPageTest, QuickWritesLeaveEachSsidOnceAndOneNotice) {
+// An Add is taken at once and the walk that follows lists the SSIDs again;
+// a second Add while that walk runs is refused with nothing sent: the SSID
+// it would write is not listed yet. The list ends with each SSID once, in order, and
+// the new-key notice comes once.
+TEST_F(MultiSsidPageTest, AnAddWhileTheListIsWalkedIsRefusedAndTheListEndsWhole) {
     SetValue(Row("17", 1), "1");  // SSID 1 changes its key periodically
     pagetest::OpenedPage<TFM_MultiSSIDNewForm> page(FM_MultiSSIDNewForm);
     ASSERT_TRUE(Settle(*page));
@@ -459,13 +463,19 @@ TEST_F(MultiSsidPageTest, QuickWritesLeaveEachSsidOnceAndOneNotice) {
     Dialogs().ExpectBox("Warning", kNewKeyText, ui::Answer::Ok);
     Control("clearlog");
     page->AddButton->Click();
-    Choose(*page, 5);
+    EXPECT_EQ(Sets().size(), 2u);
+    ASSERT_TRUE(page->MssidTableRequest->busy);
+    Control("clearlog");
+    page->CB_Index->SetItemIndex(5);
     page->Ed_SSID->SetText("five");
     page->AddButton->Click();
+    EXPECT_TRUE(Logged("SET").empty());
+    EXPECT_EQ(Status(*page), kSaveFailText);
     ASSERT_TRUE(Settle(*page));
+    EXPECT_EQ(Status(*page), kSaveFailText) << "the refusal stays after the walk";
     ASSERT_EQ(page->MulSSIDListView->ItemCount(), 8);
     for (int i = 0; i < 8; ++i) EXPECT_EQ(page->MulSSIDListView->Item(i)->SubItem(0), std::to_string(i + 1));
-    EXPECT_EQ(Listed(*page).size(), 5u);
+    EXPECT_EQ(Listed(*page).size(), 4u);
     EXPECT_EQ(Dialogs().PendingCount(), 0u);
 }
 
@@ -739,6 +749,93 @@ TEST_F(MultiSsidPageTest, APriorityThePageUntickedItselfIsNotWritten) {
     page->ApplyBtn->Click();
     ASSERT_TRUE(Settle(*page));
     EXPECT_EQ(Sets(), Pdus{"dot11MssidState=0 dot11MssidPriorityState=0"});
+}
+
+}  // namespace
+
+namespace {
+
+// Add writes the SSID table twice for every security but WPA-Personal:
+// either write refused fails the press, names the write that was not taken,
+// and stays in the status line after the walk that follows.
+TEST_F(MultiSsidPageTest, EitherRefusedTableWriteOfAnAddStaysAFailure) {
+    struct Security {
+        const char* name;
+        int ssid;
+        std::function<void(TFM_MultiSSIDNewForm&)> choose;
+    } const securities[] = {
+        {"Open System", 2, [](TFM_MultiSSIDNewForm& page) { page.Ed_SSID->SetText("open2"); }},
+        {"WEP", 2,
+         [](TFM_MultiSSIDNewForm& page) {
+             page.Ed_SSID->SetText("wep2");
+             pagetest::Pick(page.CB_MssidEncryption, "Enabled");
+             pagetest::Pick(page.CB_DefaultKey, "Second");
+             page.Ed_Key->SetText("abcde");
+             page.Ed_ConfirmKey->SetText("abcde");
+         }},
+        {"WPA-Enterprise", 1,
+         [](TFM_MultiSSIDNewForm& page) { pagetest::Pick(page.CB_SSIDSecurityMode, "WPA-Enterprise"); }},
+        {"802.1x", 1, [](TFM_MultiSSIDNewForm& page) { pagetest::Pick(page.CB_SSIDSecurityMode, "802.1x"); }},
+    };
+    for (const Security& security : securities) {
+        for (const int refused : {1, 2}) {
+            const std::string write = "SSID " + std::to_string(security.ssid) + " (write " + std::to_string(refused) +
+                                      " of 2)";
+            SCOPED_TRACE(std::string(security.name) + ": " + write + " refused");
+            RestartSim({"--mask-secrets", "--fixture", Fixture("multissid")});
+            pagetest::OpenedPage<TFM_MultiSSIDNewForm> page(FM_MultiSSIDNewForm);
+            ASSERT_TRUE(Settle(*page));
+            Choose(*page, security.ssid);
+            security.choose(*page);
+            Control("error " + pagetest::DeviceOid(Row("3", security.ssid)) + " genErr" +
+                    (refused == 2 ? " after 1" : ""));
+            Add(*page);
+            int tableWrites = 0;
+            for (const std::string& set : Sets()) tableWrites += set.find("dot11MssidSsid=") != std::string::npos;
+            EXPECT_EQ(tableWrites, 2) << "the other write still goes out";
+            const std::string status = Status(*page);
+            EXPECT_EQ(status.rfind(kSaveFailText, 0), 0u) << status;
+            EXPECT_NE(status.find("Not written: " + write), std::string::npos) << status;
+            EXPECT_EQ(status.find("OK"), std::string::npos) << status;
+        }
+    }
+}
+
+// A visibility, WMM, priority or key-change start week the lists cannot show
+// is shown as no choice, named by its field with the device's value, and
+// kept by Add unless the user picks one.
+TEST_F(MultiSsidPageTest, AChoiceTheListsLackIsNamedAndKept) {
+    struct Case {
+        const char* field;
+        const char* column;
+        const char* named;  // in the status line
+        ui::ComboBox* TFM_MultiSSIDNewForm::*combo;
+    } const cases[] = {
+        {"visibility", "4", "SSID Visibility: 7", &TFM_MultiSSIDNewForm::CB_SsidBroadcast},
+        {"WMM", "14", "WMM(Wi-Fi Multimedia): 7", &TFM_MultiSSIDNewForm::CB_WMM},
+        {"priority", "16", "Priority: 9", &TFM_MultiSSIDNewForm::Cbox_Priority},
+        {"start week", "18", "Activated From: 9", &TFM_MultiSSIDNewForm::CB_TimeWeek},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        RestartSim({"--mask-secrets", "--fixture", Fixture("multissid")});
+        SetValue("E.3.3.1.1.2.1", "1");  // priority on: the priority list is shown and written
+        SetValue(Row("17", 1), "1");     // periodic key change: the start week is shown
+        const std::string held = std::string(c.named).substr(std::string(c.named).rfind(' ') + 1);
+        SetValue(Row(c.column, 1), held);
+        pagetest::OpenedPage<TFM_MultiSSIDNewForm> page(FM_MultiSSIDNewForm);
+        ASSERT_TRUE(Settle(*page));
+        Choose(*page, 1);
+        EXPECT_EQ(((*page).*c.combo)->ItemIndex(), -1);
+        EXPECT_NE(Status(*page).find(NotUnderstoodPrefix), std::string::npos) << Status(*page);
+        EXPECT_NE(Status(*page).find(c.named), std::string::npos) << Status(*page);
+        page->Ed_SSID->SetText("renamed");
+        Dialogs().ExpectBox("Warning", kNewKeyText, ui::Answer::Ok);
+        Add(*page);
+        ASSERT_EQ(Sets().size(), 1u);
+        EXPECT_NE(Sets()[0].find("dot11MssidSsid=renamed"), std::string::npos) << Sets()[0];
+        EXPECT_EQ(Value(Row(c.column, 1)), held);
+    }
 }
 
 }  // namespace

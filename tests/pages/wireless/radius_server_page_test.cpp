@@ -158,7 +158,6 @@ TEST_F(RadiusPageTest, AReplacementDeletesTheStoredAccountThenAddsTheNewValues) 
         << "the delete carries no password the user left alone";
     EXPECT_EQ(Listed(*page), (Texts{"bob|Disable", "alice2|Disable"}));
     EXPECT_EQ(Status(*page), "Save OK!");
-    EXPECT_FALSE(page->ReplacePending);
 
     // A changed password goes with both halves.
     Select(*page, 0);
@@ -194,7 +193,6 @@ TEST_F(RadiusPageTest, AFailedDeleteEndsTheReplacementAndNoLaterWriteReplaysIt) 
     Act(*page, page->Bt_RadiusAdd);
     EXPECT_EQ(Logged("SET").size(), 1u) << "no add after the failed delete";
     EXPECT_NE(Status(*page).find("General Error"), std::string::npos) << Status(*page);
-    EXPECT_FALSE(page->ReplacePending);
     EXPECT_EQ(page->Ed_Name->Text(), "alice2") << "the typed values stay for another try";
 
     // A plain add afterwards is one add, with its own values only.
@@ -204,6 +202,30 @@ TEST_F(RadiusPageTest, AFailedDeleteEndsTheReplacementAndNoLaterWriteReplaysIt) 
     EXPECT_EQ(Sets(), Texts{"dot11LocalRadiusUserName=carol dot11LocalRadiusPassword=carolpass "
                             "dot11LocalRadiusNodeStatus=1 dot11LocalRadiusAction=1"});
     EXPECT_EQ(Listed(*page), (Texts{"alice|Enable", "bob|Disable", "carol|Enable"}));
+}
+
+// The stored account was deleted and its new values refused: the box and
+// the status line name the account now gone, and the list read again no
+// longer has it.
+TEST_F(RadiusPageTest, ARewriteWhoseAddIsRefusedNamesTheAccountThatIsGone) {
+    ASSERT_TRUE(Started());
+    UseAccounts();
+    OpenedPage<TFM_LRADIUSSer> page(FM_LRADIUSSer);
+    ASSERT_TRUE(Settle(*page));
+    Control(std::string("error ") + DeviceOid(kAction) + " genErr after 1");
+    Select(*page, 0);
+    page->Ed_Name->SetText("alice2");
+    Dialogs().ExpectBox("Error",
+                        "The account \"alice\" was deleted, but its changed settings could not be added: "
+                        "(SNMP) Cannot perform operation, General Error!",
+                        ui::Answer::Ok);
+    Act(*page, page->Bt_RadiusAdd);
+    EXPECT_EQ(Logged("SET").size(), 2u);
+    EXPECT_EQ(Listed(*page), Texts{"bob|Disable"});
+    EXPECT_NE(Status(*page).find("Not written: the changed account \"alice\", deleted and not added again."),
+              std::string::npos)
+        << Status(*page);
+    EXPECT_EQ(Status(*page).find("OK"), std::string::npos) << Status(*page);
 }
 
 TEST_F(RadiusPageTest, DeleteRemovesTheLoadedAccount) {
@@ -220,8 +242,8 @@ TEST_F(RadiusPageTest, DeleteRemovesTheLoadedAccount) {
     Select(*page, 1);
     Dialogs().ExpectBox("Warning", kDeleteQuestion, ui::Answer::Ok);
     Act(*page, page->Bt_RadiusDel);
-    EXPECT_EQ(Sets(), Texts{"dot11LocalRadiusUserName=bob dot11LocalRadiusPassword=bobpassword "
-                            "dot11LocalRadiusNodeStatus=0 dot11LocalRadiusAction=0"});
+    EXPECT_EQ(Sets(), Texts{"dot11LocalRadiusUserName=bob dot11LocalRadiusNodeStatus=0 dot11LocalRadiusAction=0"})
+        << "the delete carries no password the user left alone";
     EXPECT_EQ(Listed(*page), Texts{"alice|Enable"});
     EXPECT_EQ(Status(*page), "Delete OK!");
 }
@@ -245,12 +267,11 @@ TEST_F(RadiusPageTest, DeleteNamesTheChosenAccountBetweenFreeRows) {
     Select(*page, 1);
     Dialogs().ExpectBox("Warning", kDeleteQuestion, ui::Answer::Ok);
     Act(*page, page->Bt_RadiusDel);
-    EXPECT_EQ(Sets(), Texts{"dot11LocalRadiusUserName=dave dot11LocalRadiusPassword=davepass1 "
-                            "dot11LocalRadiusNodeStatus=1 dot11LocalRadiusAction=0"});
+    EXPECT_EQ(Sets(), Texts{"dot11LocalRadiusUserName=dave dot11LocalRadiusNodeStatus=1 dot11LocalRadiusAction=0"});
     EXPECT_EQ(Listed(*page), (Texts{"carol|Enable", "erin|Enable"}));
 }
 
-TEST_F(RadiusPageTest, ClosingWithAWriteOutstandingLeavesNothingBehind) {
+TEST_F(RadiusPageTest, ClosingWithTheReadAfterAWriteOutstandingLeavesNothingBehind) {
     ASSERT_TRUE(Started());
     UseAccounts();
     OpenedPage<TFM_LRADIUSSer> page(FM_LRADIUSSer);
@@ -259,7 +280,7 @@ TEST_F(RadiusPageTest, ClosingWithAWriteOutstandingLeavesNothingBehind) {
     Select(*page, 0);
     page->Ed_Name->SetText("alice2");
     page->Bt_RadiusAdd->Click();
-    ASSERT_TRUE(page->RadiusUserRequest->busy);
+    ASSERT_TRUE(page->RadiusListRequest->busy) << "the list is read again after the rewrite";
     page.Close();
     RunFor(600);
     EXPECT_EQ(FM_LRADIUSSer, nullptr);

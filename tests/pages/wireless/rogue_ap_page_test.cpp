@@ -317,7 +317,8 @@ TEST_F(RoguePageTest, AScanThatFailsLeavesThePageUsableAndClosable) {
     page->Btn_Detect->Click();
     ASSERT_TRUE(Settle(*page));
     EXPECT_TRUE(Logged("GETNEXT").empty()) << "no walk after a refused scan";
-    EXPECT_EQ(Status(*page), MessageText(kGenErr));
+    EXPECT_NE(Status(*page).find(MessageText(kGenErr)), std::string::npos) << Status(*page);
+    EXPECT_NE(Status(*page).find("Not written: survey refresh."), std::string::npos) << Status(*page);
     EXPECT_TRUE(page->Btn_Detect->Enabled());
     EXPECT_TRUE(page->Btn_Apply->Enabled());
     EXPECT_TRUE(CanClose(*page));
@@ -339,19 +340,21 @@ TEST_F(RoguePageTest, AScanThatFailsLeavesThePageUsableAndClosable) {
     page->Btn_SetNeigh->Click();
     ASSERT_TRUE(Settle(*page));
     EXPECT_EQ(page->AP_UserListView->Item(3)->Caption(), "new");
-    EXPECT_EQ(Status(*page), MessageText(kGenErr));
+    EXPECT_NE(Status(*page).find(MessageText(kGenErr)), std::string::npos) << Status(*page);
+    EXPECT_NE(Status(*page).find("Not written: add to neighborhood."), std::string::npos) << Status(*page);
+    EXPECT_EQ(Status(*page).find("Get OK!"), std::string::npos) << Status(*page);
 
     // The scan itself goes unanswered.
     page->RefreshRequest->request.timeout = 10;
     Control("drop 2 after 1");
     page->Btn_Detect->Click();
     ASSERT_TRUE(Settle(*page));
-    EXPECT_EQ(Status(*page), MessageText(VK_ERR_TIMEOUT));
+    EXPECT_NE(Status(*page).find(MessageText(VK_ERR_TIMEOUT)), std::string::npos) << Status(*page);
     EXPECT_TRUE(page->Btn_Detect->Enabled());
 }
 
-// The page goes while a scan runs: its notice goes with it, and the scan's
-// answers reach nothing.
+// The page goes while the scan's walk runs: its notice goes with it, and the
+// walk's answers reach nothing.
 TEST_F(RoguePageTest, AnswersAfterThePageWentReachNothing) {
     ASSERT_TRUE(Started());
     OpenedPage<TFM_RogueAP> page(FM_RogueAP);
@@ -359,11 +362,11 @@ TEST_F(RoguePageTest, AnswersAfterThePageWentReachNothing) {
     Control("scandelay 100");
     Control("clearlog");
     page->Btn_Detect->Click();
-    ASSERT_TRUE(page->RefreshRequest->busy);
+    ASSERT_TRUE(page->SurveyRequest->busy);
     page.Close();
     RunFor(300);
+    EXPECT_EQ(FM_RogueAP, nullptr);
     EXPECT_EQ(wirelesstest::Named(Logged("SET")), Texts{"dot11RogueApSurveyRefresh=1"});
-    EXPECT_TRUE(Logged("GETNEXT").empty()) << "no walk follows the scan";
 }
 
 TEST_F(RoguePageTest, TheMenuEntryOpensThePageWhichClosesOnceTheSurveyIsIn) {

@@ -303,6 +303,9 @@ TEST_F(SchedulePageTest, AChangeWhoseAddIsRefusedNamesTheRuleThatIsGone) {
     EXPECT_EQ(Logged("SET").size(), 2u);
     EXPECT_EQ(Listed(*page), Texts{"night|SSID5|Lab|All Week|22:00-6:00+|off|-"});
     EXPECT_NE(Status(*page).find("General Error"), std::string::npos) << Status(*page);
+    EXPECT_NE(Status(*page).find("Not written: the changed rule \"office\", deleted and not added again."),
+              std::string::npos)
+        << Status(*page);
 }
 
 TEST_F(SchedulePageTest, AChangeWhoseDeleteIsRefusedAddsNothing) {
@@ -496,7 +499,7 @@ TEST_F(SchedulePageTest, WirelessClientModeLocksTheStatus) {
     EXPECT_FALSE(page->Btn_Add->Enabled());
 }
 
-TEST_F(SchedulePageTest, ClosingWithARuleWriteOutstandingLeavesNothingBehind) {
+TEST_F(SchedulePageTest, ClosingWithTheReadAfterAnAddOutstandingLeavesNothingBehind) {
     ASSERT_TRUE(Started());
     OpenWithRules();
     OpenedPage<TFM_Scheduling> page(FM_Scheduling);
@@ -507,7 +510,7 @@ TEST_F(SchedulePageTest, ClosingWithARuleWriteOutstandingLeavesNothingBehind) {
     page->CheckBox_AllDay->SetChecked(true);
     page->CheckBox_Sun->SetChecked(true);
     page->Btn_Add->Click();
-    ASSERT_TRUE(page->RuleRequest->busy);
+    ASSERT_TRUE(page->ListRequest->busy) << "the list is read again after the add";
     page.Close();
     RunFor(600);
     EXPECT_EQ(FM_Scheduling, nullptr);

@@ -140,7 +140,8 @@ TEST_F(WlanPartitionPageTest, AFailedWriteIsReported) {
     OpenedPage<TFM_WLANPart> page(FM_WLANPart);
     Control("error " + pagetest::DeviceOid(kPrimary) + " genErr");
     Save(*page);
-    EXPECT_EQ(Status(*page), "Setting Error!");
+    EXPECT_EQ(Status(*page).rfind("Setting Error!", 0), 0u) << Status(*page);
+    EXPECT_NE(Status(*page).find("Not written: partition settings."), std::string::npos) << Status(*page);
     Save(*page);
     EXPECT_EQ(Status(*page), "Setting Success!");
 }
