@@ -128,23 +128,26 @@ std::string VkSNMPRequest::BaseOid(int item) const {
     return vars.instance.empty() ? oid : oid + "." + vars.instance;
 }
 
-std::vector<VkSNMPVarBind> VkSNMPRequest::BuildPdu(int mode) {
-    if (mode == 1 && (vars.kind == SVT_SV || vars.kind == MVT_SV)) RaiseError(VK_ERR_GETNEXT_SINGLE);
-    if (mode == 2 && vars.kind > MVT_UMV) RaiseError(VK_ERR_BAD_LIST_KIND);
-    std::string rowIndex = mode == 2 && IsTableKind() ? BuildRowIndex() : std::string();
+std::vector<VkSNMPVarBind> VkSNMPRequest::BuildPdu(PduPurpose purpose) {
+    const bool first = purpose == PduPurpose::firstRead;
+    const bool next = purpose == PduPurpose::nextRead;
+    const bool write = purpose == PduPurpose::write;
+    if (next && (vars.kind == SVT_SV || vars.kind == MVT_SV)) RaiseError(VK_ERR_GETNEXT_SINGLE);
+    if (write && vars.kind > MVT_UMV) RaiseError(VK_ERR_BAD_LIST_KIND);
+    std::string rowIndex = write && IsTableKind() ? BuildRowIndex() : std::string();
     // What LeaveOutOfNextWrite marked holds for this write only.
     std::vector<bool> leftOut;
-    if (mode == 2) leftOut.swap(leftOut_);
+    if (write) leftOut.swap(leftOut_);
     std::vector<VkSNMPVarBind> bindings;
     for (int i = 0; i < vars.Count(); ++i) {
         VkSNMPVarItem& item = *vars.Item(i);
         std::string oid;
-        if (mode == 0 && vars.IsRequested(i)) {
+        if (first && vars.IsRequested(i)) {
             item.instanceOid.clear();
             oid = BaseOid(i) + (vars.kind == SVT_SV ? ".0" : "");
-        } else if (mode == 1 && vars.IsRequested(i)) {
+        } else if (next && vars.IsRequested(i)) {
             oid = item.instanceOid;
-        } else if (mode == 2 && vars.IsWritable(i) && !(IsTableKind() && i < vars.keyCount) &&
+        } else if (write && vars.IsWritable(i) && !(IsTableKind() && i < vars.keyCount) &&
                    !Marked(leftOut, i)) {
             if (vars.kind == SVT_SV) oid = BaseOid(i) + ".0";
             else if (vars.kind == MVT_SV) oid = BaseOid(i);
@@ -154,7 +157,7 @@ std::vector<VkSNMPVarBind> VkSNMPRequest::BuildPdu(int mode) {
         }
         VkSNMPVarBind binding;
         binding.oid = ParseOrRaise(oid);
-        if (mode == 2) ValueToVb(i, binding);
+        if (write) ValueToVb(i, binding);
         bindings.push_back(std::move(binding));
     }
     return bindings;
@@ -179,20 +182,19 @@ void VkSNMPRequest::DecodeRowIndex(const std::string& suffix) {
     }
 }
 
-int VkSNMPRequest::ReadOperation() const {
+bool VkSNMPRequest::ReadOperation(VkSnmpOperation& operation) const {
     switch (vars.kind) {
-    case SVT_SV: return static_cast<int>(VkSnmpOperation::get);
-    case MVT_SV:
-        return static_cast<int>(useGetNext ? VkSnmpOperation::getNext : VkSnmpOperation::get);
+    case SVT_SV: operation = VkSnmpOperation::get; return true;
+    case MVT_SV: operation = useGetNext ? VkSnmpOperation::getNext : VkSnmpOperation::get; return true;
     case MVT_FMV:
-    case MVT_UMV: return static_cast<int>(VkSnmpOperation::getNext);
+    case MVT_UMV: operation = VkSnmpOperation::getNext; return true;
     }
-    return -1;
+    return false;
 }
 
-VkSnmpPduContent VkSNMPRequest::MakePdu(int operation, std::vector<VkSNMPVarBind> bindings) const {
+VkSnmpPduContent VkSNMPRequest::MakePdu(VkSnmpOperation operation, std::vector<VkSNMPVarBind> bindings) const {
     VkSnmpPduContent pdu;
-    pdu.operation = static_cast<VkSnmpOperation>(operation);
+    pdu.operation = operation;
     pdu.securityLevel = securityLevel;
     pdu.contextName = contextName;
     pdu.contextEngineID = contextEngineID;
@@ -363,9 +365,9 @@ bool VkSNMPRequest::GetSync(bool& ok, bool first) {
         return false;
     }
     VkSnmpTarget target = MakeTarget();
-    std::vector<VkSNMPVarBind> sent = BuildPdu(first ? 0 : 1);
-    int operation = ReadOperation();
-    if (operation < 0) {
+    std::vector<VkSNMPVarBind> sent = BuildPdu(first ? PduPurpose::firstRead : PduPurpose::nextRead);
+    VkSnmpOperation operation;
+    if (!ReadOperation(operation)) {
         ok = false;
         Report(VK_ERR_BAD_LIST_KIND);
         return false;
@@ -395,9 +397,9 @@ bool VkSNMPRequest::GetSync(bool& ok, bool first) {
 void VkSNMPRequest::GetAsync(VkSNMPResultCallback callback, void* userData, bool first) {
     if (!enabled) return;
     VkSnmpTarget target = MakeTarget();
-    std::vector<VkSNMPVarBind> sent = BuildPdu(first ? 0 : 1);
-    int operation = ReadOperation();
-    if (operation < 0) {
+    std::vector<VkSNMPVarBind> sent = BuildPdu(first ? PduPurpose::firstRead : PduPurpose::nextRead);
+    VkSnmpOperation operation;
+    if (!ReadOperation(operation)) {
         Report(VK_ERR_BAD_LIST_KIND);
         return;
     }
@@ -414,6 +416,16 @@ void VkSNMPRequest::GetAsync(VkSNMPResultCallback callback, void* userData, bool
     SendAsync(target, MakePdu(operation, std::move(sent)), std::move(context));
 }
 
+std::vector<VkSNMPVarBind> VkSNMPRequest::WriteBindings(const std::string& selection,
+                                                       const std::vector<std::string>* values) {
+    std::vector<ItemState> saved = Snapshot(vars);
+    ApplySelection(selection, values);
+    for (int i = 0; i < vars.Count(); ++i) ApplyExpression(i, false);
+    std::vector<VkSNMPVarBind> bindings = BuildPdu(PduPurpose::write);
+    Restore(vars, saved);
+    return bindings;
+}
+
 bool VkSNMPRequest::SetSync(bool& ok, bool readBack, const std::string& selection,
                             const std::vector<std::string>* values) {
     ok = true;
@@ -422,20 +434,14 @@ bool VkSNMPRequest::SetSync(bool& ok, bool readBack, const std::string& selectio
         ok = false;
         return false;
     }
-    std::vector<ItemState> saved = Snapshot(vars);
-    ApplySelection(selection, values);
-    for (int i = 0; i < vars.Count(); ++i) ApplyExpression(i, false);
-    VkSnmpTarget target = MakeTarget();
-    std::vector<VkSNMPVarBind> sent = BuildPdu(2);
+    const VkSnmpTarget target = MakeTarget();
+    std::vector<VkSNMPVarBind> sent = WriteBindings(selection, values);
     if (sent.empty()) {
-        Restore(vars, saved);
         ok = false;
         Report(VK_ERR_NOTHING_TO_WRITE, kNothingToWriteText);
         return false;
     }
-    VkSnmpOutcome outcome =
-        snmpengine::Exchange(target, MakePdu(static_cast<int>(VkSnmpOperation::set), sent));
-    Restore(vars, saved);
+    VkSnmpOutcome outcome = snmpengine::Exchange(target, MakePdu(VkSnmpOperation::set, sent));
     int code = MapSNMPStatus(outcome.status).code;
     if (code != 0) {
         ok = false;
@@ -452,12 +458,8 @@ void VkSNMPRequest::SetAsync(VkSNMPResultCallback callback, void* userData, bool
         leftOut_.clear();
         return;
     }
-    std::vector<ItemState> saved = Snapshot(vars);
-    ApplySelection(selection, values);
-    for (int i = 0; i < vars.Count(); ++i) ApplyExpression(i, false);
-    VkSnmpTarget target = MakeTarget();
-    std::vector<VkSNMPVarBind> sent = BuildPdu(2);
-    Restore(vars, saved);
+    const VkSnmpTarget target = MakeTarget();
+    std::vector<VkSNMPVarBind> sent = WriteBindings(selection, values);
     if (sent.empty()) return Report(VK_ERR_NOTHING_TO_WRITE, kNothingToWriteText);
     VkSNMPAsyncContext context;
     context.isRead = readBack;
@@ -466,8 +468,7 @@ void VkSNMPRequest::SetAsync(VkSNMPResultCallback callback, void* userData, bool
         if (callback) callback(data, result, list);
     };
     context.userData = userData;
-    SendAsync(target, MakePdu(static_cast<int>(VkSnmpOperation::set), std::move(sent)),
-              std::move(context));
+    SendAsync(target, MakePdu(VkSnmpOperation::set, std::move(sent)), std::move(context));
 }
 
 void VkSNMPRequest::SendAsync(const VkSnmpTarget& target, const VkSnmpPduContent& pdu,

@@ -149,9 +149,13 @@ public:
     // allowed step still gives a row.
     int32_t maxWalkSteps = 10000;
 
+    // What a PDU the request builds is for: the first read of its variables
+    // (a walk's first step too), the next step of a walk, or a write.
+    enum class PduPurpose { firstRead, nextRead, write };
+
     // Internal steps (public for the control-bound requests and tests).
     VkSnmpTarget MakeTarget() const;
-    std::vector<VkSNMPVarBind> BuildPdu(int mode);
+    std::vector<VkSNMPVarBind> BuildPdu(PduPurpose purpose);
     void DecodeRowIndex(const std::string& suffix);
     std::string BuildRowIndex();
     void OnAsyncResponse(const VkSNMPAsyncContext& context, const VkSnmpOutcome& outcome);
@@ -161,9 +165,12 @@ private:
 
     bool IsTableKind() const;
     std::string BaseOid(int item) const;
-    VkSnmpPduContent MakePdu(int operation, std::vector<VkSNMPVarBind> bindings) const;
-    // The operation a read of this list uses; -1 for a kind outside 0..3.
-    int ReadOperation() const;
+    VkSnmpPduContent MakePdu(VkSnmpOperation operation, std::vector<VkSNMPVarBind> bindings) const;
+    // The operation a read of this list uses; false for a kind outside 0..3.
+    bool ReadOperation(VkSnmpOperation& operation) const;
+    // The bindings a write sends, from the variables as the selection and
+    // their expressions make them; the variables are put back as they were.
+    std::vector<VkSNMPVarBind> WriteBindings(const std::string& selection, const std::vector<std::string>* values);
     // Counts a failure and reports it; text "" stands for the code's text.
     void Report(int code, const std::string& text = std::string());
     // The failure text of a write: the code's text, and writeNote after a

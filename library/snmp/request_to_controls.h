@@ -34,7 +34,7 @@
 // page can refuse to write back values it never read.
 //
 // The virtual operations keep their slot order; subclasses append theirs.
-// There is no virtual destructor: owners delete through the most derived
+// The destructor is virtual: an owner may delete a request through this
 // type. Answers that arrive while the object is being destroyed are dropped.
 
 #include <cstdint>

@@ -14,7 +14,7 @@ const char* const NotReadPrefix = "Not read from the device: ";
 const char* const NotUnderstoodPrefix = "Values the module does not understand, kept unless you change them: ";
 
 struct PageGroups::Group {
-    std::unique_ptr<VkSNMPRequest2Edits, Deleter> request;
+    std::unique_ptr<VkSNMPRequest2Edits> request;  // deleted through its virtual destructor
     std::string name;
     bool readFailed = false;    // the last synchronous read failed
     uint64_t lastLoad = 0;      // the load that last asked for it
@@ -35,8 +35,8 @@ PageGroups::~PageGroups() {
     removed_.clear();
 }
 
-VkSNMPRequest2Edits& PageGroups::Adopt(VkSNMPRequest2Edits* request, Deleter deleter, const GroupSpec& spec) {
-    auto group = std::make_unique<Group>(Group{{request, deleter}, spec.name});
+VkSNMPRequest2Edits& PageGroups::Adopt(VkSNMPRequest2Edits* request, const GroupSpec& spec) {
+    auto group = std::make_unique<Group>(Group{std::unique_ptr<VkSNMPRequest2Edits>(request), spec.name});
     request->async = spec.async;
     if (spec.timeout > 0) request->request.timeout = spec.timeout;
     request->request.vars = VkSNMPVarList(spec.table, spec.kind, spec.keyCount);

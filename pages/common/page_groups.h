@@ -167,9 +167,7 @@ public:
 
 private:
     struct Group;
-    using Deleter = void (*)(VkSNMPRequest2Controls*);
-
-    VkSNMPRequest2Edits& Adopt(VkSNMPRequest2Edits* request, Deleter deleter, const GroupSpec& spec);
+    VkSNMPRequest2Edits& Adopt(VkSNMPRequest2Edits* request, const GroupSpec& spec);
     Group* Find(const VkSNMPRequest2Controls& group);
     const Group* Find(const VkSNMPRequest2Controls& group) const;
     void RecordFailure(Group& group, int code);
@@ -197,7 +195,7 @@ template <class Request>
 Request& PageGroups::Make(Request*& slot, const GroupSpec& spec) {
     Remove(slot);
     slot = new Request(page_);
-    Adopt(slot, [](VkSNMPRequest2Controls* made) { delete static_cast<Request*>(made); }, spec);
+    Adopt(slot, spec);
     return *slot;
 }
 

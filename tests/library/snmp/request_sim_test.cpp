@@ -226,7 +226,7 @@ TEST(RequestPdu, ATableListWithoutIndexColumnsWritesAtInstanceZero) {
     request.vars.Item(0)->access = VkSNMPAccess::invalid;
     request.vars.Item(2)->access = VkSNMPAccess::invalid;
     request.vars.Item(1)->value = "5";
-    const std::vector<VkSNMPVarBind> pdu = request.BuildPdu(2);
+    const std::vector<VkSNMPVarBind> pdu = request.BuildPdu(VkSNMPRequest::PduPurpose::write);
     ASSERT_EQ(pdu.size(), 1u);
     EXPECT_EQ(OidToText(pdu[0].oid), ROOT ".5.1.2.0");
 }
