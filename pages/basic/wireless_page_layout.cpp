@@ -374,8 +374,14 @@ void TFM_Wirless::ArrangePage() {
             StackForm(*this, h1, cloneTop + kMacCloneGroupHeight + 5);
             break;
         }
-        case Mode::Unknown:
+        case Mode::Unknown: {
+            // A mode not read (a silent device, an agent without the radio's
+            // objects): the access point's layout, its fields as read.
+            ShowControls({GroupBox3, GroupBox4, GroupBox7}, false);
+            const int height = ArrangeSecurityGroup(*this, mode, h1 + 5);
+            StackForm(*this, h1, 5 + height + 30);
             break;
+        }
     }
     ApplyChannelWidthRule();
 }

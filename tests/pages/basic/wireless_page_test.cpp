@@ -432,8 +432,29 @@ TEST_F(WirelessPageTest, TheLoadStopsAtTheFirstReadTheDeviceDoesNotAnswer) {
     EXPECT_EQ(page->CB_APMode->Text(), "Access Point");
 }
 
-// A mode and an authentication that were not read show no choice: against
-// a silent device and against an agent without the radio's objects.
+// A page whose mode was not read still shows one layout: its visible groups
+// stand apart, and the form fits a 1366x768 screen.
+void ExpectOneLayout(TFM_Wirless& page) {
+    EXPECT_LE(page.Height(), 700);
+    // The groups on the page's tab; the clone group lies on the form below it.
+    std::vector<ui::GroupBox*> shown;
+    for (ui::GroupBox* box : {page.GroupBox1, page.GroupBox3, page.GroupBox4, page.GroupBox5, page.GroupBox6})
+        if (box->Visible()) shown.push_back(box);
+    EXPECT_TRUE(!page.GroupBox7->Visible() ||
+                page.GroupBox7->Top() >= page.PC_Wirless->Top() + page.PC_Wirless->Height());
+    for (size_t a = 0; a < shown.size(); ++a)
+        for (size_t b = a + 1; b < shown.size(); ++b) {
+            const bool apart = shown[a]->Top() + shown[a]->Height() <= shown[b]->Top() ||
+                               shown[b]->Top() + shown[b]->Height() <= shown[a]->Top() ||
+                               shown[a]->Left() + shown[a]->Width() <= shown[b]->Left() ||
+                               shown[b]->Left() + shown[b]->Width() <= shown[a]->Left();
+            EXPECT_TRUE(apart) << shown[a]->Caption() << " over " << shown[b]->Caption();
+        }
+}
+
+// A mode and an authentication that were not read show no choice, in one
+// layout: against a silent device and against an agent without the radio's
+// objects.
 TEST_F(WirelessPageTest, ModeAndAuthenticationNotReadShowNoChoice) {
     ASSERT_TRUE(Started());
     ShortenTimeouts();
@@ -443,12 +464,16 @@ TEST_F(WirelessPageTest, ModeAndAuthenticationNotReadShowNoChoice) {
         ASSERT_EQ(Status(*page), DeviceSilentText);
         EXPECT_EQ(page->CB_APMode->ItemIndex(), -1) << page->CB_APMode->Text();
         EXPECT_EQ(page->CB_SecurityMode->ItemIndex(), -1) << page->CB_SecurityMode->Text();
+        ExpectOneLayout(*page);
+        SavePicture(*page, "wireless-silent");
     }
     RestartSimWithout(std::vector<std::string>{"dot11ApMode", "dot11Authentication"}, {});
     OpenedPage<TFM_Wirless> page(FM_Wirless);
     ASSERT_FALSE(page->BasicRequest->lastReadOk);
     EXPECT_EQ(page->CB_APMode->ItemIndex(), -1) << page->CB_APMode->Text();
     EXPECT_EQ(page->CB_SecurityMode->ItemIndex(), -1) << page->CB_SecurityMode->Text();
+    ExpectOneLayout(*page);
+    SavePicture(*page, "wireless-mode-not-read");
 }
 
 TEST_F(WirelessPageTest, AGroupTheDeviceLacksIsNamedAndTheRestIsRead) {
