@@ -131,6 +131,8 @@ private:
     void PressNext(size_t next) {
         if (page_ == nullptr || next == stop_.presses.size()) return Finish();
         const Press& press = stop_.presses[next];
+        visit_.beforePress.push_back(next == 0 ? visit_.before : DeviceValues(sim_));
+        setLinesBeforePress_.push_back(SetLines().size());
         if (press.before) press.before(*page_);
         if (hooks_.beforePress) hooks_.beforePress(next, *page_);
         auto* button = page_->findChild<QAbstractButton*>(QString::fromStdString(press.button));
@@ -150,9 +152,20 @@ private:
             "a press kept the page busy");
     }
 
-    void Finish() {
+    std::vector<std::string> SetLines() {
+        std::vector<std::string> sets;
         for (const std::string& line : sim_.Control("log").lines)
-            if (line.rfind("SET ", 0) == 0) visit_.sets.push_back(line);
+            if (line.rfind("SET ", 0) == 0) sets.push_back(line);
+        return sets;
+    }
+
+    void Finish() {
+        visit_.sets = SetLines();
+        for (size_t line = 0; line < visit_.sets.size(); ++line) {
+            size_t press = 0;
+            while (press + 1 < setLinesBeforePress_.size() && setLinesBeforePress_[press + 1] <= line) ++press;
+            visit_.pressOfSet.push_back(press);
+        }
         visit_.after = DeviceValues(sim_);
         const std::vector<SentValue>& sent = SentValues();
         visit_.sent.assign(sent.begin() + static_cast<long>(journalFrom_ <= sent.size() ? journalFrom_ : 0), sent.end());
@@ -177,6 +190,7 @@ private:
     Visit visit_;
     QPointer<QWidget> page_;
     size_t journalFrom_ = 0;  // the write journal's length once the page had loaded
+    std::vector<size_t> setLinesBeforePress_;  // SET lines logged before each press
     bool over_ = false;
 };
 
@@ -313,12 +327,18 @@ bool SentByRule(const Visit& visit, const std::string& oid) {
 
 std::vector<std::string> ChangedBindings(const Visit& visit, const PageStop& stop) {
     std::vector<std::string> changed;
-    for (const std::string& set : visit.sets) {
+    for (size_t k = 0; k < visit.sets.size(); ++k) {
+        const std::string& set = visit.sets[k];
+        // What the device held when the press that sent it began: an earlier
+        // press may have moved rows.
+        const size_t press = k < visit.pressOfSet.size() ? visit.pressOfSet[k] : 0;
+        const std::map<std::string, std::string>& held =
+            press < visit.beforePress.size() ? visit.beforePress[press] : visit.before;
         for (const std::string& binding : Bindings(set)) {
             const std::string oid = binding.substr(0, binding.find('='));
             if (ActingCommand(oid) || Listed(stop.writtenByDesign, oid) || SentByRule(visit, oid)) continue;
-            auto held = visit.before.find(oid);
-            const std::string before = held == visit.before.end() ? "<no such object>" : held->second;
+            auto found = held.find(oid);
+            const std::string before = found == held.end() ? "<no such object>" : found->second;
             if (binding != before && !SameMacValue(binding, before))
                 changed.push_back("written " + binding + ", held " + before + ", in: " + set);
         }

@@ -65,6 +65,8 @@ struct Visit {
     std::string loadStatus;                       // the status lines once the load was over
     std::map<std::string, std::string> before;    // every object before the first press, by OID
     std::vector<std::string> sets;                // the SET lines the device logged after it
+    std::vector<size_t> pressOfSet;               // for each SET line, the press that sent it
+    std::vector<std::map<std::string, std::string>> beforePress;  // every object just before each press
     std::vector<std::string> boxes;               // every box, "caption: text"
     std::vector<std::string> statusAfterPress;    // the status lines after each press, joined
     std::vector<size_t> boxCountAfterPress;       // how many boxes there were by the end of each press
