@@ -77,7 +77,10 @@ void TClientInformation::FormCreate(ui::Component*) {
         Groups.BeginLoad();
         if (Groups.Read(*BandRequest)) Lb_Band->SetCaption(ClientBandText(CB_Band->ItemIndex()));
         if (Groups.Silent()) return EndDetection(Groups.LoadText());
+        // The opening's command goes out from the message loop, once the
+        // page shows that it detects.
         StartDetection();
+        ui::Post(this, [this] { SendRefresh(); });
     } catch (const os::Exception& error) {
         EndDetection(error.Message());
     }
@@ -98,15 +101,12 @@ void TClientInformation::MakeGroups() {
 
 // Refresh stays disabled for the whole detection, the one at opening too:
 // a second detection beside a running one would list every station twice.
-// The refresh command goes out from the message loop, once the page shows
-// that it detects.
 void TClientInformation::StartDetection() {
     Busy = true;
     Bt_Rfrsh->SetEnabled(false);
     StatusBar->SetSimpleText(kDetecting);
     User_ListView->ClearItems();
     refreshPending_ = true;
-    ui::Post(this, [this] { SendRefresh(); });
 }
 
 // The refresh command, then the walk of the table the device rebuilt.
@@ -124,6 +124,7 @@ void TClientInformation::SendRefresh() {
 void TClientInformation::Bt_RfrshClick(ui::Component*) {
     if (RefreshRequest == nullptr || Busy) return;
     StartDetection();
+    SendRefresh();
 }
 
 void TClientInformation::Bt_CloseClick(ui::Component*) { Close(); }

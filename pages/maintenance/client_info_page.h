@@ -2,8 +2,9 @@
 // The Client Information page ("Status \ Client Information"): the wireless
 // stations associated with the device now. The device rebuilds its station
 // table only on request, so a detection first gives the refresh command (a
-// write action's command, sent from the message loop once the page shows it
-// detects) and walks the table once the device took it; it runs at opening and on
+// write action's command; the opening's goes out from the message loop, once
+// the page shows that it detects) and walks the table once the device took
+// it; it runs at opening and on
 // "Refresh". The walk fills a hidden list; the visible one shows the stations
 // (free rows left out), numbered 1, 2, 3 ..., with their count in the header.
 //

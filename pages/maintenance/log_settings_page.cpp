@@ -306,7 +306,10 @@ void TLogSetForm::Bt_ApplyClick(ui::Component*) {
     const std::string server = Ed_LogServerIp->Text();
     if (server != shownLogServer_) CB_RemoteLogState->SetItemIndex(server.empty() ? 0 : kEnabled);
     Ed_Schdule->SetText(CB_Schedule->Text());
-    if (server.empty()) Ed_LogServerIp->SetText(kNoAddress);
+    // An empty edit stands for no server, unless it shows a device value the
+    // page did not understand: that one is kept as the device has it.
+    if (server.empty() && !SyslogRequest->KeepsDeviceValue(LogSyslogRow::ServerAddress))
+        Ed_LogServerIp->SetText(kNoAddress);
     WriteGroups(save);
     if (notify) SavedServerIndex = CB_OutServer->ItemIndex();
     EmptyIf(Ed_LogServerIp, kNoAddress);

@@ -325,8 +325,10 @@ void TFM_Time::WriteGroups(WriteAction& save, bool manualPicked) {
                 !manualPicked);
     if (!save.Begin()) return save.ShowEnd(*StatusBar, TimeSetOkText, TimeSetErrorText);
     if (!ntp) Ed_DateTime->SetText(ManualTimeText(ShownManualTime()));
-    // An empty server edit shows the device's unset server.
-    if (Ed_ServerIp->Text().empty()) Ed_ServerIp->SetText(kNoAddress);
+    // An empty server edit shows the device's unset server, unless it shows a
+    // device value the page did not understand: that one is kept.
+    if (Ed_ServerIp->Text().empty() && !SntpRequest->KeepsDeviceValue(TimeSntpRow::ServerAddress))
+        Ed_ServerIp->SetText(kNoAddress);
     {
         WaitNotice notice(this, kNoticeLine1, kNoticeLine2);
         save.Write(*SntpRequest, rows);

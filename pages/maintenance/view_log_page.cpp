@@ -117,6 +117,8 @@ void TLogForm::GetBtnClick(ui::Component*) {
         return;
     }
     ServerEdit->SetText(pcAddress);
+    // A device known silent is not asked: the fetch ends at once.
+    if (DeviceKnownSilent()) return FinishFetch(DeviceSilenceText("the command was not sent."));
     // The last log fetched stays until a new one has arrived whole (the
     // server replaces a file only then): a failed fetch leaves it.
     GetFinished = false;

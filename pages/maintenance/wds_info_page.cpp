@@ -77,7 +77,10 @@ void TFM_WDSInfo::FormCreate(ui::Component*) {
             StatusBar1->SetSimpleText(Groups.LoadText());
             return;
         }
-        StartDetection();
+        // The opening's command goes out from the message loop, once the
+        // page shows that it detects.
+        Btn_Refresh->SetEnabled(false);
+        ui::Post(this, [this] { SendRefresh(); });
     } catch (const os::Exception& error) {
         StatusBar1->SetSimpleText(error.Message());
         Btn_Refresh->SetEnabled(true);
@@ -96,19 +99,15 @@ void TFM_WDSInfo::MakeGroups() {
     TableRequest->OnGetDone = [this](VkSNMPRequest2Controls*, VkSNMPError* result) { WdsListGetDone(result); };
 }
 
-// The refresh command goes out from the message loop, once the page shows
-// that it detects.
-void TFM_WDSInfo::StartDetection() {
-    Btn_Refresh->SetEnabled(false);
-    ui::Post(this, [this] { SendRefresh(); });
-}
+
 
 void TFM_WDSInfo::Btn_RefreshClick(ui::Component*) {
     if (RefreshRequest == nullptr || !Btn_Refresh->Enabled()) return;
     StatusBar1->SetSimpleText(kRefreshing);
     Groups.BeginLoad();
     Groups.ReadFailedAgain();  // the channel, when the opening could not read it
-    StartDetection();
+    Btn_Refresh->SetEnabled(false);
+    SendRefresh();
 }
 
 void TFM_WDSInfo::Btn_CloseClick(ui::Component*) { Close(); }

@@ -2,9 +2,9 @@
 // The WDS Information page ("Status \ WDS Information"): the radio's channel
 // and frequency, and the WDS peers the device is linked with. Like the
 // Client Information page it gives the refresh command (a write action's
-// command, sent from the message loop once the page shows it detects) and
-// walks the peer table once the device took it, at opening and on
-// "Refresh". The
+// command; the opening's goes out from the message loop, once the page shows
+// that it detects) and walks the peer table once the device took it, at
+// opening and on "Refresh". The
 // visible list keeps what it showed until a walk succeeds; the page can be
 // closed at any time. "Refresh" is disabled while a detection runs, so two
 // walks never fill the list together.
@@ -56,7 +56,6 @@ public:
 private:
     void BuildControls();
     void MakeGroups();
-    void StartDetection();
     void SendRefresh();
 };
 

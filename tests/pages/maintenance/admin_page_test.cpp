@@ -83,6 +83,15 @@ protected:
         Control("clearlog");
         page.OK->Click();
     }
+    // Ticks the IP limit, types the range and presses Add.
+    void AddRange(TFM_Admin2& page, const std::string& from, const std::string& to) {
+        page.CkBx_ManagerState->SetChecked(true);
+        page.CkBx_ManagerStateClick(nullptr);
+        page.Ed_FromIP->SetText(from);
+        page.Ed_ToIP->SetText(to);
+        Control("clearlog");
+        page.Btn_Add->Click();
+    }
     std::vector<std::string> Shown(TFM_Admin2& page) {
         std::vector<std::string> rows;
         for (int i = 0; i < page.ListView_User->ItemCount(); ++i) {
@@ -313,11 +322,7 @@ TEST_F(AdminPageTest, AddWritesTheFirstFreeRowAndSwitchesTheLimitOn) {
     SetRange(2, "192.168.0.10", "192.168.0.20");
     OpenedPage<TFM_Admin2> page(FM_Admin2);
     ASSERT_TRUE(Settled(*page));
-    page->CkBx_ManagerState->SetChecked(true);
-    page->Ed_FromIP->SetText("192.168.0.30");
-    page->Ed_ToIP->SetText("192.168.0.40");
-    Control("clearlog");
-    page->Btn_Add->Click();
+    AddRange(*page, "192.168.0.30", "192.168.0.40");
     ASSERT_TRUE(Settled(*page));
     EXPECT_EQ(Logged("SET"), (Texts{RangeSet(1, "192.168.0.30", "192.168.0.40"), Int(kLimitStatus, 2)}));
     EXPECT_EQ(Status(*page), AdminSetOkText);
@@ -345,12 +350,7 @@ TEST_F(AdminPageTest, AddWritesTheIpLimitAndKeepsTheVlanLimitAsHeld) {
             ASSERT_TRUE(Settled(*page));
             page->CheckBox_VID->SetChecked(c.vidBox);
             page->Ed_VID->SetText("");
-            page->CkBx_ManagerState->SetChecked(true);
-            page->CkBx_ManagerStateClick(nullptr);
-            page->Ed_FromIP->SetText("192.168.0.30");
-            page->Ed_ToIP->SetText("192.168.0.40");
-            Control("clearlog");
-            page->Btn_Add->Click();
+            AddRange(*page, "192.168.0.30", "192.168.0.40");
             ASSERT_TRUE(Settled(*page));
             EXPECT_EQ(Logged("SET"), (Texts{RangeSet(1, "192.168.0.30", "192.168.0.40"), Int(kLimitStatus, c.written)}));
             EXPECT_EQ(Status(*page), AdminSetOkText);
@@ -432,12 +432,7 @@ TEST_F(AdminPageTest, AnAddWhoseLimitStatusWasNotReadWritesNothing) {
     RestartSimWithout("managerIpAddressStatus");
     OpenedPage<TFM_Admin2> page(FM_Admin2);
     ASSERT_TRUE(Settled(*page));
-    page->CkBx_ManagerState->SetChecked(true);
-    page->CkBx_ManagerStateClick(nullptr);
-    page->Ed_FromIP->SetText("192.168.0.30");
-    page->Ed_ToIP->SetText("192.168.0.40");
-    Control("clearlog");
-    page->Btn_Add->Click();
+    AddRange(*page, "192.168.0.30", "192.168.0.40");
     ASSERT_TRUE(Settled(*page));
     EXPECT_TRUE(Logged("SET").empty());
     EXPECT_EQ(Status(*page).rfind(AdminSetErrorText, 0), 0u) << Status(*page);
