@@ -16,6 +16,11 @@ int CompareText(const std::string& a, const std::string& b);
 // Whether part occurs in text (byte for byte).
 bool Contains(const std::string& text, const std::string& part);
 
+// Whether the bytes are well-formed UTF-8 (ASCII included): no stray
+// continuation byte, no sequence cut short, overlong or beyond U+10FFFF, no
+// surrogate.
+bool IsUtf8(const std::string& text);
+
 // The text-to-integer conversion every part of the program uses: leading
 // blanks, an optional sign, then decimal digits, or hexadecimal digits after a
 // "$" or "0x" prefix; nothing may follow. The result must fit 32 bits signed.

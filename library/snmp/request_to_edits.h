@@ -138,6 +138,12 @@ public:
     // showing (a read, a selected row) put in them: the user left it alone.
     // False for a variable never shown.
     bool ShowsLastShownValue(int item) const;
+    // The edits of variable `item` show its text as UTF-8: a device text
+    // with other bytes is one they cannot show as the device means it, so it
+    // is not understood (kept as the device holds it, named, left out of
+    // writes) until the user types a new one. Without this, bytes above 127
+    // show as their Latin-1 characters and go back unchanged.
+    void ShowAsUtf8(int item);
     // Counts the selection of a bound combo box or radio group as the user's
     // pick: for a page that puts what the user picked in a control of its
     // own into the bound one.
@@ -198,6 +204,8 @@ private:
     std::map<int, std::vector<ShownState>> notUnderstood_;
     // What the controls of each variable showed after the last showing.
     std::map<int, std::vector<ShownState>> lastShown_;
+    // The variables whose edits show only UTF-8 text (ShowAsUtf8).
+    std::vector<int> utf8Items_;
     // The variables whose combo box or radio group the user picked in since
     // they were shown.
     std::vector<int> picked_;

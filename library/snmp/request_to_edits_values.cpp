@@ -5,6 +5,7 @@
 
 #include "library/common/edit_constraint_rule.h"
 #include "library/common/messages.h"
+#include "library/common/text.h"
 #include "library/snmp/choice_items.h"
 #include "library/snmp/multi_edit_layout.h"
 #include "library/snmp/request_to_edits.h"
@@ -101,6 +102,10 @@ const VkOptionList* VkSNMPRequest2Edits::ListOf(const VkControlBinding& binding)
 
 // ---- showing ---------------------------------------------------------------------
 
+void VkSNMPRequest2Edits::ShowAsUtf8(int item) {
+    if (std::find(utf8Items_.begin(), utf8Items_.end(), item) == utf8Items_.end()) utf8Items_.push_back(item);
+}
+
 void VkSNMPRequest2Edits::ValuesToControls(int item) {
     if (item == -1) {
         notUnderstood_.clear();
@@ -186,6 +191,8 @@ bool VkSNMPRequest2Edits::ShowBinding(VkControlBinding& binding) {
             constraints.RememberText(edits[k]);
             understood = understood && ShowsExactly(*edits[k], texts[k]);
         }
+        const bool utf8Only = std::find(utf8Items_.begin(), utf8Items_.end(), binding.item) != utf8Items_.end();
+        if (utf8Only && !IsUtf8(text)) understood = false;
     } else {
         RaiseError(VK_ERR_BAD_CONTROL_TYPE);
     }

@@ -4,6 +4,7 @@
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/edit.h"
+#include "platform/ui/radio_button.h"
 
 void ControlSnapshot::Take(std::initializer_list<const ui::Control*> controls) {
     for (const ui::Control* control : controls) values_[control] = ValueOf(control);
@@ -40,5 +41,6 @@ std::string ControlSnapshot::ValueOf(const ui::Control* control) {
     if (auto* combo = dynamic_cast<const ui::ComboBox*>(control)) return combo->Text();
     if (auto* edit = dynamic_cast<const ui::Edit*>(control)) return edit->Text();
     if (auto* check = dynamic_cast<const ui::CheckBox*>(control)) return check->Checked() ? "1" : "0";
+    if (auto* radio = dynamic_cast<const ui::RadioButton*>(control)) return radio->Checked() ? "1" : "0";
     return std::string();
 }

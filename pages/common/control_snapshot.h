@@ -2,8 +2,9 @@
 // What some of a page's controls showed at one moment (usually right after a
 // load put the device's values in), so that the page can tell what the user
 // changed since and go back to it. A combo box and an edit are taken as
-// their text, a check box as "1" or "0"; comparisons are of those texts, so
-// a list rebuilt in another order still compares by what it shows.
+// their text, a check box or a radio button as "1" or "0"; comparisons are
+// of those texts, so a list rebuilt in another order still compares by what
+// it shows.
 //
 //   AtLoad.Take({CB_SecurityMode, Ed_UpdateInterval});
 //   if (AtLoad.Changed({CB_SecurityMode})) ...

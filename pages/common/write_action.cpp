@@ -270,6 +270,7 @@ void WriteAction::Record(VkSNMPRequest2Controls& group, int32_t code, const std:
     }
     if (code == VK_ERR_TIMEOUT) {
         stopped_ = true;
+        unanswered_ = true;
         NoteReadTimedOut();
     }
 }

@@ -135,6 +135,9 @@ public:
     bool RefusedByCheck() const { return refusedByCheck_; }
     // A write went unanswered: the device is silent.
     bool Stopped() const { return stopped_; }
+    // A write was sent and went unanswered (not: never sent). After a
+    // restart command this may be the device going down before its answer.
+    bool Unanswered() const { return unanswered_; }
     bool Failed() const { return !failure_.empty(); }
     bool AllWritten() const { return !Refused() && !Failed() && !stopped_; }
     // Every write went well and not one sent anything.
@@ -185,6 +188,7 @@ private:
     bool begun_ = false;
     bool refusedByCheck_ = false;
     bool stopped_ = false;
+    bool unanswered_ = false;
     int sent_ = 0;
     std::string failure_;      // the first failure's text and group
     std::string failureLine_;  // the same as the group's status line tells it

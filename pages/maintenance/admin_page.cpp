@@ -201,6 +201,11 @@ void TFM_Admin2::MakeGroups() {
     Groups.Make(UserRequest, {"login", VarsAdminUser, MVT_SV, 0, kTimeout});
     UserRequest->BindEdits(AdminUserRow::Name, "%s", Ed_Usr);
     UserRequest->BindEdits(AdminUserRow::Password, "%s", Ed_Pwd);
+    // Texts a person reads: bytes that are not UTF-8 are kept as the device
+    // holds them, never shown as other characters and written back.
+    SystemNameRequest->ShowAsUtf8(AdminSystemNameRow::Name);
+    SystemNameRequest->ShowAsUtf8(AdminSystemNameRow::Location);
+    UserRequest->ShowAsUtf8(AdminUserRow::Name);
     Groups.Make(TrapRequest, {"trap", VarsAdminTrap, MVT_SV, 0, kTimeout});
     TrapRequest->BindComboBox(AdminTrapRow::Status, CB_TrapStatus);
     TrapRequest->BindEdits(AdminTrapRow::Server, "%s", Ed_TrapServerIp);
@@ -275,6 +280,12 @@ void TFM_Admin2::FinishOpening() {
     CkBx_ManagerStateClick(this);
     CheckBox_ConsoleClick(this);
     for (ui::Edit* password : {Ed_OPwd, Ed_NPwd, Ed_CNP}) password->SetText(Ed_Pwd->Text());
+    TakeShownState();
+}
+
+void TFM_Admin2::TakeShownState() {
+    AtLoad.Take({CheckBox_VID, Ed_VID, CkBx_ManagerState, CheckBox_Console, RB_Telnet, RB_SHH, CB_TrapStatus,
+                 Ed_TrapServerIp});
 }
 
 void TFM_Admin2::CancelClick(ui::Component*) { Close(); }

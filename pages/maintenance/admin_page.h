@@ -1,29 +1,36 @@
 #pragma once
 // The Administration page ("Tools \ Administration"): who may administer the
 // device and how. It reads its groups while it opens (all groups are made
-// before the first read), and Save checks everything first (the trap
-// receiver too) and then writes trap, console, user, system name and limit
-// (not in the AP array or Wireless Client mode, where the limit boxes are
-// disabled), each only with the rows it means; the "Please wait..." notice covers the
-// writes from the console's on and goes on every way out. The
-// administrator's password is written only when the user typed a new one,
-// and the page takes it as the current one only after the device took it.
+// before the first read). Save, Add and Delete are write actions
+// (write_action.h). Save checks everything first (the trap receiver too),
+// each check on what the user can have entered, and then writes trap,
+// console, user, system name and limit (not in the AP array or Wireless
+// Client mode, where the limit boxes are disabled), each only with the rows
+// it means; the "Please wait..." notice covers the writes from the console's
+// on and goes on every way out. The administrator's password is written
+// only when the user typed a new one, and the page takes it as the current
+// one only after the device took it. System name, location and user name
+// are shown as UTF-8: a device text with other bytes is kept as the device
+// holds it, named, until the user types a new one.
 //
 // The administrator address ranges (admin_page_ranges.cpp) are written at
 // once by Add and Delete: a hidden list holds the device's rows as walked
 // (free rows 0.0.0.0 .. 0.0.0.0 included), the visible one the used rows,
 // numbered. Add writes the first free row the scan finds (by that row's own
-// index) and refuses a range that shares an address with a stored one;
-// Delete frees the row holding the selected range, addressed by its own
-// index; both report from the device's answer and then read both lists
-// again. A range the device did not take writes nothing after it and stays
-// typed; the last range is deleted only once the IP limit is off.
+// index), refuses a range that shares an address with a stored one, and
+// switches the IP limit on (the VLAN limit stays as the device holds it:
+// Save writes it, with its checked VLAN ID); Delete frees the row holding
+// the selected range, addressed by its own index; both report from the
+// device's answer and then read both lists again. A range the device did
+// not take writes nothing after it and stays typed; the last range is
+// deleted only once the IP limit is off.
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "library/snmp/request_to_edits.h"
+#include "pages/common/control_snapshot.h"
 #include "pages/common/page_groups.h"
 #include "pages/maintenance/admin_page_rules.h"
 #include "platform/ui/form.h"
@@ -41,7 +48,8 @@ class StatusBar;
 }  // namespace ui
 
 class New_req2Edit;
-class GroupWrites;
+class WriteAction;
+struct FieldCheck;
 struct GroupNeed;
 
 class TFM_Admin2 : public ui::Form {
@@ -168,17 +176,25 @@ private:
     void ShowLimitBoxes();
 
     AdminInput SaveInput() const;
-    void RefuseSave(const AdminRefusal& refusal);
+    ui::Edit* EditOf(AdminField field) const;
+    bool EnteredByUser(AdminField field) const;
+    std::vector<FieldCheck> SaveChecks();
     std::vector<GroupNeed> SaveNeeds() const;
-    void WriteConsole(GroupWrites& writes);
-    void WriteUser(GroupWrites& writes);
-    void WriteLimit(GroupWrites& writes);
+    void PlanSave(WriteAction& save);
+    void WriteConsole(WriteAction& save);
+    void WriteUser(WriteAction& save);
+    void WriteLimit(WriteAction& save);
+    // What the user can change and the checks weigh, as the load showed it.
+    void TakeShownState();
 
     std::vector<RangeRow> DeviceRanges() const;
-    void PoolSetDone(const VkSNMPError& result);
-    void DeleteSetDone(const VkSNMPError& result);
-    std::string WriteLimitStatus(const char* errorText);
+    int HeldLimitStatus() const;
+    std::vector<FieldCheck> RangeChecks();
+    void PlanRangeAction(WriteAction& action);
+    bool WriteLimitStatus(WriteAction& action, const LimitBoxes& boxes);
+    bool SwitchAddressLimitOff(WriteAction& del, int status);
 
+    ControlSnapshot AtLoad;
     // The AP array or the Wireless Client mode allows no limit: the boxes
     // are disabled and Save does not write the limit group.
     bool limitsLocked_ = false;

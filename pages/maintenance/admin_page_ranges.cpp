@@ -2,10 +2,9 @@
 // Add into the first free row, Delete by the row's own index, and the limit
 // status kept in step with them.
 #include "library/common/messages.h"
-#include "pages/common/async_write.h"
 #include "pages/common/control_helpers.h"
-#include "pages/common/group_writes.h"
-#include "pages/common/input_refusal.h"
+#include "pages/common/walked_rows.h"
+#include "pages/common/write_action.h"
 #include "pages/maintenance/admin_page.h"
 #include "pages/maintenance/admin_page_vars.h"
 #include "platform/ui/button.h"
@@ -26,10 +25,8 @@ constexpr int kStartCell = 1;
 constexpr int kEndCell = 2;
 constexpr int kAddressLimit = 2;  // what the IP limit adds to the status position
 
-// The page's failure text followed by the device's reason.
-std::string FailureWithCause(const char* errorText, const VkSNMPError& result) {
-    return result.text.empty() ? std::string(errorText) : std::string(errorText) + " " + result.text;
-}
+// How the end of an Add names the range it carried.
+std::string RangeName(const std::string& from, const std::string& to) { return "range " + from + " - " + to; }
 
 }  // namespace
 
@@ -40,7 +37,6 @@ void TFM_Admin2::MakeRangeGroups() {
     pool.BindLabel(AdminRangeRow::Index, LA_Index);
     pool.BindEdits(AdminRangeRow::Start, "%s", Ed_From);
     pool.BindEdits(AdminRangeRow::End, "%s", Ed_To);
-    pool.OnSetDone = [this](VkSNMPRequest2Controls*, VkSNMPError* result) { PoolSetDone(*result); };
 
     New_req2Edit& list =
         Groups.Make(PoolListRequest, {"address range list", VarsAdminManagerPoolList, MVT_UMV, 1, kTimeout, true});
@@ -49,7 +45,6 @@ void TFM_Admin2::MakeRangeGroups() {
     VkSNMPRequest2Edits& remove =
         Groups.Make(DeleteRequest, {"range delete", VarsAdminManagerDelete, SVT_SV, 0, kTimeout, true});
     remove.BindEdits(SingleRow::Value, "%s", Ed_delete);
-    remove.OnSetDone = [this](VkSNMPRequest2Controls*, VkSNMPError* result) { DeleteSetDone(*result); };
 }
 
 void TFM_Admin2::RefreshRangeLists() {
@@ -81,111 +76,133 @@ void TFM_Admin2::ListView_UserClick(ui::Component*) {
     CkBx_ManagerStateClick(this);
 }
 
-// Checks first: both groups the Add writes (the range row, then the limit
-// status) read, the typed range, its place; then the row is written.
-void TFM_Admin2::Btn_AddClick(ui::Component*) {
-    if (PoolRequest == nullptr) return;  // the groups were never made
-    if (const GroupWrites needs(Groups, {PoolRequest, LimitRequest}); needs.Refused()) {
-        StatusBar->ShowMessage(needs.FailureText(AdminSetErrorText));
-        return;
-    }
-    const std::string from = Ed_FromIP->Text();
-    const std::string to = Ed_ToIP->Text();
-    if (std::optional<RangeRefusal> refusal = CheckNewRange(ListView_User->ItemCount(), from, to)) {
-        if (refusal->clearFrom) Ed_FromIP->SetText("");
-        if (refusal->clearTo) Ed_ToIP->SetText("");
-        ui::Control* focus = refusal->focus == RangeRefusal::From ? Ed_FromIP
-                             : refusal->focus == RangeRefusal::To ? Ed_ToIP
-                                                                  : nullptr;
-        Refuse(refusal->message, "Warning", focus);
-        return;
-    }
-    const std::vector<RangeRow> rows = DeviceRanges();
-    const RangeSlot slot = FindRangeSlot(rows, from, to);
-    if (slot.outcome == RangeSlot::Overlap) {
-        Refuse(RangeInvalidText, "Warning", Ed_FromIP);
-        return;
-    }
-    if (slot.outcome == RangeSlot::NoFreeRow) {
-        Refuse(RangeNoFreeRowText, "Warning", nullptr);
-        return;
-    }
-    ListView_IpRange->SetSelected(ListView_IpRange->Item(slot.row));
-    LA_Index->SetCaption(rows[slot.row].index);
-    Ed_From->SetText(from);
-    Ed_To->SetText(to);
-    StartWrite(*PoolRequest, false);
+// The held limit status: what the device took last (its last read, or the
+// last write of it); -1 when it is none of the four positions.
+int TFM_Admin2::HeldLimitStatus() const {
+    const VkSNMPVarItem& status = *LimitRequest->request.vars.Item(AdminLimitRow::Status);
+    return status.options != nullptr ? status.options->IndexOfText(status.value) : -1;
 }
 
-// The range is stored: the IP limit follows the boxes (so an added range
-// switches it on), and both lists are read again. A range the device did
-// not take writes nothing more and stays typed for another try.
-void TFM_Admin2::PoolSetDone(const VkSNMPError& result) {
-    if (result.code != VK_OK) {
-        StatusBar->ShowMessage(FailureWithCause(AdminSetErrorText, result));
-        return;
+// The checks of a typed range, in the page's order: the list's room, both
+// addresses, their order and network, then the device's rows (a range it
+// overlaps, a free row). The range is the user's own: every check runs.
+std::vector<FieldCheck> TFM_Admin2::RangeChecks() {
+    std::vector<FieldCheck> checks;
+    for (const RangeCheck& check : NewRangeChecks()) {
+        const RangeRefusal& refusal = check.refusal;
+        FieldCheck field;
+        field.field = refusal.focus == RangeRefusal::To ? "To:" : "From:";
+        field.passes = [this, check] {
+            if (check.passes(ListView_User->ItemCount(), Ed_FromIP->Text(), Ed_ToIP->Text())) return true;
+            // A refusal without a field to correct empties both.
+            if (check.refusal.focus == RangeRefusal::None && check.refusal.clearFrom) {
+                Ed_FromIP->SetText("");
+                Ed_ToIP->SetText("");
+            }
+            return false;
+        };
+        field.message = refusal.message;
+        field.focus = refusal.focus == RangeRefusal::From ? Ed_FromIP
+                      : refusal.focus == RangeRefusal::To ? Ed_ToIP
+                                                          : nullptr;
+        field.clear = refusal.focus == RangeRefusal::From ? refusal.clearFrom : refusal.clearTo;
+        checks.push_back(field);
     }
-    const std::string limitFailure = WriteLimitStatus(AdminSetErrorText);
+    const auto slot = [this] { return FindRangeSlot(DeviceRanges(), Ed_FromIP->Text(), Ed_ToIP->Text()).outcome; };
+    checks.push_back({"From:", [slot] { return slot() != RangeSlot::Overlap; }, RangeInvalidText, "Warning",
+                      Ed_FromIP});
+    checks.push_back({"IP Range", [slot] { return slot() != RangeSlot::NoFreeRow; }, RangeNoFreeRowText, "Warning"});
+    return checks;
+}
+
+// Writes the limit status for the boxes; a status the page does not
+// understand is kept as the device holds it.
+bool TFM_Admin2::WriteLimitStatus(WriteAction& action, const LimitBoxes& boxes) {
+    if (HeldLimitStatus() >= 0) CB_managerIpAddressStatus->SetItemIndex(LimitStatusFromBoxes(boxes));
+    return action.Write(*LimitRequest, {AdminLimitRow::Status});
+}
+
+// Both lists shown whole: a row is found free or by its range only in a
+// list the walk finished.
+void TFM_Admin2::PlanRangeAction(WriteAction& action) {
+    action.Requires(!PoolRequest->busy && !PoolListRequest->busy, WalkRunningText);
+}
+
+// Checks first: both groups the Add writes (the range row, then the limit
+// status) read, the typed range, its place; then the row is written and the
+// IP limit switched on. The VLAN limit is Save's, with its VLAN ID: Add
+// keeps it as the device holds it.
+void TFM_Admin2::Btn_AddClick(ui::Component*) {
+    if (PoolRequest == nullptr) return;  // the groups were never made
+    WriteAction add(Groups, "Add");
+    PlanRangeAction(add);
+    add.Needs({PoolRequest, LimitRequest}).Checks(RangeChecks());
+    const std::string from = Ed_FromIP->Text();
+    const std::string to = Ed_ToIP->Text();
+    // The typed range goes into the hidden row edits.
+    add.Mirror(*PoolRequest, AdminRangeRow::Start, true).Mirror(*PoolRequest, AdminRangeRow::End, true);
+    add.Derive(*LimitRequest, AdminLimitRow::Status, "an added range switches the IP limit on");
+    bool rangeWritten = false;
+    if (add.Begin()) {
+        const std::vector<RangeRow> rows = DeviceRanges();
+        const RangeSlot slot = FindRangeSlot(rows, from, to);
+        ListView_IpRange->SetSelected(ListView_IpRange->Item(slot.row));
+        LA_Index->SetCaption(rows[slot.row].index);
+        Ed_From->SetText(from);
+        Ed_To->SetText(to);
+        rangeWritten = add.Write(*PoolRequest, {AdminRangeRow::Start, AdminRangeRow::End}, RangeName(from, to));
+        if (rangeWritten) {
+            const std::optional<LimitBoxes> held = LimitBoxesFromStatus(HeldLimitStatus());
+            WriteLimitStatus(add, {held && held->vlanId, true});
+        }
+    }
+    add.ShowEnd(*StatusBar, AdminSetOkText, AdminSetErrorText);
+    // A range the device did not take stays typed for another try.
+    if (!rangeWritten) return;
     Ed_FromIP->SetText("");
     Ed_ToIP->SetText("");
-    StatusBar->ShowMessage(limitFailure.empty() ? AdminSetOkText : limitFailure);
     RefreshRangeLists();
 }
 
-// Writes the limit status from the two boxes; the VLAN ID is Save's to
-// check and write. "" when the device took it (or nothing was left to send:
-// a status the page did not understand stays as the device has it), else
-// errorText with the reason.
-std::string TFM_Admin2::WriteLimitStatus(const char* errorText) {
-    CB_managerIpAddressStatus->SetItemIndex(
-        LimitStatusFromBoxes({CheckBox_VID->Checked(), CkBx_ManagerState->Checked()}));
-    GroupWrites writes(Groups, {LimitRequest});
-    writes.Write(*LimitRequest, {AdminLimitRow::Status});
-    if (writes.AllWritten()) return std::string();
-    const std::string failure = writes.FailureText(errorText);
-    return writes.FirstFailure().empty() ? failure : failure + " " + writes.FirstFailure();
-}
-
+// Deletes the row holding the selected range, by its own index. The last
+// range with the IP limit on goes only once the limit is off: deleting it
+// with the limit still on would lock every PC out, so a limit the device
+// did not switch off keeps the range.
 void TFM_Admin2::Btn_DelClick(ui::Component*) {
     const ui::ListItem* selected = ListView_User->Selected();
     if (selected == nullptr || DeleteRequest == nullptr) return;
-    const std::vector<RangeRow> rows = DeviceRanges();
-    const int found = FindRange(rows, CellText(*selected, kStartCell), CellText(*selected, kEndCell));
-    if (found < 0) {
-        Refuse(RangeNotFoundText, "Warning", nullptr);
-        return;
-    }
-    const int status = CB_managerIpAddressStatus->ItemIndex();
+    const std::string start = CellText(*selected, kStartCell);
+    const std::string end = CellText(*selected, kEndCell);
+    const int status = HeldLimitStatus();
     const bool lastRange = ListView_User->ItemCount() == 1 && status >= kAddressLimit;
-    if (const GroupWrites needs(Groups, {LimitRequest}); lastRange && needs.Refused()) {
-        StatusBar->ShowMessage(needs.FailureText(AdminDeleteErrorText));
-        return;
+    WriteAction del(Groups, "Delete");
+    PlanRangeAction(del);
+    if (lastRange) del.Needs({LimitRequest});
+    del.Checks({{"IP Range", [this, start, end] { return FindRange(DeviceRanges(), start, end) >= 0; },
+                 RangeNotFoundText, "Warning"}});
+    del.Derive(*LimitRequest, AdminLimitRow::Status, "deleting the last range switches the IP limit off first",
+               lastRange);
+    if (del.Begin()) {
+        const std::vector<RangeRow> rows = DeviceRanges();
+        Ed_delete->SetText(rows[FindRange(rows, start, end)].index);
+        if (!lastRange || SwitchAddressLimitOff(del, status)) del.Command(*DeleteRequest, {SingleRow::Value});
     }
-    Ed_delete->SetText(rows[found].index);
-    if (lastRange) {
-        ui::MessageBox(AdminLastRangeText, "Warning", ui::Buttons::Ok);
-        CkBx_ManagerState->SetChecked(false);
-        CkBx_ManagerStateClick(this);
-        if (std::optional<LimitBoxes> boxes = LimitBoxesFromStatus(status - kAddressLimit)) {
-            CheckBox_VID->SetChecked(boxes->vlanId);
-            CkBx_ManagerState->SetChecked(boxes->address);
-        }
-        // Deleting the last range with the IP limit still on would lock
-        // every PC out: unless the limit is switched off, nothing is deleted.
-        if (const std::string failure = WriteLimitStatus(AdminDeleteErrorText); !failure.empty()) {
-            StatusBar->ShowMessage(failure);
-            return;
-        }
-    }
-    StartWrite(*DeleteRequest, false);
+    del.ShowEnd(*StatusBar, AdminDeleteOkText, AdminDeleteErrorText);
+    if (!del.AllWritten()) return;
+    ResetRangeInput();
+    RefreshRangeLists();
 }
 
-void TFM_Admin2::DeleteSetDone(const VkSNMPError& result) {
-    if (result.code != VK_OK) {
-        StatusBar->ShowMessage(FailureWithCause(AdminDeleteErrorText, result));
-        return;
+// Says so, clears the IP box (the VLAN box as the device holds it) and
+// writes the status; true when the device took it.
+bool TFM_Admin2::SwitchAddressLimitOff(WriteAction& del, int status) {
+    ui::MessageBox(AdminLastRangeText, "Warning", ui::Buttons::Ok);
+    CkBx_ManagerState->SetChecked(false);
+    CkBx_ManagerStateClick(this);
+    const std::optional<LimitBoxes> boxes = LimitBoxesFromStatus(status - kAddressLimit);
+    if (boxes) {
+        CheckBox_VID->SetChecked(boxes->vlanId);
+        CkBx_ManagerState->SetChecked(boxes->address);
     }
-    ResetRangeInput();
-    StatusBar->ShowMessage(AdminDeleteOkText);
-    RefreshRangeLists();
+    return WriteLimitStatus(del, boxes.value_or(LimitBoxes{}));
 }

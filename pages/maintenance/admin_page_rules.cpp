@@ -34,10 +34,6 @@ uint32_t AddressNumber(const std::string& text) {
 
 bool IsFree(const RangeRow& row) { return row.start == kFreeAddress && row.end == kFreeAddress; }
 
-AdminRefusal Refusal(const char* message, AdminField focus, bool clear = false, bool reset = false) {
-    return {message, focus, clear, reset};
-}
-
 }  // namespace
 
 std::optional<LimitBoxes> LimitBoxesFromStatus(int position) {
@@ -53,40 +49,66 @@ bool IsValidUserName(const std::string& name) {
     return true;
 }
 
+const std::vector<AdminCheck>& AdminSaveChecks() {
+    static const std::vector<AdminCheck> checks = {
+        {AdminField::VlanId,
+         [](const AdminInput& in) {
+             const int id = VlanIdNumber(in.vlanId);
+             return !in.limitVlanId || (!in.vlanId.empty() && id >= kVlanIdMin && id <= kVlanIdMax);
+         },
+         "Please input a number between 1 and 4094!", true},
+        {AdminField::FromAddress, [](const AdminInput& in) { return !in.limitAddress || in.ranges > 0; },
+         "Please add Limit Admin IP rule!"},
+        {AdminField::SystemName, [](const AdminInput& in) { return !in.systemName.empty(); },
+         "The System Name field can not be blank!"},
+        {AdminField::SystemName, [](const AdminInput& in) { return !BeginsWithBlank(in.systemName); },
+         "The first character of System Name can't be blank."},
+        {AdminField::Location, [](const AdminInput& in) { return !BeginsWithBlank(in.location); },
+         "The first character of Location can't be blank."},
+        {AdminField::User, [](const AdminInput& in) { return !in.user.empty(); }, "Please input the Login Name."},
+        {AdminField::None, [](const AdminInput& in) { return in.oldPassword == in.devicePassword; },
+         "Please input the current password correctly!"},
+        {AdminField::User, [](const AdminInput& in) { return in.user.size() <= kMaxLoginLength; },
+         "Please limit user name to 64 characters!", true, true},
+        {AdminField::User, [](const AdminInput& in) { return IsValidUserName(in.user); }, "Invaild UserName!", true,
+         true},
+        {AdminField::NewPassword, [](const AdminInput& in) { return in.newPassword.size() <= kMaxLoginLength; },
+         "Please limit password to 64 characters!", true, true},
+        {AdminField::NewPassword, [](const AdminInput& in) { return in.confirmPassword == in.newPassword; },
+         "Please input the confirm new password correctly!", false, true},
+        {AdminField::TrapServer,
+         [](const AdminInput& in) { return !in.trapEnabled || IsValidHostAddress(in.trapServer); },
+         "Invalid Trap Server / IP Address!", true},
+    };
+    return checks;
+}
+
 std::optional<AdminRefusal> CheckAdminInput(const AdminInput& in) {
-    if (in.limitVlanId) {
-        const int id = VlanIdNumber(in.vlanId);
-        if (in.vlanId.empty() || id < kVlanIdMin || id > kVlanIdMax)
-            return Refusal("Please input a number between 1 and 4094!", AdminField::VlanId, true);
-    }
-    if (in.limitAddress && in.ranges == 0) return Refusal("Please add Limit Admin IP rule!", AdminField::FromAddress);
-    if (in.systemName.empty()) return Refusal("The System Name field can not be blank!", AdminField::SystemName);
-    if (BeginsWithBlank(in.systemName))
-        return Refusal("The first character of System Name can't be blank.", AdminField::SystemName);
-    if (BeginsWithBlank(in.location))
-        return Refusal("The first character of Location can't be blank.", AdminField::Location);
-    if (in.user.empty()) return Refusal("Please input the Login Name.", AdminField::User);
-    if (in.oldPassword != in.devicePassword)
-        return Refusal("Please input the current password correctly!", AdminField::None);
-    if (in.user.size() > kMaxLoginLength)
-        return Refusal("Please limit user name to 64 characters!", AdminField::User, true, true);
-    if (!IsValidUserName(in.user)) return Refusal("Invaild UserName!", AdminField::User, true, true);
-    if (in.newPassword.size() > kMaxLoginLength)
-        return Refusal("Please limit password to 64 characters!", AdminField::NewPassword, true, true);
-    if (in.confirmPassword != in.newPassword)
-        return Refusal("Please input the confirm new password correctly!", AdminField::NewPassword, false, true);
-    if (in.trapEnabled && !IsValidHostAddress(in.trapServer))
-        return Refusal("Invalid Trap Server / IP Address!", AdminField::TrapServer, true);
+    for (const AdminCheck& check : AdminSaveChecks())
+        if (!check.passes(in)) return AdminRefusal{check.message, check.field, check.clearField, check.resetRanges};
     return std::nullopt;
 }
 
+const std::vector<RangeCheck>& NewRangeChecks() {
+    using Text = const std::string&;
+    static const std::vector<RangeCheck> checks = {
+        {[](int shown, Text, Text) { return shown < kMaxAdminRanges; }, {RangeFullText, true, true}},
+        {[](int, Text from, Text) { return IsValidHostAddress(from); },
+         {RangeAddressText, true, false, RangeRefusal::From}},
+        {[](int, Text, Text to) { return IsValidHostAddress(to); }, {RangeAddressText, false, true, RangeRefusal::To}},
+        {[](int, Text from, Text to) { return AddressNumber(from) <= AddressNumber(to); },
+         {RangeInvalidText, false, false, RangeRefusal::From}},
+        {[](int, Text from, Text to) {
+             return NetworkAddress(from, "255.255.255.0") == NetworkAddress(to, "255.255.255.0");
+         },
+         {RangeNetworkText, false, false, RangeRefusal::To}},
+    };
+    return checks;
+}
+
 std::optional<RangeRefusal> CheckNewRange(int shownRanges, const std::string& from, const std::string& to) {
-    if (shownRanges >= kMaxAdminRanges) return RangeRefusal{RangeFullText, true, true};
-    if (!IsValidHostAddress(from)) return RangeRefusal{RangeAddressText, true, false, RangeRefusal::From};
-    if (!IsValidHostAddress(to)) return RangeRefusal{RangeAddressText, false, true, RangeRefusal::To};
-    if (AddressNumber(from) > AddressNumber(to)) return RangeRefusal{RangeInvalidText, false, false, RangeRefusal::From};
-    if (NetworkAddress(from, "255.255.255.0") != NetworkAddress(to, "255.255.255.0"))
-        return RangeRefusal{RangeNetworkText, false, false, RangeRefusal::To};
+    for (const RangeCheck& check : NewRangeChecks())
+        if (!check.passes(shownRanges, from, to)) return check.refusal;
     return std::nullopt;
 }
 

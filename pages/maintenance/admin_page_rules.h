@@ -47,8 +47,20 @@ struct AdminRefusal {
     bool resetRanges = false;  // the range input is reset
 };
 
-// The first check the input fails, in Save's order (the trap server's
-// address last); none when Save may write.
+// One of Save's checks: the field it checks (where the focus goes), its rule
+// and how a refusal looks.
+struct AdminCheck {
+    AdminField field;
+    bool (*passes)(const AdminInput& input);
+    const char* message;
+    bool clearField = false;
+    bool resetRanges = false;
+};
+
+// Save's checks in their order (the trap server's address last).
+const std::vector<AdminCheck>& AdminSaveChecks();
+
+// The first check the input fails; none when Save may write.
 std::optional<AdminRefusal> CheckAdminInput(const AdminInput& input);
 
 // ---- address ranges ------------------------------------------------------
@@ -68,8 +80,15 @@ struct RangeRefusal {
     Focus focus = None;
 };
 
-// Checks a new range From .. To before the table is scanned: the list's
-// size, both addresses, their order and their /24 network.
+// One check of a new range From .. To, made before the table is scanned.
+struct RangeCheck {
+    bool (*passes)(int shownRanges, const std::string& from, const std::string& to);
+    RangeRefusal refusal;
+};
+// The checks in their order: the list's size, both addresses, their order
+// and their /24 network.
+const std::vector<RangeCheck>& NewRangeChecks();
+// The first of them the range fails.
 std::optional<RangeRefusal> CheckNewRange(int shownRanges, const std::string& from, const std::string& to);
 
 // Where a new range goes: a used row it overlaps (the two share an address)

@@ -1,11 +1,10 @@
-// The Administration page's Save: every check first, then the writes in
-// their order, each group with the rows it means, under the wait notice from
-// the console's write on.
+// The Administration page's Save: one write action, every check first, then
+// the writes in their order, each group with the rows it means, under the
+// wait notice from the console's write on.
 #include <memory>
 
-#include "pages/common/group_writes.h"
-#include "pages/common/input_refusal.h"
 #include "pages/common/waiting_steps.h"
+#include "pages/common/write_action.h"
 #include "pages/maintenance/admin_page.h"
 #include "pages/maintenance/admin_page_vars.h"
 #include "platform/os/exception.h"
@@ -22,24 +21,32 @@ constexpr int kOn = 1;
 constexpr int kApplyNow = 1;
 constexpr char kNoticeText[] = "The settings are saving now.";
 
+// How a refusal names the field it checked: the label beside it.
+const char* FieldLabelOf(AdminField field) {
+    switch (field) {
+    case AdminField::VlanId: return "Limit Administrator VID";
+    case AdminField::FromAddress: return "Limit Administrator IP";
+    case AdminField::SystemName: return "System Name";
+    case AdminField::Location: return "Location";
+    case AdminField::User: return "User Name";
+    case AdminField::NewPassword: return "New Password";
+    case AdminField::TrapServer: return "Trap Server IP";
+    case AdminField::None: break;
+    }
+    return "Old Password";
+}
+
 }  // namespace
 
-// A text the page keeps as the device has it (one its edit cannot show
-// exactly) is not the user's entry: Save leaves it out, and it stands here
-// as a text every check passes.
 AdminInput TFM_Admin2::SaveInput() const {
-    const auto entered = [](const VkSNMPRequest2Edits* group, int row, const ui::Edit* edit) {
-        const char* const keptText = "kept";
-        return group != nullptr && group->KeepsDeviceValue(row) ? std::string(keptText) : edit->Text();
-    };
     AdminInput in;
     in.limitVlanId = CheckBox_VID->Checked();
     in.vlanId = Ed_VID->Text();
     in.limitAddress = CkBx_ManagerState->Checked();
     in.ranges = ListView_User->ItemCount();
-    in.systemName = entered(SystemNameRequest, AdminSystemNameRow::Name, Ed_SysName);
-    in.location = entered(SystemNameRequest, AdminSystemNameRow::Location, Ed_Location);
-    in.user = entered(UserRequest, AdminUserRow::Name, Ed_Usr);
+    in.systemName = Ed_SysName->Text();
+    in.location = Ed_Location->Text();
+    in.user = Ed_Usr->Text();
     in.oldPassword = Ed_OPwd->Text();
     in.devicePassword = Ed_Pwd->Text();
     in.newPassword = Ed_NPwd->Text();
@@ -49,68 +56,59 @@ AdminInput TFM_Admin2::SaveInput() const {
     return in;
 }
 
-void TFM_Admin2::RefuseSave(const AdminRefusal& refusal) {
-    ui::Edit* edit = nullptr;
-    switch (refusal.focus) {
-    case AdminField::VlanId: edit = Ed_VID; break;
-    case AdminField::FromAddress: edit = Ed_FromIP; break;
-    case AdminField::SystemName: edit = Ed_SysName; break;
-    case AdminField::Location: edit = Ed_Location; break;
-    case AdminField::User: edit = Ed_Usr; break;
-    case AdminField::NewPassword: edit = Ed_NPwd; break;
-    case AdminField::TrapServer: edit = Ed_TrapServerIp; break;
+ui::Edit* TFM_Admin2::EditOf(AdminField field) const {
+    switch (field) {
+    case AdminField::VlanId: return Ed_VID;
+    case AdminField::FromAddress: return Ed_FromIP;
+    case AdminField::SystemName: return Ed_SysName;
+    case AdminField::Location: return Ed_Location;
+    case AdminField::User: return Ed_Usr;
+    case AdminField::NewPassword: return Ed_NPwd;
+    case AdminField::TrapServer: return Ed_TrapServerIp;
     case AdminField::None: break;
     }
-    if (refusal.clearField && edit != nullptr) edit->SetText("");
-    if (refusal.resetRanges) ResetRangeInput();
-    Refuse(refusal.message, "Warning", edit);
+    return nullptr;
 }
 
-void TFM_Admin2::OKClick(ui::Component*) {
-    if (std::optional<AdminRefusal> refusal = CheckAdminInput(SaveInput())) {
-        RefuseSave(*refusal);
-        return;
+// Whether the user can have entered what a check weighs. The limit and trap
+// checks weigh a switch with its value (the box and its VLAN ID, the IP box
+// and the ranges, the trap status and its server): they run once the user
+// changed either since the load; a device's own state never blocks a Save.
+bool TFM_Admin2::EnteredByUser(AdminField field) const {
+    switch (field) {
+    case AdminField::VlanId: return AtLoad.Changed({CheckBox_VID, Ed_VID});
+    case AdminField::FromAddress: return AtLoad.Changed({CkBx_ManagerState});
+    case AdminField::TrapServer: return AtLoad.Changed({CB_TrapStatus, Ed_TrapServerIp});
+    default: return true;
     }
-    if (LimitRequest == nullptr || TrapRequest == nullptr) return;  // the groups were never made
-    GroupWrites writes(Groups, SaveNeeds());
-    if (writes.Refused()) {
-        StatusBar->ShowMessage(writes.EndText(AdminSetOkText, AdminSetErrorText));
-        return;
-    }
-    std::unique_ptr<WaitNotice> notice;
-    try {
-        if (CB_TrapStatus->ItemIndex() == kOn) {
-            writes.Write(*TrapRequest, {AdminTrapRow::Status, AdminTrapRow::Server});
-        } else {
-            writes.Write(*TrapRequest, {AdminTrapRow::Status});
+}
+
+// Save's checks as the rules order them, each bound to the field it checks:
+// a device text not read, kept as not understood or left as read is not
+// checked. A refusal that resets the range input resets it before its box.
+std::vector<FieldCheck> TFM_Admin2::SaveChecks() {
+    std::vector<FieldCheck> checks;
+    for (const AdminCheck& check : AdminSaveChecks()) {
+        FieldCheck field;
+        field.field = FieldLabelOf(check.field);
+        field.passes = [this, check] {
+            if (!EnteredByUser(check.field) || check.passes(SaveInput())) return true;
+            if (check.resetRanges) ResetRangeInput();
+            return false;
+        };
+        field.message = check.message;
+        field.focus = EditOf(check.field);
+        field.clear = check.clearField;
+        if (check.field == AdminField::SystemName || check.field == AdminField::Location) {
+            field.group = SystemNameRequest;
+            field.row = check.field == AdminField::SystemName ? AdminSystemNameRow::Name : AdminSystemNameRow::Location;
+        } else if (check.field == AdminField::User) {
+            field.group = UserRequest;
+            field.row = AdminUserRow::Name;
         }
-        notice = std::make_unique<WaitNotice>(this, "Please wait...", kNoticeText);
-        WriteConsole(writes);
-        CB_DeviceApplySetting->SetItemIndex(kApplyNow);
-        WriteUser(writes);
-        writes.Write(*SystemNameRequest, {AdminSystemNameRow::Name, AdminSystemNameRow::Location});
-        if (!limitsLocked_) WriteLimit(writes);
-    } catch (const os::Exception& error) {
-        notice.reset();
-        StatusBar->ShowMessage(error.Message());
-        return;
+        checks.push_back(field);
     }
-    notice.reset();
-    if (writes.AllWritten()) {
-        ResetRangeInput();
-        Groups.Read(*ConsoleRequest);
-    }
-    StatusBar->ShowMessage(writes.EndText(AdminSetOkText, AdminSetErrorText));
-}
-
-// The limit status from the two boxes, and the VLAN ID with its box checked.
-void TFM_Admin2::WriteLimit(GroupWrites& writes) {
-    CB_managerIpAddressStatus->SetItemIndex(
-        LimitStatusFromBoxes({CheckBox_VID->Checked(), CkBx_ManagerState->Checked()}));
-    if (CheckBox_VID->Checked())
-        writes.Write(*LimitRequest, {AdminLimitRow::Status, AdminLimitRow::VlanTag});
-    else
-        writes.Write(*LimitRequest, {AdminLimitRow::Status});
+    return checks;
 }
 
 // The groups Save writes: the console's time-out only with the console on,
@@ -123,9 +121,63 @@ std::vector<GroupNeed> TFM_Admin2::SaveNeeds() const {
     return needs;
 }
 
+// The hidden combos of the console switches and of the limit status mirror
+// the boxes and radio buttons; the password goes out only as typed anew.
+void TFM_Admin2::PlanSave(WriteAction& save) {
+    save.Needs(SaveNeeds()).Checks(SaveChecks());
+    const bool consoleChanged = AtLoad.Changed({CheckBox_Console, RB_Telnet, RB_SHH});
+    save.Mirror(*ConsoleRequest, AdminConsoleRow::Telnet, consoleChanged)
+        .Mirror(*ConsoleRequest, AdminConsoleRow::Ssh, consoleChanged)
+        .Mirror(*LimitRequest, AdminLimitRow::Status, AtLoad.Changed({CheckBox_VID, CkBx_ManagerState}))
+        .Mirror(*UserRequest, AdminUserRow::Password, Ed_NPwd->Text() != Ed_Pwd->Text())
+        .Secret(*UserRequest, AdminUserRow::Password, Ed_Pwd);
+}
+
+void TFM_Admin2::OKClick(ui::Component*) {
+    if (LimitRequest == nullptr || TrapRequest == nullptr) return;  // the groups were never made
+    WriteAction save(Groups, "Save");
+    PlanSave(save);
+    if (!save.Begin()) return save.ShowEnd(*StatusBar, AdminSetOkText, AdminSetErrorText);
+    std::unique_ptr<WaitNotice> notice;
+    try {
+        if (CB_TrapStatus->ItemIndex() == kOn) {
+            save.Write(*TrapRequest, {AdminTrapRow::Status, AdminTrapRow::Server});
+        } else {
+            save.Write(*TrapRequest, {AdminTrapRow::Status});
+        }
+        notice = std::make_unique<WaitNotice>(this, "Please wait...", kNoticeText);
+        WriteConsole(save);
+        CB_DeviceApplySetting->SetItemIndex(kApplyNow);
+        WriteUser(save);
+        save.Write(*SystemNameRequest, {AdminSystemNameRow::Name, AdminSystemNameRow::Location});
+        if (!limitsLocked_) WriteLimit(save);
+    } catch (const os::Exception& error) {
+        notice.reset();
+        StatusBar->ShowMessage(error.Message());
+        return;
+    }
+    notice.reset();
+    if (save.AllWritten()) {
+        ResetRangeInput();
+        Groups.Read(*ConsoleRequest);
+        TakeShownState();
+    }
+    save.ShowEnd(*StatusBar, AdminSetOkText, AdminSetErrorText);
+}
+
+// The limit status from the two boxes, and the VLAN ID with its box checked.
+void TFM_Admin2::WriteLimit(WriteAction& save) {
+    CB_managerIpAddressStatus->SetItemIndex(
+        LimitStatusFromBoxes({CheckBox_VID->Checked(), CkBx_ManagerState->Checked()}));
+    if (CheckBox_VID->Checked())
+        save.Write(*LimitRequest, {AdminLimitRow::Status, AdminLimitRow::VlanTag});
+    else
+        save.Write(*LimitRequest, {AdminLimitRow::Status});
+}
+
 // Telnet or SSH on writes that switch alone and then the time-out; the
 // console off writes both switches off and no time-out.
-void TFM_Admin2::WriteConsole(GroupWrites& writes) {
+void TFM_Admin2::WriteConsole(WriteAction& save) {
     const bool on = CheckBox_Console->Checked();
     const int chosen = !on                  ? -1
                        : RB_Telnet->Checked() ? AdminConsoleRow::Telnet
@@ -134,26 +186,26 @@ void TFM_Admin2::WriteConsole(GroupWrites& writes) {
     if (chosen < 0) {
         CB_Telnet->SetItemIndex(0);
         CB_SHH->SetItemIndex(0);
-        writes.Write(*ConsoleRequest, {AdminConsoleRow::Telnet, AdminConsoleRow::Ssh});
+        save.Write(*ConsoleRequest, {AdminConsoleRow::Telnet, AdminConsoleRow::Ssh});
         return;
     }
     (chosen == AdminConsoleRow::Telnet ? CB_Telnet : CB_SHH)->SetItemIndex(kOn);
-    writes.Write(*ConsoleRequest, {chosen});
-    writes.Write(*ConsoleTimeoutRequest, {SingleRow::Value});
+    save.Write(*ConsoleRequest, {chosen});
+    save.Write(*ConsoleTimeoutRequest, {SingleRow::Value});
 }
 
 // The password goes with the name only when the user typed a new one; the
 // page takes it as the device's current password only once the device took
 // it.
-void TFM_Admin2::WriteUser(GroupWrites& writes) {
+void TFM_Admin2::WriteUser(WriteAction& save) {
     const std::string current = Ed_Pwd->Text();
     const std::string typed = Ed_NPwd->Text();
     if (typed == current) {
-        writes.Write(*UserRequest, {AdminUserRow::Name});
+        save.Write(*UserRequest, {AdminUserRow::Name});
         return;
     }
     Ed_Pwd->SetText(typed);
-    if (writes.Write(*UserRequest, {AdminUserRow::Name, AdminUserRow::Password})) {
+    if (save.Write(*UserRequest, {AdminUserRow::Name, AdminUserRow::Password})) {
         Ed_OPwd->SetText(typed);
         return;
     }

@@ -3,16 +3,17 @@
 #include <vector>
 
 #include "library/common/messages.h"
-#include "pages/common/async_write.h"
 #include "pages/common/control_helpers.h"
 #include "pages/common/list_rows.h"
 #include "pages/common/page_controls.h"
+#include "pages/common/write_action.h"
 #include "pages/maintenance/client_info_page_rules.h"
 #include "platform/os/exception.h"
 #include "platform/ui/button.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/label.h"
 #include "platform/ui/list_view.h"
+#include "platform/ui/post.h"
 #include "platform/ui/status_bar.h"
 #include "shell/mib_option_lists.h"
 #include "shell/mib_tables.h"
@@ -76,7 +77,10 @@ void TClientInformation::FormCreate(ui::Component*) {
         Groups.BeginLoad();
         if (Groups.Read(*BandRequest)) Lb_Band->SetCaption(ClientBandText(CB_Band->ItemIndex()));
         if (Groups.Silent()) return EndDetection(Groups.LoadText());
+        // The opening's command goes out from the message loop, once the
+        // page shows that it detects.
         StartDetection();
+        ui::Post(this, [this] { SendRefresh(); });
     } catch (const os::Exception& error) {
         EndDetection(error.Message());
     }
@@ -85,9 +89,6 @@ void TClientInformation::FormCreate(ui::Component*) {
 void TClientInformation::MakeGroups() {
     Groups.Make(RefreshRequest, {"client refresh", VarsClientRefresh, MVT_SV, 0, kTimeout, true});
     RefreshRequest->BindComboBox(SingleRow::Value, IfGetInfo0);
-    RefreshRequest->OnSetDone = [this](VkSNMPRequest2Controls*, VkSNMPError* result) {
-        ClientRefreshSetDone(result);
-    };
     Groups.Make(BandRequest, {"band", VarsDot11Band2, MVT_SV, 0, kTimeout});
     BandRequest->BindComboBox(SingleRow::Value, CB_Band);
     Groups.Make(ClientTableRequest, {"stations", VarsClientTable, MVT_UMV, 1, kTimeout, true});
@@ -103,15 +104,27 @@ void TClientInformation::MakeGroups() {
 void TClientInformation::StartDetection() {
     Busy = true;
     Bt_Rfrsh->SetEnabled(false);
-    IfGetInfo0->SetItemIndex(kGetPosition);
     StatusBar->SetSimpleText(kDetecting);
     User_ListView->ClearItems();
-    StartWrite(*RefreshRequest, true);
+    refreshPending_ = true;
+}
+
+// The refresh command, then the walk of the table the device rebuilt.
+void TClientInformation::SendRefresh() {
+    WriteAction refresh(Groups, "Refresh");
+    IfGetInfo0->SetItemIndex(kGetPosition);
+    const bool taken = refresh.Command(*RefreshRequest);
+    refreshPending_ = false;
+    if (!taken) return EndDetection(kDetectTimedOut + refresh.EndText("", ""));
+    Groups.BeginLoad();
+    if (!Groups.StartRead(*ClientTableRequest)) return EndDetection(Groups.LoadText());
+    StatusBar->SetSimpleText(kWalking);
 }
 
 void TClientInformation::Bt_RfrshClick(ui::Component*) {
     if (RefreshRequest == nullptr || Busy) return;
     StartDetection();
+    SendRefresh();
 }
 
 void TClientInformation::Bt_CloseClick(ui::Component*) { Close(); }
@@ -125,15 +138,7 @@ void TClientInformation::FormCloseQuery(ui::Component*, bool& canClose) {
 }
 
 bool TClientInformation::DetectionRunning() const {
-    return (RefreshRequest != nullptr && RefreshRequest->busy) ||
-           (ClientTableRequest != nullptr && ClientTableRequest->busy);
-}
-
-void TClientInformation::ClientRefreshSetDone(VkSNMPError* result) {
-    if (result->code != VK_OK) return EndDetection(kDetectTimedOut + result->text);
-    Groups.BeginLoad();
-    if (!Groups.StartRead(*ClientTableRequest)) return EndDetection(Groups.LoadText());
-    StatusBar->SetSimpleText(kWalking);
+    return refreshPending_ || (ClientTableRequest != nullptr && ClientTableRequest->busy);
 }
 
 void TClientInformation::ClientListGetDone(VkSNMPError* result) {

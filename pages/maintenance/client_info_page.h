@@ -1,8 +1,10 @@
 #pragma once
 // The Client Information page ("Status \ Client Information"): the wireless
 // stations associated with the device now. The device rebuilds its station
-// table only on request, so a detection first writes the refresh command and
-// walks the table once that write is acknowledged; it runs at opening and on
+// table only on request, so a detection first gives the refresh command (a
+// write action's command; the opening's goes out from the message loop, once
+// the page shows that it detects) and walks the table once the device took
+// it; it runs at opening and on
 // "Refresh". The walk fills a hidden list; the visible one shows the stations
 // (free rows left out), numbered 1, 2, 3 ..., with their count in the header.
 //
@@ -56,7 +58,6 @@ public:
     void Bt_RfrshClick(ui::Component* sender);
     void Bt_CloseClick(ui::Component* sender);
     void FormCloseQuery(ui::Component* sender, bool& canClose);
-    void ClientRefreshSetDone(VkSNMPError* result);
     void ClientListGetDone(VkSNMPError* result);
     // The visible list from the hidden one.
     void FillClientList();
@@ -65,7 +66,11 @@ private:
     void BuildControls();
     void MakeGroups();
     void StartDetection();
+    void SendRefresh();
     bool DetectionRunning() const;
+
+    // The refresh command is posted or under way.
+    bool refreshPending_ = false;
     void EndDetection(const std::string& status);
 };
 

@@ -3,9 +3,8 @@
 #include <vector>
 
 #include "pages/common/control_helpers.h"
-#include "pages/common/group_writes.h"
-#include "pages/common/input_refusal.h"
 #include "pages/common/page_controls.h"
+#include "pages/common/write_action.h"
 #include "pages/common/same_value.h"
 #include "pages/maintenance/log_settings_page_vars.h"
 #include "platform/os/exception.h"
@@ -35,6 +34,20 @@ constexpr int kEmailLength = 254;
 constexpr int kAccountLength = 64;
 constexpr int kPortLength = 5;
 constexpr int kScheduleHalfHours = 48;
+
+// How a refusal names the field it checked: the label beside it.
+const char* FieldLabelOf(LogField field) {
+    switch (field) {
+    case LogField::LogServer: return "Log Server / IP Address";
+    case LogField::From: return "From Email Address";
+    case LogField::To: return "To Email Address";
+    case LogField::MailServer: return "Email Server Address";
+    case LogField::Port: return "SMTP Port";
+    case LogField::UserName: return "User Name";
+    case LogField::Confirm: break;
+    }
+    return "Confirm";
+}
 
 void EmptyIf(ui::Edit* edit, const char* shown) {
     if (edit->Text() == shown) edit->SetText("");
@@ -125,6 +138,12 @@ void TLogSetForm::FormCreate(ui::Component*) {
     CheckBox_EMNotifcaClick(this);
     EmptyPlaceholders();
     shownLogServer_ = Ed_LogServerIp->Text();
+    TakeShownState();
+}
+
+void TLogSetForm::TakeShownState() {
+    AtLoad.Take({CheckBox_EMNotifca, Ed_LogServerIp, Edt_FEail, Ed_TMail, Ed_MailServerIp, Ed_SntpPort, Ed_UserName,
+                 CB_Schedule});
 }
 
 void TLogSetForm::MakeGroups() {
@@ -210,67 +229,131 @@ LogSaveInput TLogSetForm::SaveInput() const {
     return in;
 }
 
-void TLogSetForm::RefuseSave(const LogRefusal& refusal) {
-    ui::Edit* edit = nullptr;
-    switch (refusal.focus) {
-    case LogField::LogServer: edit = Ed_LogServerIp; break;
-    case LogField::From: edit = Edt_FEail; break;
-    case LogField::To: edit = Ed_TMail; break;
-    case LogField::MailServer: edit = Ed_MailServerIp; break;
-    case LogField::Port: edit = Ed_SntpPort; break;
-    case LogField::UserName: edit = Ed_UserName; break;
-    case LogField::Confirm: edit = Ed_Conpass; break;
+ui::Edit* TLogSetForm::EditOf(LogField field) const {
+    switch (field) {
+    case LogField::LogServer: return Ed_LogServerIp;
+    case LogField::From: return Edt_FEail;
+    case LogField::To: return Ed_TMail;
+    case LogField::MailServer: return Ed_MailServerIp;
+    case LogField::Port: return Ed_SntpPort;
+    case LogField::UserName: return Ed_UserName;
+    case LogField::Confirm: break;
     }
-    if (refusal.edit == LogRefusal::Clear) edit->SetText("");
-    if (refusal.edit == LogRefusal::DefaultPort) edit->SetText(DefaultSmtpPort);
-    Refuse(refusal.message, "Warning", edit);
+    return Ed_Conpass;
+}
+
+// The group and row a field's value comes from (none for the confirmation).
+std::pair<VkSNMPRequest2Edits*, int> TLogSetForm::BindingOf(LogField field) const {
+    switch (field) {
+    case LogField::LogServer: return {SyslogRequest, LogSyslogRow::ServerAddress};
+    case LogField::From: return {EmailRequest, LogEmailRow::From};
+    case LogField::To: return {EmailRequest, LogEmailRow::To};
+    case LogField::MailServer: return {EmailRequest, LogEmailRow::ServerAddress};
+    case LogField::Port: return {EmailRequest, LogEmailRow::Port};
+    case LogField::UserName: return {UserNameRequest, SingleRow::Value};
+    case LogField::Confirm: break;
+    }
+    return {nullptr, -1};
+}
+
+// Whether the user can have entered what a check weighs: a field weighed
+// with the notification switch is checked once the user changed either
+// since the load, and never while it holds a value kept as not understood.
+bool TLogSetForm::EnteredByUser(LogField field) const {
+    const auto [group, row] = BindingOf(field);
+    if (group != nullptr && group->KeepsDeviceValue(row)) return false;
+    return field == LogField::Confirm || AtLoad.Changed({CheckBox_EMNotifca, EditOf(field)});
+}
+
+// Save's checks as the rules order them, each on what the user entered.
+std::vector<FieldCheck> TLogSetForm::SaveChecks() {
+    std::vector<FieldCheck> checks;
+    for (const LogCheck& check : LogSaveChecks()) {
+        const LogRefusal refusal = check.refusal;
+        FieldCheck field;
+        field.field = FieldLabelOf(refusal.focus);
+        field.passes = [this, check] {
+            if (!EnteredByUser(check.refusal.focus) || check.passes(SaveInput())) return true;
+            if (check.refusal.edit == LogRefusal::DefaultPort) EditOf(check.refusal.focus)->SetText(DefaultSmtpPort);
+            return false;
+        };
+        field.message = refusal.message;
+        field.focus = EditOf(refusal.focus);
+        field.clear = refusal.edit == LogRefusal::Clear;
+        checks.push_back(field);
+    }
+    return checks;
+}
+
+// What the page sets itself: the remote-log switch follows a log server the
+// user changed, the schedule's hidden edit the schedule list, the preset's
+// settings come with the preset; the password goes out only as retyped.
+void TLogSetForm::PlanSave(WriteAction& save) {
+    std::vector<GroupNeed> needs{SyslogRequest, EmailRequest, ScheduleRequest};
+    if (CheckBox_EMNotifca->Checked()) needs.push_back(UserNameRequest);
+    save.Needs(needs).Checks(SaveChecks());
+    save.Mirror(*SyslogRequest, LogSyslogRow::RemoteLogState, Ed_LogServerIp->Text() != shownLogServer_)
+        .Mirror(*ScheduleRequest, SingleRow::Value, AtLoad.Changed({CB_Schedule}))
+        .Secret(*EmailRequest, LogEmailRow::Password, Ed_Password);
 }
 
 void TLogSetForm::Bt_ApplyClick(ui::Component*) {
     if (SyslogRequest == nullptr) return;
-    if (std::optional<LogRefusal> refusal = CheckLogSave(SaveInput())) return RefuseSave(*refusal);
     const bool notify = CheckBox_EMNotifca->Checked();
+    WriteAction save(Groups, "Save");
+    PlanSave(save);
+    if (!save.Begin()) return save.ShowEnd(*StatusBar, LogSetOkText, LogSetErrorText);
     const std::string server = Ed_LogServerIp->Text();
     if (server != shownLogServer_) CB_RemoteLogState->SetItemIndex(server.empty() ? 0 : kEnabled);
     Ed_Schdule->SetText(CB_Schedule->Text());
-    if (Ed_LogServerIp->Text().empty()) Ed_LogServerIp->SetText(kNoAddress);
-    WriteGroups();
+    // An empty edit stands for no server, unless it shows a device value the
+    // page did not understand: that one is kept as the device has it.
+    if (server.empty() && !SyslogRequest->KeepsDeviceValue(LogSyslogRow::ServerAddress))
+        Ed_LogServerIp->SetText(kNoAddress);
+    WriteGroups(save);
     if (notify) SavedServerIndex = CB_OutServer->ItemIndex();
     EmptyIf(Ed_LogServerIp, kNoAddress);
 }
 
-void TLogSetForm::WriteGroups() {
+void TLogSetForm::WriteGroups(WriteAction& save) {
     const bool notify = CheckBox_EMNotifca->Checked();
-    std::vector<GroupNeed> needs{SyslogRequest, EmailRequest, ScheduleRequest};
-    if (notify) needs.push_back(UserNameRequest);
-    GroupWrites writes(Groups, needs);
-    writes.Write(*SyslogRequest, {LogSyslogRow::SystemLevel, LogSyslogRow::WirelessLevel, LogSyslogRow::NoticeLevel,
-                                  LogSyslogRow::ServerAddress, LogSyslogRow::RemoteLogState});
+    save.Write(*SyslogRequest, {LogSyslogRow::SystemLevel, LogSyslogRow::WirelessLevel, LogSyslogRow::NoticeLevel,
+                                LogSyslogRow::ServerAddress, LogSyslogRow::RemoteLogState});
     std::vector<int> mailRows{LogEmailRow::Status};
-    if (notify) {
+    if (notify)
         mailRows.insert(mailRows.end(), {LogEmailRow::MailServerIndex, LogEmailRow::From, LogEmailRow::To,
                                          LogEmailRow::ServerAddress, LogEmailRow::Port, LogEmailRow::Authentication,
-                                         LogEmailRow::Ssl});
-        if (!SecretUnchanged(*EmailRequest, LogEmailRow::Password, Ed_Password))
-            mailRows.push_back(LogEmailRow::Password);
+                                         LogEmailRow::Ssl, LogEmailRow::Password});
+    save.Write(*EmailRequest, mailRows);
+    if (notify) save.Write(*UserNameRequest, {SingleRow::Value});
+    save.Write(*ScheduleRequest, {SingleRow::Value});
+    if (save.AllWritten()) {
+        Ed_Conpass->SetText(Ed_Password->Text());
+        TakeShownState();
     }
-    writes.Write(*EmailRequest, mailRows);
-    if (notify) writes.Write(*UserNameRequest, {SingleRow::Value});
-    writes.Write(*ScheduleRequest, {SingleRow::Value});
-    if (writes.AllWritten()) Ed_Conpass->SetText(Ed_Password->Text());
-    StatusBar->ShowMessage(writes.EndText(LogSetOkText, LogSetErrorText));
+    save.ShowEnd(*StatusBar, LogSetOkText, LogSetErrorText);
 }
 
-// Writes a preset position on its own (the hidden combo's group).
-bool TLogSetForm::WritePreset(int position) {
-    CB_OutServerSet->SetItemIndex(position);
-    GroupWrites writes(Groups, {MailServerRequest});
-    return writes.Write(*MailServerRequest, {SingleRow::Value});
+// Writes a preset position on its own (the hidden combo's group): the one
+// the user picked, or the stored one back once the picked one's settings
+// were read.
+bool TLogSetForm::WritePreset(int position, bool picked) {
+    WriteAction preset(Groups, "Preset");
+    preset.Needs({MailServerRequest})
+        .Mirror(*MailServerRequest, SingleRow::Value, picked)
+        .Derive(*MailServerRequest, SingleRow::Value,
+                "the stored preset is written back once the picked one's settings were read", !picked);
+    if (preset.Begin()) {
+        CB_OutServerSet->SetItemIndex(position);
+        preset.Write(*MailServerRequest, {SingleRow::Value});
+    }
+    preset.EndText("", "");
+    return preset.AllWritten();
 }
 
 void TLogSetForm::CB_OutServerChange(ui::Component*) {
     if (EmailRequest == nullptr || !Groups.WasRead(*MailServerRequest)) return;
-    if (WritePreset(CB_OutServer->ItemIndex())) {
+    if (WritePreset(CB_OutServer->ItemIndex(), true)) {
         // The user's notification choice stays as it is on the page.
         SetRowAccess(*EmailRequest, {LogEmailRow::Status}, VkSNMPAccess::invalid);
         Groups.BeginLoad();
@@ -285,6 +368,6 @@ void TLogSetForm::CB_OutServerChange(ui::Component*) {
         StatusBar->ShowMessage(LogSetErrorText);
     }
     UpdateSecurityBoxes();
-    if (!WritePreset(SavedServerIndex)) StatusBar->ShowMessage(LogSetErrorText);
+    if (!WritePreset(SavedServerIndex, false)) StatusBar->ShowMessage(LogSetErrorText);
 }
 

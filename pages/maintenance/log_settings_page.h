@@ -2,10 +2,12 @@
 // The Log Settings page ("Status \ Log \  Log Settings"): which events the
 // device logs, the remote syslog server, and the e-mail notification of the
 // log (mail-server preset, addresses, SMTP server and port, account,
-// security, schedule). All groups are made before the first read; Save runs
-// every check first and then writes syslog, e-mail, user name and schedule,
-// each with the rows it means (the mail rows only with notification on, the
-// password only when the user changed it) and only groups that were read.
+// security, schedule). All groups are made before the first read; Save is
+// one write action (write_action.h): every check first, each on what the
+// user entered (a mail field once the user changed it or the notification
+// switch), then syslog, e-mail, user name and schedule, each with the rows
+// it means (the mail rows only with notification on, the password only
+// when the user retyped it) and only groups that were read.
 //
 // Picking another mail-server preset loads its settings without keeping it
 // on the device: the new preset is written (the device fills in its
@@ -14,8 +16,11 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "library/snmp/request_to_edits.h"
+#include "pages/common/control_snapshot.h"
 #include "pages/common/page_groups.h"
 #include "pages/maintenance/log_settings_page_rules.h"
 #include "platform/ui/form.h"
@@ -29,6 +34,9 @@ class GroupBox;
 class Label;
 class StatusBar;
 }  // namespace ui
+
+class WriteAction;
+struct FieldCheck;
 
 class TLogSetForm : public ui::Form {
 public:
@@ -101,9 +109,17 @@ private:
     void ReadGroups();
     void EmptyPlaceholders();
     LogSaveInput SaveInput() const;
-    void RefuseSave(const LogRefusal& refusal);
-    void WriteGroups();
-    bool WritePreset(int position);
+    ui::Edit* EditOf(LogField field) const;
+    std::pair<VkSNMPRequest2Edits*, int> BindingOf(LogField field) const;
+    bool EnteredByUser(LogField field) const;
+    std::vector<FieldCheck> SaveChecks();
+    void PlanSave(WriteAction& save);
+    void WriteGroups(WriteAction& save);
+    bool WritePreset(int position, bool picked);
+    // What the user can change and the checks weigh, as the load showed it.
+    void TakeShownState();
+
+    ControlSnapshot AtLoad;
 
     // The log server as the page showed it after the read: the remote-log
     // switch (no control of its own) follows the server only once the user

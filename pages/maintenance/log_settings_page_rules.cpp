@@ -30,19 +30,6 @@ bool AllOf(const std::string& text, const char* extra) {
     return true;
 }
 
-std::optional<LogRefusal> CheckMail(const LogSaveInput& in) {
-    if (!IsEmailAddress(in.from)) return LogRefusal{EmailInvalidText, LogField::From};
-    if (!IsEmailAddress(in.to)) return LogRefusal{EmailInvalidText, LogField::To};
-    const std::string server = in.mailServer.empty() ? kNoAddress : in.mailServer;
-    if (!IsValidHostAddress(server)) return LogRefusal{MailServerInvalidText, LogField::MailServer, LogRefusal::Clear};
-    if (!IsSmtpPort(in.port)) return LogRefusal{SmtpPortInvalidText, LogField::Port, LogRefusal::DefaultPort};
-    if (in.userName.empty()) return LogRefusal{UserNameBlankText, LogField::UserName};
-    if (in.userName[0] == ' ') return LogRefusal{UserNameFirstBlankText, LogField::UserName};
-    if (!IsUserNameText(in.userName)) return LogRefusal{UserNameCharacterText, LogField::UserName};
-    if (in.password != in.confirm) return LogRefusal{PasswordConfirmText, LogField::Confirm};
-    return std::nullopt;
-}
-
 }  // namespace
 
 bool IsAddressPart(const std::string& text) { return AllOf(text, "_-."); }
@@ -63,13 +50,32 @@ bool IsSmtpPort(const std::string& text) {
     return port >= 1 && port <= kPortMax;
 }
 
+const std::vector<LogCheck>& LogSaveChecks() {
+    using In = const LogSaveInput&;
+    static const std::vector<LogCheck> checks = {
+        // With notification off an empty log server is refused too; with it
+        // on, empty means no remote logging.
+        {[](In in) { return in.logServer != kNoAddress && (!in.logServer.empty() || in.notify); },
+         {LogServerInvalidText, LogField::LogServer}},
+        {[](In in) { return in.logServer.empty() || IsValidHostAddress(in.logServer); },
+         {LogServerInvalidText, LogField::LogServer, LogRefusal::Clear}},
+        {[](In in) { return !in.notify || IsEmailAddress(in.from); }, {EmailInvalidText, LogField::From}},
+        {[](In in) { return !in.notify || IsEmailAddress(in.to); }, {EmailInvalidText, LogField::To}},
+        {[](In in) { return !in.notify || IsValidHostAddress(in.mailServer.empty() ? kNoAddress : in.mailServer); },
+         {MailServerInvalidText, LogField::MailServer, LogRefusal::Clear}},
+        {[](In in) { return !in.notify || IsSmtpPort(in.port); },
+         {SmtpPortInvalidText, LogField::Port, LogRefusal::DefaultPort}},
+        {[](In in) { return !in.notify || !in.userName.empty(); }, {UserNameBlankText, LogField::UserName}},
+        {[](In in) { return !in.notify || in.userName.empty() || in.userName[0] != ' '; },
+         {UserNameFirstBlankText, LogField::UserName}},
+        {[](In in) { return !in.notify || IsUserNameText(in.userName); }, {UserNameCharacterText, LogField::UserName}},
+        {[](In in) { return !in.notify || in.password == in.confirm; }, {PasswordConfirmText, LogField::Confirm}},
+    };
+    return checks;
+}
+
 std::optional<LogRefusal> CheckLogSave(const LogSaveInput& in) {
-    // With notification off an empty log server is refused too; with it on,
-    // empty means no remote logging.
-    if (in.logServer == kNoAddress || (in.logServer.empty() && !in.notify))
-        return LogRefusal{LogServerInvalidText, LogField::LogServer};
-    if (!in.logServer.empty() && !IsValidHostAddress(in.logServer))
-        return LogRefusal{LogServerInvalidText, LogField::LogServer, LogRefusal::Clear};
-    if (in.notify) return CheckMail(in);
+    for (const LogCheck& check : LogSaveChecks())
+        if (!check.passes(in)) return check.refusal;
     return std::nullopt;
 }

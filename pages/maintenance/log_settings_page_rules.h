@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 extern const char* const LogServerInvalidText;   // "Invalid Log Server / IP Address!"
 extern const char* const EmailInvalidText;       // "Invalid Email Address !"
@@ -47,5 +48,12 @@ struct LogRefusal {
     enum { Keep, Clear, DefaultPort } edit = Keep;
 };
 
-// The checks in their order; the mail checks only with notification on.
+// One of Save's checks: its rule and how a refusal looks.
+struct LogCheck {
+    bool (*passes)(const LogSaveInput& in);
+    LogRefusal refusal;
+};
+// The checks in their order; the mail checks pass with notification off.
+const std::vector<LogCheck>& LogSaveChecks();
+// The first check the input fails; none when Save may write.
 std::optional<LogRefusal> CheckLogSave(const LogSaveInput& in);

@@ -4,7 +4,7 @@
 
 #include "pages/common/disabled_while.h"
 #include "pages/common/page_controls.h"
-#include "library/snmp/write_result.h"
+#include "pages/common/write_action.h"
 #include "platform/os/exception.h"
 #include "platform/ui/button.h"
 #include "platform/ui/combo_box.h"
@@ -12,7 +12,6 @@
 #include "platform/ui/group_box.h"
 #include "platform/ui/label.h"
 #include "platform/ui/status_bar.h"
-#include "shell/device_liveness.h"
 
 namespace {
 
@@ -97,15 +96,14 @@ void TStatsPage::Btn_RefreshClick(ui::Component*) {
 }
 
 // Zeros only for a clear the device took; then the counters as the device
-// counts them from the clear on.
+// counts them from the clear on. A clear not taken says why.
 void TStatsPage::Btn_ClearClick(ui::Component*) {
     if (ClearRequest == nullptr || CountersRequest == nullptr) return;
-    // A device known silent would hold the window for the write's time-out.
-    if (DeviceKnownSilent()) return StatusBar1->SetSimpleText(DeviceSilenceText("nothing was cleared."));
+    WriteAction clear(Groups, "Clear");
     if (spec_.clearing != nullptr) StatusBar1->SetSimpleText(spec_.clearing);
     CB_Clear->SetItemIndex(kClearPosition);
-    const VkWriteResult cleared = WriteNow(*ClearRequest);
-    if (!cleared.ok) return ClearRequest->ShowStatus(cleared.text);
+    if (!clear.Command(*ClearRequest)) return clear.ShowEnd(*StatusBar1, "", "");
     for (ui::Edit* counter : Counters) counter->SetText("0");
-    StatusBar1->SetSimpleText(ReadCounters() ? spec_.clearOk : spec_.refreshError);
+    if (ReadCounters()) return clear.ShowEnd(*StatusBar1, spec_.clearOk, "");
+    StatusBar1->SetSimpleText(spec_.refreshError);
 }

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "pages/common/control_helpers.h"
-#include "pages/common/group_writes.h"
-#include "pages/common/input_refusal.h"
 #include "pages/common/page_controls.h"
 #include "pages/common/same_value.h"
 #include "pages/common/waiting_steps.h"
+#include "pages/common/write_action.h"
 #include "pages/maintenance/time_page_rules.h"
 #include "pages/maintenance/time_page_vars.h"
+#include "platform/os/clock.h"
 #include "platform/os/exception.h"
 #include "platform/ui/button.h"
 #include "platform/ui/check_box.h"
@@ -36,8 +36,9 @@ constexpr char kNoticeLine2[] = "The settings are saving now.";
 constexpr int kManualTop = 300;
 constexpr int kComboWidth = 56;
 
+// The PC's local date and time, from the program's wall clock.
 std::tm PcNow() {
-    std::time_t now = std::time(nullptr);
+    const auto now = static_cast<std::time_t>(os::WallClockSeconds());
     std::tm local{};
     localtime_r(&now, &local);
     return local;
@@ -161,6 +162,7 @@ void TFM_Time::FormCreate(ui::Component*) {
     ApplyEnabling();
     if (SntpRequest != nullptr) TakeDaylight();
     CB_YearChange(this);
+    NtpShown.Take({CheckBox_NTP, Ed_ServerIp});
 }
 
 void TFM_Time::MakeGroups() {
@@ -222,6 +224,7 @@ void TFM_Time::ShowPcTime() {
     SelectText(CB_Hour, TwoDigits(now.tm_hour));
     SelectText(CB_Minute, TwoDigits(now.tm_min));
     SelectText(CB_Second, TwoDigits(now.tm_sec));
+    ManualShown.Take({CB_Year, CB_Month, CB_Day, CB_Hour, CB_Minute, CB_Second});
 }
 
 void TFM_Time::Btn_CopyClick(ui::Component*) {
@@ -242,66 +245,104 @@ void TFM_Time::CB_MonthChange(ui::Component* sender) { CB_YearChange(sender); }
 
 void TFM_Time::Btn_CancelClick(ui::Component*) { Close(); }
 
-bool TFM_Time::CheckSave() {
-    TimeSaveInput in;
-    in.ntp = CheckBox_NTP->Checked();
-    in.server = Ed_ServerIp->Text();
-    in.manual = {CB_Month->Text(), CB_Day->Text(), CB_Year->Text(), CB_Hour->Text(), CB_Minute->Text(),
-                 CB_Second->Text()};
-    in.dstWritten = CheckBox_Daylight->Enabled() && CheckBox_Daylight->Checked();
-    in.start = {CB_StartMonth->ItemIndex(), CB_StartWeek->ItemIndex(), CB_StartDay->ItemIndex(),
-                CB_StartTime->ItemIndex()};
-    in.end = {CB_EndMonth->ItemIndex(), CB_EndWeek->ItemIndex(), CB_EndDay->ItemIndex(), CB_EndTime->ItemIndex()};
-    const std::optional<TimeRefusal> refusal = CheckTimeSave(in);
-    if (!refusal) {
-        if (!in.ntp) Ed_DateTime->SetText(ManualTimeText(in.manual));
-        return true;
+// The checks of a Save in the page's order: the NTP server (with NTP on), a
+// complete manual date and time (with NTP off), DST start and end apart
+// (while the rules are written).
+std::vector<FieldCheck> TFM_Time::SaveChecks() {
+    const bool ntp = CheckBox_NTP->Checked();
+    std::vector<FieldCheck> checks;
+    if (ntp) {
+        // NTP needs a server: checked once the user switched NTP on or
+        // changed the server (the page shows an unset one empty).
+        checks.push_back({"NTP Server Used",
+                          [this] {
+                              return !NtpShown.Changed({CheckBox_NTP, Ed_ServerIp}) ||
+                                     IsValidNtpServer(Ed_ServerIp->Text());
+                          },
+                          TimeServerInvalidText, "Warning", Ed_ServerIp, nullptr, -1, true});
+    } else {
+        checks.push_back({"Set the Date and Time Manually", [this] { return IsCompleteManualTime(ShownManualTime()); },
+                          ManualTimeIncompleteText, "Warning", CB_Year});
     }
-    if (refusal->focus == TimeField::Server) return RefuseAndClear(refusal->message, "Warning", Ed_ServerIp);
-    return Refuse(refusal->message, "Warning", refusal->focus == TimeField::Dst ? CB_StartMonth : CB_Year);
+    checks.push_back({"DST Start",
+                      [this] {
+                          return !DstRulesWritten() ||
+                                 DstRulesApart({CB_StartMonth->ItemIndex(), CB_StartWeek->ItemIndex(),
+                                                CB_StartDay->ItemIndex(), CB_StartTime->ItemIndex()},
+                                               {CB_EndMonth->ItemIndex(), CB_EndWeek->ItemIndex(),
+                                                CB_EndDay->ItemIndex(), CB_EndTime->ItemIndex()});
+                      },
+                      DstSameText, "Warning", CB_StartMonth});
+    return checks;
+}
+
+ManualTime TFM_Time::ShownManualTime() const {
+    return {CB_Month->Text(), CB_Day->Text(), CB_Year->Text(), CB_Hour->Text(), CB_Minute->Text(), CB_Second->Text()};
+}
+
+// The DST rules go out while the box is enabled and ticked.
+bool TFM_Time::DstRulesWritten() const { return CheckBox_Daylight->Enabled() && CheckBox_Daylight->Checked(); }
+
+// Whether the user changed the manual date and time lists since the page
+// last filled them with the PC's clock.
+bool TFM_Time::ManualTimePicked() const {
+    return ManualShown.Changed({CB_Year, CB_Month, CB_Day, CB_Hour, CB_Minute, CB_Second});
 }
 
 void TFM_Time::Btn_ApplyClick(ui::Component*) {
-    if (SntpRequest == nullptr || !CheckSave()) return;
+    if (SntpRequest == nullptr) return;
+    // Lists left as the page filled them stand for the PC's clock: the time
+    // it shows when Save is pressed, not when the page opened.
+    const bool picked = ManualTimePicked();
+    if (!CheckBox_NTP->Checked() && !picked) ShowPcTime();
+    WriteAction save(Groups, "Save");
     try {
-        WriteGroups();
+        WriteGroups(save, picked);
     } catch (const os::Exception& error) {
         StatusBar->ShowMessage(error.Message());
     }
-    if (Ed_ServerIp->Text() == kNoAddress) Ed_ServerIp->SetText("");
+    if (save.RefusedByCheck()) return;
     CB_ServerName->SetItemIndex(0);
     ShowPcTime();
 }
 
-void TFM_Time::WriteGroups() {
+void TFM_Time::WriteGroups(WriteAction& save, bool manualPicked) {
     using namespace TimeSntpRow;
     const bool ntp = CheckBox_NTP->Checked();
     std::vector<int> rows{TimeZone, Status};
     if (Daylight.Written()) rows.push_back(DayLightSaving);
     if (ntp) rows.push_back(ServerAddress);
-    if (CheckBox_Daylight->Enabled() && CheckBox_Daylight->Checked())
+    if (DstRulesWritten())
         rows.insert(rows.end(), {StartMonth, StartWeek, StartDayOfWeek, StartTime, EndMonth, EndWeek, EndDayOfWeek,
                                  EndTime});
-    std::vector<GroupNeed> needs{SntpRequest};
-    if (!ntp) needs.push_back(ManualTimeRequest);
-    GroupWrites writes(Groups, needs);
-    if (writes.Refused()) {
-        StatusBar->ShowMessage(writes.EndText(TimeSetOkText, TimeSetErrorText));
-        return;
-    }
+    save.Needs({SntpRequest});
+    if (!ntp) save.Needs({ManualTimeRequest});
+    save.Checks(SaveChecks());
+    save.Derive(*SntpRequest, DayLightSaving, "a time zone without daylight saving writes daylight saving off",
+                !IsDstZone(CB_TimeZone->ItemIndex()));
+    save.Mirror(*ManualTimeRequest, SingleRow::Value, manualPicked);
+    save.Derive(*ManualTimeRequest, SingleRow::Value, "date and time lists left as shown write the PC's clock at Save",
+                !manualPicked);
+    if (!save.Begin()) return save.ShowEnd(*StatusBar, TimeSetOkText, TimeSetErrorText);
+    if (!ntp) Ed_DateTime->SetText(ManualTimeText(ShownManualTime()));
+    // An empty server edit shows the device's unset server, unless it shows a
+    // device value the page did not understand: that one is kept.
+    if (Ed_ServerIp->Text().empty() && !SntpRequest->KeepsDeviceValue(TimeSntpRow::ServerAddress))
+        Ed_ServerIp->SetText(kNoAddress);
     {
         WaitNotice notice(this, kNoticeLine1, kNoticeLine2);
-        writes.Write(*SntpRequest, rows);
-        if (!ntp) writes.Write(*ManualTimeRequest, {SingleRow::Value});
+        save.Write(*SntpRequest, rows);
+        if (!ntp) save.Write(*ManualTimeRequest, {SingleRow::Value});
     }
     Groups.BeginLoad();
     const bool sntpRead = Groups.Read(*SntpRequest);
     const bool manualRead = Groups.Read(*ManualTimeRequest);
     ApplyEnabling();
     TakeDaylight();
-    const std::string end = writes.EndText(TimeSetOkText, TimeSetErrorText);
+    if (Ed_ServerIp->Text() == kNoAddress) Ed_ServerIp->SetText("");
+    NtpShown.Take({CheckBox_NTP, Ed_ServerIp});
+    const std::string end = save.EndText(TimeSetOkText, TimeSetErrorText);
     // The settings were written; that they could not be read again is said
     // beside it, never instead of it.
-    StatusBar->ShowMessage(writes.AllWritten() && !(sntpRead && manualRead) ? end + " " + Groups.LoadText() : end);
+    StatusBar->ShowMessage(save.AllWritten() && !(sntpRead && manualRead) ? end + " " + Groups.LoadText() : end);
 }
-

@@ -2,17 +2,26 @@
 // The Time and Date page ("Tools \ Time and Date"): the device's clock set
 // from an NTP server (with the time zone and daylight-saving rules) or by
 // hand (a date and time picked, or copied from this PC's clock). Both groups
-// are made before the first read; Save checks first (the NTP server, a
-// complete manual time, DST start and end apart), writes the SNTP group and
-// the manual time under the "Please wait..." notice (gone on every way out),
-// reads both again and says "Setting Success" only when all four went well.
+// are made before the first read; Save is one write action: its checks first
+// (the NTP server, a complete manual time, DST start and end apart), then the
+// SNTP group and the manual time under the "Please wait..." notice (gone on
+// every way out), both read again, and "Setting Success" only when both
+// writes were taken. The DST rules go out only while their box is enabled
+// and ticked. Manual lists the user left as the page filled them stand for
+// the PC's clock, read again when Save is pressed (os::WallClockSeconds).
 
 #include <string>
+#include <vector>
 
 #include "library/snmp/request_to_edits.h"
+#include "pages/common/control_snapshot.h"
 #include "pages/common/held_switch.h"
 #include "pages/common/page_groups.h"
+#include "pages/maintenance/time_page_rules.h"
 #include "platform/ui/form.h"
+
+class WriteAction;
+struct FieldCheck;
 
 namespace ui {
 class Button;
@@ -105,8 +114,16 @@ private:
     void MakeGroups();
     void ApplyEnabling();
     void TakeDaylight();
-    bool CheckSave();
-    void WriteGroups();
+    std::vector<FieldCheck> SaveChecks();
+    ManualTime ShownManualTime() const;
+    bool DstRulesWritten() const;
+    bool ManualTimePicked() const;
+    void WriteGroups(WriteAction& save, bool manualPicked);
+
+    // The manual lists as the page last filled them from the PC's clock.
+    ControlSnapshot ManualShown;
+    // The NTP switch and server as the last read showed them.
+    ControlSnapshot NtpShown;
 };
 
 extern TFM_Time* FM_Time;

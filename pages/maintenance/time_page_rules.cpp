@@ -56,15 +56,14 @@ std::string ManualTimeText(const ManualTime& t) {
     return t.month + "/" + t.day + "/" + t.year + " " + t.hour + ":" + t.minute + ":" + t.second;
 }
 
-std::optional<TimeRefusal> CheckTimeSave(const TimeSaveInput& in) {
-    if (in.ntp) {
-        if (in.server.empty() || in.server == "0.0.0.0" || !IsValidHostAddress(in.server))
-            return TimeRefusal{TimeServerInvalidText, TimeField::Server};
-    } else {
-        const ManualTime& t = in.manual;
-        for (const std::string* field : {&t.month, &t.day, &t.year, &t.hour, &t.minute, &t.second})
-            if (field->empty()) return TimeRefusal{ManualTimeIncompleteText, TimeField::Manual};
-    }
-    if (in.dstWritten && in.start == in.end) return TimeRefusal{DstSameText, TimeField::Dst};
-    return std::nullopt;
+bool IsValidNtpServer(const std::string& server) {
+    return !server.empty() && server != "0.0.0.0" && IsValidHostAddress(server);
 }
+
+bool IsCompleteManualTime(const ManualTime& t) {
+    for (const std::string* field : {&t.month, &t.day, &t.year, &t.hour, &t.minute, &t.second})
+        if (field->empty()) return false;
+    return true;
+}
+
+bool DstRulesApart(const DstRule& start, const DstRule& end) { return !(start == end); }

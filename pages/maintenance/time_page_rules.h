@@ -54,17 +54,9 @@ struct DstRule {
     }
 };
 
-struct TimeSaveInput {
-    bool ntp = false;
-    std::string server;
-    ManualTime manual;
-    bool dstWritten = false;  // the daylight-saving box enabled and ticked
-    DstRule start{}, end{};
-};
-
-enum class TimeField { Server, Manual, Dst };
-struct TimeRefusal {
-    const char* message;
-    TimeField focus;
-};
-std::optional<TimeRefusal> CheckTimeSave(const TimeSaveInput& in);
+// Save's checks, each on its own field: an NTP server is a host address
+// (not empty, not 0.0.0.0); a manual date and time has every field; the DST
+// start and end differ in some part.
+bool IsValidNtpServer(const std::string& server);
+bool IsCompleteManualTime(const ManualTime& time);
+bool DstRulesApart(const DstRule& start, const DstRule& end);

@@ -4,11 +4,9 @@
 #include <sstream>
 
 #include "library/common/path.h"
-#include "library/snmp/write_result.h"
-#include "shell/command_write.h"
-#include "shell/device_liveness.h"
 #include "pages/common/control_helpers.h"
 #include "pages/common/page_controls.h"
+#include "pages/common/write_action.h"
 #include "pages/maintenance/log_settings_page.h"
 #include "pages/maintenance/view_log_page_rules.h"
 #include "pages/maintenance/view_log_page_vars.h"
@@ -119,13 +117,25 @@ void TLogForm::GetBtnClick(ui::Component*) {
         return;
     }
     ServerEdit->SetText(pcAddress);
+    // A device known silent is not asked: the fetch ends at once.
+    if (DeviceKnownSilent()) return FinishFetch(DeviceSilenceText("the command was not sent."));
     // The last log fetched stays until a new one has arrived whole (the
     // server replaces a file only then): a failed fetch leaves it.
     GetFinished = false;
     fetch_.Begin([this](const VkTFTPTransferEnd& end) { UploadEnded(end); });
     TftpServer.Arm(LogFilePath, VkTFTPDirection::DeviceSends,
                    [this](const VkTFTPTransferEnd& end) { fetch_.TransferEnded(end); });
-    WriteCommand(*TransferRequest, [this](const VkSNMPError& result) { TransferDone(result); });
+    // The address and name (the send command as "nothing"), then the send
+    // command: each a command of one write action, the second only once the
+    // device took the first.
+    WriteAction get(Groups, "Get Log");
+    bool taken = get.Command(*TransferRequest);
+    if (taken) {
+        GetCoBox->SetItemIndex(kCommandPosition);
+        taken = get.Command(*GetLogRequest);
+    }
+    if (!taken) return FinishFetch(get.EndText("", ""));
+    fetch_.CommandTaken();
 }
 
 // The page's text, followed by why the address was not found.
@@ -133,17 +143,6 @@ std::string TLogForm::NoPcAddressMessage() const {
     const DeviceAddresses device = TransferHooks().deviceAddresses ? TransferHooks().deviceAddresses() : DeviceAddresses{};
     return std::string(NoPcAddressLogText) + " " +
            NoPcAddressCause(DeviceKnownSilent(), device.lanAddress, device.subnetMask);
-}
-
-void TLogForm::TransferDone(const VkSNMPError& result) {
-    if (result.code != 0) return FinishFetch(result.text);
-    GetCoBox->SetItemIndex(kCommandPosition);
-    WriteCommand(*GetLogRequest, [this](const VkSNMPError& answer) { GetLogDone(answer); });
-}
-
-void TLogForm::GetLogDone(const VkSNMPError& result) {
-    if (result.code != 0) return FinishFetch(result.text);
-    fetch_.CommandTaken();
 }
 
 void TLogForm::UploadEnded(const VkTFTPTransferEnd& end) {
@@ -179,14 +178,13 @@ bool TLogForm::LoadLogFile(const std::string& path) {
     return loaded;
 }
 
+// The table empties only once the device took the clear command.
 void TLogForm::Clear_BtnClick(ui::Component*) {
     if (ClearLogRequest == nullptr) return;
-    // A device known silent would hold the window for the write's time-out.
-    if (DeviceKnownSilent()) return StatusBar1->ShowMessage(DeviceSilenceText("the log was not cleared."));
+    WriteAction clear(Groups, "Clear");
     Bt_Clear->SetItemIndex(kCommandPosition);
-    const VkWriteResult cleared = WriteNow(*ClearLogRequest);
-    if (cleared.ok) return ViewListView->ClearItems();
-    StatusBar1->ShowMessage(cleared.text);
+    if (clear.Command(*ClearLogRequest)) return ViewListView->ClearItems();
+    clear.ShowEnd(*StatusBar1, "", "");
 }
 
 void TLogForm::CloseBtnClick(ui::Component*) { Close(); }

@@ -6,10 +6,12 @@
 // A fetch (at opening and on "Get Log"): the PC's address on the device's
 // network -> the page's TFTP server armed for the device's upload of that
 // one file -> address and file name written (the send command as "nothing")
-// -> the send command. The file is read only when the device took the
-// command and its upload ended well ("Get OK."); the upload replaces the
-// last file fetched only once it arrived whole, so a failed or missing
-// upload says "Get fail." and leaves the file and the table as they were.
+// -> the send command, both commands of one write action (write_action.h),
+// the second given only once the device took the first. The file is read
+// only when the device took the command and its upload ended well ("Get
+// OK."); the upload replaces the last file fetched only once it arrived
+// whole, so a failed or missing upload says "Get fail." and leaves the file
+// and the table as they were.
 // No PC address found says why after the page's text: the device does not
 // answer, its LAN address was not read, or no address of this PC is on its
 // network (address and mask named).
@@ -69,8 +71,6 @@ public:
     void Clear_BtnClick(ui::Component* sender);
     void CloseBtnClick(ui::Component* sender);
     void SetBtnClick(ui::Component* sender);
-    void TransferDone(const VkSNMPError& result);
-    void GetLogDone(const VkSNMPError& result);
     // Reads the file into LBLog (kept when there is no file) and shows LBLog
     // in the table; false when there was no file or it could not be read.
     bool LoadLogFile(const std::string& path);

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "library/common/messages.h"
-#include "pages/common/async_write.h"
 #include "pages/common/control_helpers.h"
 #include "pages/common/list_rows.h"
 #include "pages/common/page_controls.h"
+#include "pages/common/write_action.h"
 #include "pages/maintenance/wds_info_page_rules.h"
 #include "pages/maintenance/wds_info_page_vars.h"
 #include "platform/os/exception.h"
@@ -14,6 +14,7 @@
 #include "platform/ui/combo_box.h"
 #include "platform/ui/label.h"
 #include "platform/ui/list_view.h"
+#include "platform/ui/post.h"
 #include "platform/ui/status_bar.h"
 
 TFM_WDSInfo* FM_WDSInfo = nullptr;
@@ -76,7 +77,10 @@ void TFM_WDSInfo::FormCreate(ui::Component*) {
             StatusBar1->SetSimpleText(Groups.LoadText());
             return;
         }
-        StartDetection();
+        // The opening's command goes out from the message loop, once the
+        // page shows that it detects.
+        Btn_Refresh->SetEnabled(false);
+        ui::Post(this, [this] { SendRefresh(); });
     } catch (const os::Exception& error) {
         StatusBar1->SetSimpleText(error.Message());
         Btn_Refresh->SetEnabled(true);
@@ -89,34 +93,31 @@ void TFM_WDSInfo::MakeGroups() {
     ChannelRequest->BindLabel(WdsChannelRow::Frequency, Lb_Band);
     Groups.Make(RefreshRequest, {"WDS refresh", VarsWdsInfoRefresh, MVT_SV, 0, kTimeout, true});
     RefreshRequest->BindComboBox(SingleRow::Value, IfGetInfo1);
-    RefreshRequest->OnSetDone = [this](VkSNMPRequest2Controls*, VkSNMPError* result) {
-        WdsRefreshSetDone(result);
-    };
     Groups.Make(TableRequest, {"WDS peers", VarsWdsInfoTable, MVT_UMV, 2, kTimeout, true});
     TableRequest->BindListView(WDS_ListView, true);
     TableRequest->SetStatusBar(StatusBar1);
     TableRequest->OnGetDone = [this](VkSNMPRequest2Controls*, VkSNMPError* result) { WdsListGetDone(result); };
 }
 
-void TFM_WDSInfo::StartDetection() {
-    Btn_Refresh->SetEnabled(false);
-    IfGetInfo1->SetItemIndex(kGetPosition);
-    StartWrite(*RefreshRequest, true);
-}
+
 
 void TFM_WDSInfo::Btn_RefreshClick(ui::Component*) {
     if (RefreshRequest == nullptr || !Btn_Refresh->Enabled()) return;
     StatusBar1->SetSimpleText(kRefreshing);
     Groups.BeginLoad();
     Groups.ReadFailedAgain();  // the channel, when the opening could not read it
-    StartDetection();
+    Btn_Refresh->SetEnabled(false);
+    SendRefresh();
 }
 
 void TFM_WDSInfo::Btn_CloseClick(ui::Component*) { Close(); }
 
-void TFM_WDSInfo::WdsRefreshSetDone(VkSNMPError* result) {
-    if (result->code != VK_OK) {
-        StatusBar1->SetSimpleText(kRefreshTimedOut + result->text);
+// The refresh command, then the walk of the table the device rebuilt.
+void TFM_WDSInfo::SendRefresh() {
+    WriteAction refresh(Groups, "Refresh");
+    IfGetInfo1->SetItemIndex(kGetPosition);
+    if (!refresh.Command(*RefreshRequest)) {
+        StatusBar1->SetSimpleText(kRefreshTimedOut + refresh.EndText("", ""));
         Btn_Refresh->SetEnabled(true);
         return;
     }

@@ -1,8 +1,10 @@
 #pragma once
 // The WDS Information page ("Status \ WDS Information"): the radio's channel
 // and frequency, and the WDS peers the device is linked with. Like the
-// Client Information page it writes the refresh command and walks the peer
-// table once that write is acknowledged, at opening and on "Refresh". The
+// Client Information page it gives the refresh command (a write action's
+// command; the opening's goes out from the message loop, once the page shows
+// that it detects) and walks the peer table once the device took it, at
+// opening and on "Refresh". The
 // visible list keeps what it showed until a walk succeeds; the page can be
 // closed at any time. "Refresh" is disabled while a detection runs, so two
 // walks never fill the list together.
@@ -47,7 +49,6 @@ public:
     void FormCreate(ui::Component* sender);
     void Btn_RefreshClick(ui::Component* sender);
     void Btn_CloseClick(ui::Component* sender);
-    void WdsRefreshSetDone(VkSNMPError* result);
     void WdsListGetDone(VkSNMPError* result);
     // The visible list from the hidden one.
     void FillWdsClientList();
@@ -55,7 +56,7 @@ public:
 private:
     void BuildControls();
     void MakeGroups();
-    void StartDetection();
+    void SendRefresh();
 };
 
 extern TFM_WDSInfo* FM_WDSInfo;

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
+#include <optional>
 #include <thread>
 
 namespace os {
@@ -18,6 +20,12 @@ double ReadScale(const char* variable) {
     double scale = std::strtod(text, &end);
     if (end == text || *end != '\0' || !(scale > 0) || !std::isfinite(scale)) return 1.0;
     return scale;
+}
+
+// The wall clock a test set; unset: the system's.
+std::optional<int64_t>& SetClock() {
+    static std::optional<int64_t> seconds;
+    return seconds;
 }
 
 double& CurrentScale() {
@@ -67,5 +75,14 @@ void Sleep(int milliseconds) {
     int scaled = Scaled(milliseconds);
     if (scaled > 0) std::this_thread::sleep_for(std::chrono::milliseconds(scaled));
 }
+
+int64_t WallClockSeconds() {
+    if (SetClock()) return *SetClock();
+    return static_cast<int64_t>(std::time(nullptr));
+}
+
+void SetWallClock(int64_t seconds) { SetClock() = seconds; }
+
+void UseSystemWallClock() { SetClock().reset(); }
 
 }  // namespace os

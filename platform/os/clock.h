@@ -40,4 +40,14 @@ int DeviceTimeout(int milliseconds);
 // Blocks the calling thread for Scaled(milliseconds).
 void Sleep(int milliseconds);
 
+// The wall clock: seconds since the epoch, the system's own unless a test
+// set the clock. A page that shows or writes the PC's date and time reads it
+// here, so that a test can move it on.
+int64_t WallClockSeconds();
+
+// For tests: from now on the wall clock reads `seconds`, until it is set
+// again or given back to the system (UseSystemWallClock).
+void SetWallClock(int64_t seconds);
+void UseSystemWallClock();
+
 }  // namespace os

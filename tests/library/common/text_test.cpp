@@ -27,6 +27,27 @@ TEST(Text, CaseInsensitiveComparisonFoldsAsciiLettersOnly) {
     EXPECT_EQ(CompareText("", ""), 0);
 }
 
+TEST(Text, IsUtf8TellsWellFormedTextFromOtherBytes) {
+    const struct {
+        const char* text;
+        bool utf8;
+    } cases[] = {
+        {"", true},
+        {"VAP-7720", true},
+        {"caf\xC3\xA9", true},              // é
+        {"\xE2\x82\xAC", true},             // the euro sign
+        {"\xF0\x9F\x98\x80", true},         // beyond the first plane
+        {"caf\xE9", false},                  // Latin-1 é
+        {"\xC3", false},                     // cut short
+        {"\xA9", false},                     // a stray continuation byte
+        {"\xC0\xAF", false},                 // overlong
+        {"\xED\xA0\x80", false},             // a surrogate
+        {"\xF4\x90\x80\x80", false},         // beyond U+10FFFF
+        {"\xFF", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsUtf8(c.text), c.utf8) << c.text;
+}
+
 TEST(Text, StrToIntAcceptsDecimalAndHexadecimalWithinThirtyTwoBits) {
     struct Case { const char* text; bool ok; int value; };
     const Case cases[] = {

@@ -112,6 +112,16 @@ protected:
         ASSERT_TRUE(sim_.Start(error)) << error;
     }
 
+    // One edit bound to each text of kTexts, in item order.
+    std::vector<ui::Edit*> BindTextEdits(VkSNMPRequest2Edits& group) {
+        std::vector<ui::Edit*> edits;
+        for (int item = kZeroItem; item <= kPlainTextItem; ++item) {
+            edits.push_back(new ui::Edit(&form_));
+            group.BindEdits(item, "%s", edits.back());
+        }
+        return edits;
+    }
+
     std::unique_ptr<VkSNMPRequest2Edits> NewGroup(const VkSNMPVarEntry* rows, VkSNMPVarListKind kind, int keys) {
         auto group = std::make_unique<VkSNMPRequest2Edits>(&form_);
         group->async = false;
@@ -210,11 +220,7 @@ TEST_F(UnknownValues, AreLeftOutOfAWriteUntilTheUserChangesThem) {
 // above 127 show as their Latin-1 characters and go back unchanged.
 TEST_F(UnknownValues, TextsAnEditCannotShowExactlyAreKeptUntilTyped) {
     auto group = NewGroup(kTexts, SVT_SV, 0);
-    std::vector<ui::Edit*> edits;
-    for (int item = kZeroItem; item <= kPlainTextItem; ++item) {
-        edits.push_back(new ui::Edit(&form_));
-        group->BindEdits(item, "%s", edits.back());
-    }
+    std::vector<ui::Edit*> edits = BindTextEdits(*group);
     edits[kLongItem]->SetMaxLength(4);
     EXPECT_TRUE(group->Get());
     EXPECT_EQ(group->NotUnderstood(), (std::vector<int>{kZeroItem, kControlItem, kLongItem}));
@@ -230,6 +236,28 @@ TEST_F(UnknownValues, TextsAnEditCannotShowExactlyAreKeptUntilTyped) {
     EXPECT_TRUE(group->Set(false, true));
     EXPECT_EQ(Written(), (Texts{"4.1.0", "4.4.0", "4.5.0"}));
     EXPECT_EQ(sim_.Control("get " ROOT ".4.1.0").lines, (Texts{"typed"}));
+}
+
+// An edit that shows its text as UTF-8 cannot show Latin-1 bytes as the
+// device means them: that text is kept until the user types a new one,
+// while a UTF-8 text beside it goes back as read.
+TEST_F(UnknownValues, ATextNotUtf8IsKeptWhereTheEditShowsUtf8) {
+    auto group = NewGroup(kTexts, SVT_SV, 0);
+    std::vector<ui::Edit*> edits = BindTextEdits(*group);
+    group->ShowAsUtf8(kLatinItem);
+    group->ShowAsUtf8(kPlainTextItem);
+    EXPECT_TRUE(group->Get());
+    EXPECT_EQ(group->NotUnderstood(), (std::vector<int>{kZeroItem, kControlItem, kLatinItem}));
+
+    sim_.Control("clearlog");
+    EXPECT_TRUE(group->Set(false, true));
+    EXPECT_EQ(Written(), (Texts{"4.3.0", "4.5.0"}));
+    EXPECT_EQ(sim_.Control("get " ROOT ".4.4.0").lines, (Texts{"caf\xE9"}));
+
+    edits[kLatinItem]->SetText("caf\xC3\xA9");
+    EXPECT_TRUE(group->Set(false, true));
+    EXPECT_EQ(Written(), (Texts{"4.3.0", "4.4.0", "4.5.0"}));
+    EXPECT_EQ(sim_.Control("get " ROOT ".4.4.0").lines, (Texts{"caf\xC3\xA9"}));
 }
 
 TEST_F(UnknownValues, ACellTheWalkDidNotReturnIsNeverWrittenFromItsRow) {

@@ -83,6 +83,15 @@ protected:
         Control("clearlog");
         page.OK->Click();
     }
+    // Ticks the IP limit, types the range and presses Add.
+    void AddRange(TFM_Admin2& page, const std::string& from, const std::string& to) {
+        page.CkBx_ManagerState->SetChecked(true);
+        page.CkBx_ManagerStateClick(nullptr);
+        page.Ed_FromIP->SetText(from);
+        page.Ed_ToIP->SetText(to);
+        Control("clearlog");
+        page.Btn_Add->Click();
+    }
     std::vector<std::string> Shown(TFM_Admin2& page) {
         std::vector<std::string> rows;
         for (int i = 0; i < page.ListView_User->ItemCount(); ++i) {
@@ -214,17 +223,21 @@ TEST_F(AdminPageTest, SaveWritesOnlyTheIntendedObjects) {
 }
 
 // A text the edits cannot show exactly (a zero byte, bytes that are not
-// text, more than the edit takes) is kept as the device has it: named in the
-// status line, passed by Save's checks and left out of an untouched Save;
-// typed over, it is written.
+// UTF-8, more than the edit takes) is kept as the device has it: named in
+// the status line, passed by Save's checks and left out of an untouched
+// Save; typed over, it is written.
 TEST_F(AdminPageTest, ATextTheEditCannotShowIsKeptUntilTyped) {
     ASSERT_TRUE(Started());
     const std::string zeroByte = "\"x\\x00\xE9\xFF\"";
+    const std::string latin1 = "\"caf\xE9\"";
     const struct {
         const char* oid;
         std::string held;
         ui::Edit* TFM_Admin2::*edit;
     } cases[] = {{kUserName, zeroByte, &TFM_Admin2::Ed_Usr},
+                 {kUserName, latin1, &TFM_Admin2::Ed_Usr},
+                 {kSysName, latin1, &TFM_Admin2::Ed_SysName},
+                 {kSysLocation, latin1, &TFM_Admin2::Ed_Location},
                  {kSysName, zeroByte, &TFM_Admin2::Ed_SysName},
                  {kSysLocation, zeroByte, &TFM_Admin2::Ed_Location},
                  {kSysName, std::string(40, 'n'), &TFM_Admin2::Ed_SysName},
@@ -232,15 +245,17 @@ TEST_F(AdminPageTest, ATextTheEditCannotShowIsKeptUntilTyped) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.oid) + " " + c.held);
         SetValue(c.oid, c.held);
+        const std::string held = Value(c.oid);
         {
             OpenedPage<TFM_Admin2> page(FM_Admin2);
             ASSERT_TRUE(Settled(*page));
             EXPECT_NE(Status(*page).find(NotUnderstoodPrefix), std::string::npos) << Status(*page);
             Save(*page);
-            EXPECT_EQ(Status(*page), AdminSetOkText);
+            EXPECT_EQ(Status(*page).rfind(std::string(AdminSetOkText) + " Kept as the device holds them: ", 0), 0u)
+                << Status(*page);
             EXPECT_FALSE(Logged("SET").empty());
             EXPECT_FALSE(Written(Logged("SET"), c.oid)) << Logged("SET").back();
-            EXPECT_EQ(Value(c.oid), c.held);
+            EXPECT_EQ(Value(c.oid), held);
             ((*page).*c.edit)->SetText("typed");
             Save(*page);
             EXPECT_EQ(Status(*page), AdminSetOkText);
@@ -307,16 +322,42 @@ TEST_F(AdminPageTest, AddWritesTheFirstFreeRowAndSwitchesTheLimitOn) {
     SetRange(2, "192.168.0.10", "192.168.0.20");
     OpenedPage<TFM_Admin2> page(FM_Admin2);
     ASSERT_TRUE(Settled(*page));
-    page->CkBx_ManagerState->SetChecked(true);
-    page->Ed_FromIP->SetText("192.168.0.30");
-    page->Ed_ToIP->SetText("192.168.0.40");
-    Control("clearlog");
-    page->Btn_Add->Click();
+    AddRange(*page, "192.168.0.30", "192.168.0.40");
     ASSERT_TRUE(Settled(*page));
     EXPECT_EQ(Logged("SET"), (Texts{RangeSet(1, "192.168.0.30", "192.168.0.40"), Int(kLimitStatus, 2)}));
     EXPECT_EQ(Status(*page), AdminSetOkText);
     EXPECT_EQ(page->Ed_FromIP->Text(), "");
     EXPECT_EQ(Shown(*page), (Texts{"1 192.168.0.30 192.168.0.40", "2 192.168.0.10 192.168.0.20"}));
+}
+
+// Add switches the IP limit on and keeps the VLAN limit as the device holds
+// it, whatever its box shows: that box and its VLAN ID are Save's to check
+// and write. A ticked box with no VLAN ID writes no VLAN limit; an unticked
+// one does not switch the device's VLAN limit off.
+TEST_F(AdminPageTest, AddWritesTheIpLimitAndKeepsTheVlanLimitAsHeld) {
+    ASSERT_TRUE(Started());
+    const struct {
+        const char* held;
+        bool vidBox;
+        int written;
+    } cases[] = {{"0", true, 2}, {"1", false, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.held);
+        SetValue(kLimitStatus, c.held);
+        SetValue(kVlanTag, "7");
+        {
+            OpenedPage<TFM_Admin2> page(FM_Admin2);
+            ASSERT_TRUE(Settled(*page));
+            page->CheckBox_VID->SetChecked(c.vidBox);
+            page->Ed_VID->SetText("");
+            AddRange(*page, "192.168.0.30", "192.168.0.40");
+            ASSERT_TRUE(Settled(*page));
+            EXPECT_EQ(Logged("SET"), (Texts{RangeSet(1, "192.168.0.30", "192.168.0.40"), Int(kLimitStatus, c.written)}));
+            EXPECT_EQ(Status(*page), AdminSetOkText);
+            EXPECT_EQ(Value(kVlanTag), "7");
+        }
+        RestartSim({});
+    }
 }
 
 // Rows in use that are not numbered 1..n from the top: Add writes the first
@@ -391,12 +432,7 @@ TEST_F(AdminPageTest, AnAddWhoseLimitStatusWasNotReadWritesNothing) {
     RestartSimWithout("managerIpAddressStatus");
     OpenedPage<TFM_Admin2> page(FM_Admin2);
     ASSERT_TRUE(Settled(*page));
-    page->CkBx_ManagerState->SetChecked(true);
-    page->CkBx_ManagerStateClick(nullptr);
-    page->Ed_FromIP->SetText("192.168.0.30");
-    page->Ed_ToIP->SetText("192.168.0.40");
-    Control("clearlog");
-    page->Btn_Add->Click();
+    AddRange(*page, "192.168.0.30", "192.168.0.40");
     ASSERT_TRUE(Settled(*page));
     EXPECT_TRUE(Logged("SET").empty());
     EXPECT_EQ(Status(*page).rfind(AdminSetErrorText, 0), 0u) << Status(*page);

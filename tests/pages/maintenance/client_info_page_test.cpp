@@ -111,9 +111,12 @@ TEST_F(ClientInfoPageTest, AnUnansweredRefreshLetsThePageClose) {
     ASSERT_TRUE(DetectionEnds());
     EXPECT_EQ(page->RefreshRequest->request.timeout, 10000);
     page->RefreshRequest->request.timeout = 100;  // a short wait for the silent device
+    Control("clearlog");
     Control("drop 2");                              // the refresh write and its retry
+    // The command is a write of the road: the click returns once the
+    // device's silence is known.
     page->Bt_Rfrsh->Click();
-    EXPECT_FALSE(CanClose(*page));
+    EXPECT_TRUE(Logged("GETNEXT").empty()) << "no walk after an unanswered refresh";
     ASSERT_TRUE(DetectionEnds());
     EXPECT_EQ(page->StatusBar->SimpleText().rfind("Detect timed out!", 0), 0u) << page->StatusBar->SimpleText();
     EXPECT_TRUE(CanClose(*page));

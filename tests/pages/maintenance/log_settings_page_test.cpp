@@ -165,6 +165,26 @@ TEST_F(LogSettingsPageTest, ARefusedCheckWritesNothing) {
     EXPECT_TRUE(Logged("SET").empty()) << "no log server with notification off is refused";
 }
 
+// A check runs only on what the user can have entered: the device's own
+// From address passes a Save untouched and goes back as read; typed over,
+// it is checked.
+TEST_F(LogSettingsPageTest, ADevicesOwnMailValueIsCheckedOnlyOnceTheUserChangedIt) {
+    ASSERT_TRUE(Started());
+    Notifying();
+    SetValue(Mail(3), "not-an-address");
+    SetValue("E.5.4.9.0", "192.168.0.11");
+    OpenedPage<TLogSetForm> page(LogSetForm);
+    Save(*page);
+    EXPECT_EQ(Status(*page), LogSetOkText);
+    ASSERT_EQ(Logged("SET").size(), 4u);
+    EXPECT_NE(Logged("SET")[1].find(Str(Mail(3), "not-an-address")), std::string::npos) << Logged("SET")[1];
+
+    page->Edt_FEail->SetText("still-not");
+    Dialogs().ExpectBox("Warning", EmailInvalidText, Answer::Ok);
+    Save(*page);
+    EXPECT_TRUE(Logged("SET").empty());
+}
+
 TEST_F(LogSettingsPageTest, APresetIsLoadedWithoutBeingKeptUntilSave) {
     ASSERT_TRUE(Started());
     OpenedPage<TLogSetForm> page(LogSetForm);

@@ -74,39 +74,25 @@ TEST(TimeRules, SaveChecks) {
     const ManualTime manual{"02", "29", "2024", "13", "05", "09"};
     EXPECT_EQ(ManualTimeText(manual), "02/29/2024 13:05:09");
 
-    TimeSaveInput ntp;
-    ntp.ntp = true;
-    ntp.server = "192.168.0.1";
-    EXPECT_FALSE(CheckTimeSave(ntp));
-    for (const char* bad : {"", "0.0.0.0", "192.168.0.255", "host"}) {
-        TimeSaveInput in = ntp;
-        in.server = bad;
-        ASSERT_TRUE(CheckTimeSave(in)) << bad;
-        EXPECT_STREQ(CheckTimeSave(in)->message, TimeServerInvalidText);
+    EXPECT_TRUE(IsValidNtpServer("192.168.0.1"));
+    for (const char* bad : {"", "0.0.0.0", "192.168.0.255", "host"}) EXPECT_FALSE(IsValidNtpServer(bad)) << bad;
+
+    EXPECT_TRUE(IsCompleteManualTime(manual));
+    for (std::string ManualTime::*field : {&ManualTime::month, &ManualTime::day, &ManualTime::year,
+                                           &ManualTime::hour, &ManualTime::minute, &ManualTime::second}) {
+        ManualTime lacking = manual;
+        lacking.*field = "";
+        EXPECT_FALSE(IsCompleteManualTime(lacking)) << ManualTimeText(lacking);
     }
 
-    TimeSaveInput byHand;
-    byHand.manual = manual;
-    EXPECT_FALSE(CheckTimeSave(byHand));
-    byHand.manual.year = "";
-    ASSERT_TRUE(CheckTimeSave(byHand)) << "no year, no manual time";
-    EXPECT_STREQ(CheckTimeSave(byHand)->message, ManualTimeIncompleteText);
-
-    TimeSaveInput dst = ntp;
-    dst.dstWritten = true;
-    dst.start = {2, 1, 0, 2};
-    dst.end = dst.start;
-    ASSERT_TRUE(CheckTimeSave(dst));
-    EXPECT_STREQ(CheckTimeSave(dst)->message, DstSameText);
+    const DstRule start{2, 1, 0, 2};
+    EXPECT_FALSE(DstRulesApart(start, start));
     for (int field = 0; field < 4; ++field) {
-        dst.end = dst.start;
-        int* parts[] = {&dst.end.month, &dst.end.week, &dst.end.day, &dst.end.time};
+        DstRule end = start;
+        int* parts[] = {&end.month, &end.week, &end.day, &end.time};
         ++*parts[field];
-        EXPECT_FALSE(CheckTimeSave(dst)) << "differs in field " << field;
+        EXPECT_TRUE(DstRulesApart(start, end)) << "differs in field " << field;
     }
-    dst.end = dst.start;
-    dst.dstWritten = false;
-    EXPECT_FALSE(CheckTimeSave(dst)) << "DST rows not written are not compared";
 }
 
 }  // namespace

@@ -4,12 +4,15 @@
 // nothing, and the notice gone after every Save.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <string>
 #include <vector>
 
+#include "pages/common/write_journal.h"
 #include "pages/maintenance/maintenance_pages.h"
 #include "pages/maintenance/time_page.h"
 #include "pages/maintenance/time_page_rules.h"
+#include "platform/os/clock.h"
 #include "platform/ui/button.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
@@ -30,6 +33,25 @@ using ui::Answer;
 
 std::string Sntp(int object) { return "E.4.8." + std::to_string(object) + ".0"; }
 std::string Int(int object, int value) { return DeviceOid(Sntp(object)) + "=integer:" + std::to_string(value); }
+
+// The PC's clock as a test sets it; the system's again at the end.
+struct TestClock {
+    explicit TestClock(std::time_t now) { Set(now); }
+    ~TestClock() { os::UseSystemWallClock(); }
+    void Set(std::time_t now) { os::SetWallClock(static_cast<int64_t>(now)); }
+};
+
+std::time_t LocalTime(int year, int month, int day, int hour, int minute, int second) {
+    std::tm local{};
+    local.tm_year = year - 1900;
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_hour = hour;
+    local.tm_min = minute;
+    local.tm_sec = second;
+    local.tm_isdst = -1;
+    return std::mktime(&local);
+}
 
 class TimePageTest : public pagetest::PageTest {
 protected:
@@ -124,6 +146,58 @@ TEST_F(TimePageTest, SaveByHandWritesTheManualTimeText) {
     EXPECT_EQ(Logged("SET"), (std::vector<std::string>{Int(2, 27) + " " + Int(3, 0) + " " + Int(5, 0),
                                                        DeviceOid(Sntp(7)) + "=string:\"02/28/2030 07:08:09\""}));
     EXPECT_EQ(page->LB_CurrentTime->Caption(), "02/28/2030 07:08:09") << "read again after the write";
+}
+
+// Manual lists the user left as the page filled them stand for the PC's
+// clock: Save writes the time the clock shows when it is pressed, by its
+// named rule; lists the user picked write what they show.
+TEST_F(TimePageTest, UntouchedManualListsWriteThePcClockAtSave) {
+    ASSERT_TRUE(Started());
+    TestClock clock(LocalTime(2027, 3, 4, 10, 11, 12));
+    OpenedPage<TFM_Time> page(FM_Time);
+    ASSERT_FALSE(page->CheckBox_NTP->Checked());
+    EXPECT_EQ(page->CB_Hour->Text(), "10") << "the lists open on the PC's clock";
+    clock.Set(LocalTime(2027, 3, 5, 15, 12, 13));
+    ClearSentValues();
+    Save(*page);
+    EXPECT_EQ(Status(*page), TimeSetOkText);
+    ASSERT_EQ(Logged("SET").size(), 2u);
+    EXPECT_EQ(Logged("SET")[1], DeviceOid(Sntp(7)) + "=string:\"03/05/2027 15:12:13\"");
+    bool derived = false;
+    for (const SentValue& sent : SentValues())
+        derived = derived || (sent.object == "setTimeManually" && sent.kind == SentKind::Derived);
+    EXPECT_TRUE(derived) << "the PC's clock is the page's value, written by its rule";
+
+    // After the Save the lists show the clock again; picked, they are the
+    // user's time, whatever the clock says by then.
+    EXPECT_EQ(page->CB_Day->Text(), "05");
+    clock.Set(LocalTime(2027, 6, 7, 8, 9, 10));
+    Pick(page->CB_Hour, "22");
+    Save(*page);
+    ASSERT_EQ(Logged("SET").size(), 2u);
+    EXPECT_EQ(Logged("SET")[1], DeviceOid(Sntp(7)) + "=string:\"03/05/2027 22:12:13\"");
+}
+
+// With NTP on in a zone with daylight saving, an unticked box writes the
+// switch as it shows and none of the DST rules: as the device holds it
+// (off), and off once the user unticked it.
+TEST_F(TimePageTest, AnUntickedDaylightSwitchWritesNoDstRule) {
+    ASSERT_TRUE(Started());
+    SetValue(Sntp(5), "1");
+    SetValue(Sntp(1), "192.168.0.9");
+    for (const char* deviceSwitch : {"0", "1"}) {
+        SetValue(Sntp(3), deviceSwitch);
+        OpenedPage<TFM_Time> page(FM_Time);
+        ASSERT_TRUE(page->CheckBox_Daylight->Enabled());
+        ASSERT_EQ(page->CheckBox_Daylight->Checked(), std::string(deviceSwitch) == "1");
+        page->CheckBox_Daylight->SetChecked(false);
+        Save(*page);
+        EXPECT_EQ(Status(*page), TimeSetOkText) << deviceSwitch;
+        EXPECT_EQ(Logged("SET"), (std::vector<std::string>{DeviceOid(Sntp(1)) + "=ipaddress:192.168.0.9 " +
+                                                           Int(2, 27) + " " + Int(3, 0) + " " + Int(5, 1)}))
+            << "the device's switch " << deviceSwitch;
+        EXPECT_EQ(Value(Sntp(3)), "0");
+    }
 }
 
 TEST_F(TimePageTest, RefusedSavesWriteNothing) {

@@ -69,7 +69,7 @@ TEST_F(WdsInfoPageTest, ShowsTheChannelAndThePeersOfTheRebuiltTable) {
 
     AddThirdPeer();
     page->Btn_Refresh->Click();
-    EXPECT_EQ(page->StatusBar1->SimpleText(), "Refresh WDS Info...");
+    EXPECT_EQ(page->StatusBar1->SimpleText(), "Get Ok!") << "the device took the refresh; the walk runs";
     EXPECT_EQ(Rows(*page->WDS_ClientListView), kInitialPeers) << "the list stays until the walk ends";
     ASSERT_TRUE(DetectionEnds());
     std::vector<Cells> expected = kInitialPeers;
