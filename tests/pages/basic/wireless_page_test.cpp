@@ -18,6 +18,7 @@
 #include "platform/ui/edit.h"
 #include "platform/ui/group_box.h"
 #include "platform/ui/label.h"
+#include "platform/ui/page_control.h"
 #include "platform/ui/status_bar.h"
 #include "shell/mib_root.h"
 #include "shell/page_openers.h"
