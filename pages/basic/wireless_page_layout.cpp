@@ -375,8 +375,11 @@ void TFM_Wirless::ArrangePage() {
             break;
         }
         case Mode::Unknown: {
-            // A mode not read (a silent device, an agent without the radio's
-            // objects): the access point's layout, its fields as read.
+            // A mode read but not understood keeps the groups as they stand
+            // (its partners and survey included). A mode not read at all (a
+            // silent device, an agent without the radio's objects) gets the
+            // access point's layout, its fields as read.
+            if (BasicRequest != nullptr && Groups.WasRead(*BasicRequest)) break;
             ShowControls({GroupBox3, GroupBox4, GroupBox7}, false);
             const int height = ArrangeSecurityGroup(*this, mode, h1 + 5);
             StackForm(*this, h1, 5 + height + 30);

@@ -2,12 +2,10 @@
 
 #include <string>
 
-#include "library/common/messages.h"
 #include "library/snmp/snmp_status.h"
+#include "shell/command_write.h"
 #include "pages/common/device_restart.h"
-#include "pages/common/disabled_while.h"
 #include "pages/common/page_controls.h"
-#include "pages/common/write_action.h"
 #include "pages/maintenance/ssl_key_reboot_state.h"
 #include "pages/maintenance/system_page_vars.h"
 #include "shell/mib_option_lists.h"
@@ -70,30 +68,24 @@ void TFM_Sytem::MakeGroup(VkSNMPRequest2Edits*& group, const char* name, int row
     group->BindComboBox(row, combo);
 }
 
-// The command goes out alone, once confirmed, with the buttons disabled
-// until the device answered; done then runs with how it ended.
+void TFM_Sytem::EnableButtons(bool enabled) {
+    for (ui::Button* button : {Button1, Button2, Bt_LanguageClear}) button->SetEnabled(enabled);
+}
+
 void TFM_Sytem::SendAction(VkSNMPRequest2Edits* group, ui::ComboBox* combo, const char* question,
-                           const std::function<void(WriteAction&)>& done) {
+                           const std::function<void(const VkSNMPError&)>& done) {
     if (group == nullptr) return;
     combo->SetItemIndex(kActionPosition);
     if (ui::MessageBox(question, "Warning", ui::Buttons::OkCancel) != ui::Answer::Ok) return;
     StatusBar->ShowMessage("");
-    WriteAction command(Groups, Groups.NameOf(*group));
-    {
-        DisabledWhile restart(Button1), restore(Button2), clear(Bt_LanguageClear);
-        command.Command(*group);
-    }
-    done(command);
+    EnableButtons(false);
+    WriteCommand(*group, [this, done](const VkSNMPError& result) {
+        EnableButtons(true);
+        done(result);
+    });
 }
 
-// A command the device took goes on to the restart wait, and so does one
-// sent and left unanswered (the device may go down before its answer
-// leaves); one refused or never sent ends here, its failure said.
-void TFM_Sytem::FollowCommand(WriteAction& command, const WaitingTexts& texts, bool restart) {
-    if (!command.AllWritten() && !command.Unanswered()) return command.ShowEnd(*StatusBar, "", "");
-    VkSNMPError result{};
-    result.code = command.AllWritten() ? VK_OK : VK_ERR_TIMEOUT;
-    result.text = command.FirstFailure();
+void TFM_Sytem::FollowCommand(const VkSNMPError& result, const WaitingTexts& texts, bool restart) {
     FollowRestart(result, kSystemRestartSteps, texts, [this, restart](const RestartEnd& end) {
         if (end.refused) return StatusBar->ShowMessage(end.reason);
         if (!end.back) return StatusBar->ShowMessage(SystemNotBackText);
@@ -102,18 +94,20 @@ void TFM_Sytem::FollowCommand(WriteAction& command, const WaitingTexts& texts, b
 }
 
 void TFM_Sytem::Button1Click(ui::Component*) {
-    SendAction(RestartRequest, CB_Restart, "Device will reboot, continue?", [this](WriteAction& command) {
-        FollowCommand(command, {SystemRestartCaption, "", ""}, true);
+    SendAction(RestartRequest, CB_Restart, "Device will reboot, continue?", [this](const VkSNMPError& result) {
+        FollowCommand(result, {SystemRestartCaption, "", ""}, true);
     });
 }
 
 void TFM_Sytem::Button2Click(ui::Component*) {
-    SendAction(RestoreRequest, CB_Restore, "Restore to Factory Default Settings?", [this](WriteAction& command) {
-        FollowCommand(command, {SystemRestoreCaption, "", SystemRestoreIpText}, false);
+    SendAction(RestoreRequest, CB_Restore, "Restore to Factory Default Settings?", [this](const VkSNMPError& result) {
+        FollowCommand(result, {SystemRestoreCaption, "", SystemRestoreIpText}, false);
     });
 }
 
 void TFM_Sytem::Bt_LanguageClearClick(ui::Component*) {
     SendAction(LanguageClearRequest, Cbox_LanguagePack, "Clear the language pack ?",
-               [this](WriteAction& command) { command.ShowEnd(*StatusBar, "", ""); });
+               [this](const VkSNMPError& result) {
+                   if (result.code != 0) StatusBar->ShowMessage(result.text);
+               });
 }

@@ -1,14 +1,13 @@
 #pragma once
 // The System Settings page ("Tools \ System Settings"): three one-shot
-// commands to the device, each confirmed first and given alone as a write
-// action's command (write_action.h), the buttons disabled until the device
-// answered: restart, restore the factory settings, clear the language pack.
-// A restart or restore the device took, or sent and left unanswered (the
-// device may go down before its answer leaves), is followed by the 60-step
-// waiting dialog and then by whether the device answers again
-// (device_restart.h); a command the device refused or that was not sent
-// shows its failure in the status line, and nothing follows it. The page
-// reads nothing.
+// commands to the device, each confirmed first and written alone, without
+// holding the window while the device answers (command_write.h): restart,
+// restore the factory settings, clear the language pack. A restart or
+// restore the device took, or left unanswered (the device may go down before
+// its answer leaves), is followed by the 60-step waiting dialog and then by
+// whether the device answers again (device_restart.h); a command the device
+// refused or that was not sent shows its error in the status line, and
+// nothing follows it. The page reads nothing.
 
 #include <functional>
 
@@ -23,8 +22,6 @@ class ComboBox;
 class Label;
 class StatusBar;
 }  // namespace ui
-
-class WriteAction;
 
 class TFM_Sytem : public ui::Form {
 public:
@@ -59,9 +56,10 @@ private:
     // confirmed, writes the group; done runs with the outcome. The buttons
     // are disabled until then.
     void SendAction(VkSNMPRequest2Edits* group, ui::ComboBox* combo, const char* question,
-                    const std::function<void(WriteAction&)>& done);
+                    const std::function<void(const VkSNMPError&)>& done);
     // The restart that follows a restart or restore command.
-    void FollowCommand(WriteAction& command, const WaitingTexts& texts, bool restart);
+    void FollowCommand(const VkSNMPError& result, const WaitingTexts& texts, bool restart);
+    void EnableButtons(bool enabled);
 };
 
 extern TFM_Sytem* FM_Sytem;

@@ -13,6 +13,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/status_bar.h"
+#include "shell/command_write.h"
 #include "shell/device_liveness.h"
 #include "shell/page_openers.h"
 #include "shell/waiting_form.h"
@@ -37,20 +38,17 @@ struct Command {
     const char* oid;
     const char* question;
     ui::Button* TFM_Sytem::*button;
-    VkSNMPRequest2Edits* TFM_Sytem::*group;
     // The waiting dialog's caption and second line; null: no dialog.
     const char* caption;
     const char* label3;
 };
 
 const Command kCommands[] = {
-    {"restart", kRestart, "Device will reboot, continue?", &TFM_Sytem::Button1, &TFM_Sytem::RestartRequest,
-     SystemRestartCaption,
+    {"restart", kRestart, "Device will reboot, continue?", &TFM_Sytem::Button1, SystemRestartCaption,
      "The device is restarting."},
     {"restore", kFactoryDefault, "Restore to Factory Default Settings?", &TFM_Sytem::Button2,
-     &TFM_Sytem::RestoreRequest, SystemRestoreCaption, SystemRestoreIpText},
-    {"clear", kLanguagePackClear, "Clear the language pack ?", &TFM_Sytem::Bt_LanguageClear,
-     &TFM_Sytem::LanguageClearRequest, nullptr, nullptr},
+     SystemRestoreCaption, SystemRestoreIpText},
+    {"clear", kLanguagePackClear, "Clear the language pack ?", &TFM_Sytem::Bt_LanguageClear, nullptr, nullptr},
 };
 
 class SystemPageTest : public pagetest::PageTest {
@@ -181,9 +179,7 @@ TEST_F(SystemPageTest, ACommandNotSentToASilentDeviceFailsAtOnce) {
         Run(*page, command);
         EXPECT_TRUE(Logged("SET").empty());
         EXPECT_EQ(caption, "");
-        EXPECT_EQ(Status(*page).rfind(DeviceSilenceText(""), 0), 0u) << Status(*page);
-        EXPECT_NE(Status(*page).find(page->Groups.NameOf(*((*page).*command.group))), std::string::npos)
-            << "the command not sent is named: " << Status(*page);
+        EXPECT_EQ(Status(*page), DeviceKnownSilentCommandText);
         EXPECT_EQ(SslKeyRebootState, kSslKeyWaitsForReboot);
         ForgetDeviceLiveness();
     }
