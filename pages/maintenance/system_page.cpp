@@ -72,6 +72,11 @@ void TFM_Sytem::EnableButtons(bool enabled) {
     for (ui::Button* button : {Button1, Button2, Bt_LanguageClear}) button->SetEnabled(enabled);
 }
 
+// The command goes out asynchronously (shell/command_write.h), not on the
+// page's synchronous write road: a device that restarts often goes down
+// before its answer leaves, and a synchronous wait would hold the window for
+// the whole time-out. The buttons stay disabled until the answer (or its
+// absence) is known.
 void TFM_Sytem::SendAction(VkSNMPRequest2Edits* group, ui::ComboBox* combo, const char* question,
                            const std::function<void(const VkSNMPError&)>& done) {
     if (group == nullptr) return;
