@@ -331,7 +331,7 @@ VkSNMPRequest::AnswerEnd VkSNMPRequest::ReadRow(const std::vector<VkSNMPVarBind>
         VkSNMPVarItem& item = *vars.Item(i);
         ended_[static_cast<size_t>(i)] = cells[k].ended;
         if (row.empty()) {
-            item.value = kNotDone;
+            if (!keepLastRowAtWalkEnd || lastRow_.empty()) item.value = kNotDone;
         } else if (!cells[k].ended && CompareIndex(cells[k].index, row) == 0) {
             Mark(mistyped_, i, !CarriesSyntax(item.syntax, answers[k]));
             VbToValue(i, answers[k]);

@@ -148,6 +148,10 @@ public:
     // The most steps (sends) one walk takes; the walk fails when its last
     // allowed step still gives a row.
     int32_t maxWalkSteps = 10000;
+    // A walk that ends leaves its variables "(NOTDONE)"; a request that walks
+    // one value into single controls keeps the last row taken instead, so
+    // that its variables go on holding what the controls show as read.
+    bool keepLastRowAtWalkEnd = false;
 
     // What a PDU the request builds is for: the first read of its variables
     // (a walk's first step too), the next step of a walk, or a write.

@@ -180,6 +180,8 @@ void TFM_Scheduling::MakeGroups() {
     // The status is read by a walk with a long time-out, as the device wants.
     Groups.Make(StatusRequest, {"schedule status", VarsScheduleStatus, MVT_UMV, 0, Seconds(500)})
         .BindComboBox(SingleRow::Value, CBox_ScheduleStatus);
+    // What Save compares the switch with is the value the walk showed.
+    StatusRequest->request.keepLastRowAtWalkEnd = true;
 
     VkSNMPRequest2Edits& rule = Groups.Make(RuleRequest, {"schedule rule", VarsScheduleRule, SVT_SV, 0, Seconds(500), true});
     rule.BindEdits(ScheduleRuleRow::Name, "%s", Ed_ScheduleName);

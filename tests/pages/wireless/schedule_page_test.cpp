@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "library/common/messages.h"
+#include "pages/common/write_journal.h"
 #include "pages/wireless/schedule_page.h"
 #include "pages/wireless/wireless_pages.h"
 #include "platform/ui/button.h"
@@ -532,6 +534,36 @@ TEST_F(SchedulePageTest, TheAdvancedMenuEntryOpensThePage) {
     Later(20, closeWhenShown);
     EXPECT_TRUE(OpenRegisteredPage("Scheduling1"));
     EXPECT_TRUE(seen);
+}
+
+}  // namespace
+
+namespace {
+
+// In Wireless Client mode Save writes the schedule status the device holds
+// (the walk that read it ended after its one row); then a rule rewritten and
+// Save again, with the device taking the first SET and leaving the rest
+// unanswered: the page sets no value on its own (the write journal would
+// name it).
+TEST_F(SchedulePageTest, SavesAfterUnansweredWritesSetNothingOnThePagesOwn) {
+    ASSERT_TRUE(Started());
+    ShortenTimeouts();
+    OpenWithRules();
+    SetValue(kApMode, "4");
+    OpenedPage<TFM_Scheduling> page(FM_Scheduling);
+    Open(page);
+    Act(*page, page->Btn_Apply);
+    EXPECT_EQ(Value(kStatus), "1") << "the device's schedule status, kept in Wireless Client mode";
+    Control("sets lose after 1");
+    Select(*page, 0);
+    Dialogs().ExpectBox("Error",
+                        "The rule \"office\" was deleted, but its changed settings could not be added: " +
+                            MessageText(VK_ERR_TIMEOUT),
+                        ui::Answer::Ok);
+    Act(*page, page->Btn_Add);
+    Act(*page, page->Btn_Apply);
+    for (const SentValue& sent : SentValues())
+        EXPECT_NE(sent.kind, SentKind::SetByPage) << sent.object << " = " << sent.rule;
 }
 
 }  // namespace
