@@ -198,23 +198,15 @@ private:
 
 const std::vector<PageStop>& SavingPages() {
     static const std::vector<PageStop> pages = {
-        {"Information1", {{"Btn_Sa"}}, {}, false},
-        // Save empties the WDS partner list before writing the page's
-        // partners, and writes what the operating mode requires: multi-SSID
-        // off (WDS, client), the AP array off (every mode but Access Point),
-        // a client's mixed wireless mode and its Auto 20/40 MHz width, 20 MHz
-        // where the mode, channel or security allows no more.
-        {"hWirelessBand1",
-         {{"Bt_Apply"}},
-         {"E.2.1.3.3.1.2.2.1.3.1", "E.3.3.1.1.1.1", "E.3.11.1.1.1.0", "E.2.1.3.3.1.1.1.16.1",
-          "E.2.1.3.3.1.1.1.29.1"}},
-        {"hLan1", {{"BT_LanCfgOk"}}, {}, false},  // its own rule: an unknown address mode stops Save
+        {"Information1", {{"Btn_Sa"}}, false},
+        {"hWirelessBand1", {{"Bt_Apply"}}},
+        {"hLan1", {{"BT_LanCfgOk"}}, false},  // its own rule: an unknown address mode stops Save
         {"adPerformance1", {{"Bt_Apply_a"}}},
         {"Mac1", {{"Bt_Apply"}}},
         {"WLANPartition1", {{"Btn_Apply"}}},
-        {"Ad_MultiSSID", {{"ApplyBtn"}}, {"E.2.1.3.3.1.1.1.28.1"}},  // dot11ApMode: Save leaves WDS for Access Point
+        {"Ad_MultiSSID", {{"ApplyBtn"}}},
         {"DHCPServer1", {{"Bt_Apply"}}},
-        {"Intrusion1", {{"Btn_Apply"}}, {}, false},
+        {"Intrusion1", {{"Btn_Apply"}}, false},
         {"Scheduling1", {{"Btn_Apply"}}},
         {"QosSetting1", {{"Btn_Apply"}}},
         {"VlanSetting1", {{"Btn_Save"}, {"Btn_PvidApply"}}},
@@ -223,7 +215,7 @@ const std::vector<PageStop>& SavingPages() {
         {"ARPSpoofingPreventionSettings1", {{"Btn_Save"}}},
         {"mniTrafficControl1", {{"Bt_LinkApply"}, {"Bt_QosApply"}, {"Bt_TrafficApply"}}},
         {"tAdmin2", {{"OK"}}},
-        {"Time", {{"Btn_Apply"}}, {"E.4.8.7.0"}},  // sntpTimeofDay: the manual time shows the PC's clock
+        {"Time", {{"Btn_Apply"}}},
         {"LogSettings1", {{"Bt_Apply"}}},
     };
     return pages;
@@ -261,17 +253,6 @@ bool ActingCommand(const std::string& oid) {
 }
 
 namespace {
-
-// An object listed by its OID, or every row of a column listed as
-// "<column>.*".
-bool Listed(const std::vector<std::string>& objects, const std::string& oid) {
-    for (const std::string& object : objects) {
-        const bool column = object.size() > 2 && object.compare(object.size() - 2, 2, ".*") == 0;
-        if (column ? oid.rfind(DeviceOid(object.substr(0, object.size() - 1)), 0) == 0 : oid == DeviceOid(object))
-            return true;
-    }
-    return false;
-}
 
 // The octets of a logged string value: plain, or quoted with \xHH, \\ and
 // \" escapes.
@@ -336,7 +317,7 @@ std::vector<std::string> ChangedBindings(const Visit& visit, const PageStop& sto
             press < visit.beforePress.size() ? visit.beforePress[press] : visit.before;
         for (const std::string& binding : Bindings(set)) {
             const std::string oid = binding.substr(0, binding.find('='));
-            if (ActingCommand(oid) || Listed(stop.writtenByDesign, oid) || SentByRule(visit, oid)) continue;
+            if (ActingCommand(oid) || SentByRule(visit, oid)) continue;
             auto found = held.find(oid);
             const std::string before = found == held.end() ? "<no such object>" : found->second;
             if (binding != before && !SameMacValue(binding, before))

@@ -39,15 +39,12 @@ struct Press {
 };
 
 // A page with write buttons: the menu entry that opens it, its presses in
-// order, the objects it writes by design rather than from what it read
-// (what it shows of the PC, a command, what the operating mode requires by
-// a documented rule; "E" stands for the device root), and whether it shows
-// settings from option lists or switches (then a number none of them has is
-// named in its status line). A column's every row is listed as "<column>.*".
+// order, and whether it shows settings from option lists or switches (then a
+// number none of them has is named in its status line). What a press writes
+// otherwise than as read, the page's action declares (the write journal).
 struct PageStop {
     std::string entry;
     std::vector<Press> presses;
-    std::vector<std::string> writtenByDesign = {};
     bool showsListedNumbers = true;
     std::string chosenFile = "";  // what a file dialog answers ("": cancelled)
     // Fixture files (below tests/pages) that give the device what the presses
@@ -98,10 +95,10 @@ std::vector<std::string> Bindings(const std::string& line);
 bool ActingCommand(const std::string& oid);
 
 // Every binding of the visit's SETs that carries a value the device did not
-// hold before the first press, each with the value held and the SET it came
-// in. Left aside: acting commands, the objects the stop lists, and what the
-// write road sent as a command or derived by a rule the page's action
-// declared (the write journal names the rule).
+// hold when its press began, each with the value held and the SET it came
+// in. Left aside: acting commands, and what the write road sent as a
+// command, derived by a rule the page's action declared (the write journal
+// names the rule) or filled from a choice of the user's.
 std::vector<std::string> ChangedBindings(const Visit& visit, const PageStop& stop);
 
 // Every value the page changed on its own, by no rule of its action (the

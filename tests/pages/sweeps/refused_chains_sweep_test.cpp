@@ -82,7 +82,7 @@ TEST_P(RefusedChains, StopAtTheRefusedStepAndNeverReadAsSuccess) {
     const Chain& chain = GetParam();
     filepagetest::WriteFile(files.File("cert.pem"), "certificate");
     if (!chain.content.empty()) filepagetest::WriteFile(files.File(chain.file), chain.content);
-    pagetest::PageStop stop{chain.entry, {}, {}, false, chain.file[0] != '\0' ? files.File(chain.file) : ""};
+    pagetest::PageStop stop{chain.entry, {}, false, chain.file[0] != '\0' ? files.File(chain.file) : ""};
     if (chain.earlierButton != nullptr)
         stop.presses.push_back({chain.earlierButton, Naming(chain.earlierEdit, files.File(chain.earlierFile))});
     stop.presses.push_back({chain.button, Naming(chain.edit, files.File(chain.file))});

@@ -44,11 +44,11 @@ std::function<void(QWidget&)> ClickButton(const std::string& name) {
 }
 
 // The presses that rewrite a row the user chose without changing it, after
-// a page's Save presses: the list the user chooses from, then the buttons;
-// and what those presses write by design.
+// a page's Save presses: the list the user chooses from, then the buttons.
+// What a press writes by a rule of its own, the page's action declares (the
+// write journal tells the sweeps).
 struct RowChoice {
     std::vector<pagetest::Press> presses;
-    std::vector<std::string> writtenByDesign = {};
     std::vector<std::string> fixtures = {};  // rows to choose from (page_visit.h)
 };
 
@@ -57,35 +57,30 @@ const std::map<std::string, RowChoice>& RowPresses() {
         // Add refuses an SSID written back unchanged ("Settings is not
         // changed."): pressed untouched, it never writes.
         {"Ad_MultiSSID",
-         {{{"AddButton", ChooseFirstRow("LV_MultiSSID_User"), true, true}}, {}, {"wireless/fixtures/multissid.txt"}}},
-        // Add writes the rule it rewrites enabled, whatever its state was.
+         {{{"AddButton", ChooseFirstRow("LV_MultiSSID_User"), true, true}}, {"wireless/fixtures/multissid.txt"}}},
         {"QosSetting1",
-         {{{"Btn_Add", ChooseFirstRow("LV_QosRulesUser")}}, {"E.3.7.2.5.1.2.*"}, {"network/fixtures/qos_gap.txt", "sweeps/states/qos_on.txt"}}},
-        // Edit turns VLAN on, as its warning says, and Add writes that.
+         {{{"Btn_Add", ChooseFirstRow("LV_QosRulesUser")}},
+          {"network/fixtures/qos_gap.txt", "sweeps/states/qos_on.txt"}}},
         {"VlanSetting1",
          {{{"Btn_VlanEdit", ChooseFirstRow("LV_VlanListUser"), false}, {"AddButton"}},
-          {"E.3.6.1.1.0"},
           {"network/fixtures/vlan_gap.txt"}}},
         // The static entries are read once their tab is shown.
         {"DHCPServer1",
          {{{"", ShowTabOf("User_ListView"), false}, {"Btn_Add", ChooseFirstRow("User_ListView")}},
-          {},
           {"network/fixtures/dhcp_gap.txt", "sweeps/states/dhcp_static_on.txt"}}},
         {"WebRedirection1",
          {{{"Btn_Edit", ChooseFirstRow("LV_AccountToUser"), false}, {"Btn_Add"}, {"Btn_Save"}},
-          {},
           {"network/fixtures/web_gap.txt"}}},
         {"Scheduling1",
-         {{{"Btn_Add", ChooseFirstRow("User_ListView")}, {"Btn_Apply"}}, {}, {"wireless/fixtures/schedule-rules.txt"}}},
+         {{{"Btn_Add", ChooseFirstRow("User_ListView")}, {"Btn_Apply"}}, {"wireless/fixtures/schedule-rules.txt"}}},
         // Add adds the range typed in the edits: untouched, it has none.
         {"tAdmin2",
          {{{"Btn_Add", ChooseFirstRow("ListView_User"), true, true}, {"OK"}},
-          {},
           {"maintenance/fixtures/ranges_apart.txt", "sweeps/states/admin_limit_on.txt"}}},
         {"ARPSpoofingPreventionSettings1",
-         {{{"Btn_Add", ChooseFirstRow("LV_ListViewUser")}}, {}, {"network/fixtures/arp_gap.txt", "sweeps/states/arp_on.txt"}}},
+         {{{"Btn_Add", ChooseFirstRow("LV_ListViewUser")}}, {"network/fixtures/arp_gap.txt", "sweeps/states/arp_on.txt"}}},
         {"mniTrafficControl1",
-         {{{"Bt_TrafficAdd", ChooseFirstRow("LV_TrafficManRuleUser")}}, {}, {"network/fixtures/traffic_control.txt"}}},
+         {{{"Bt_TrafficAdd", ChooseFirstRow("LV_TrafficManRuleUser")}}, {"network/fixtures/traffic_control.txt"}}},
     };
     return presses;
 }
@@ -97,11 +92,9 @@ std::vector<pagetest::PageStop> RowPages() {
     return {
         {"UserLimit", {{"Bt_Apply"}}},
         // An account is rewritten through the account scalars with their
-        // action (delete, then add): they carry the chosen account, not a
-        // setting of their own.
+        // action (delete, then add).
         {"mniLocalRADIUSServer1",
          {{"Bt_RadiusAdd", ChooseFirstRow("LV_RadiusAccountListUser")}},
-         {"E.3.12.1.1.0", "E.3.12.1.2.0", "E.3.12.1.3.0", "E.3.12.1.4.0"},
          true,
          "",
          {"sweeps/states/radius_accounts.txt"}},
@@ -135,8 +128,6 @@ std::vector<SweptPage> SweptPages() {
         if (rows != RowPresses().end()) {
             const RowChoice& choice = rows->second;
             stop.presses.insert(stop.presses.end(), choice.presses.begin(), choice.presses.end());
-            stop.writtenByDesign.insert(stop.writtenByDesign.end(), choice.writtenByDesign.begin(),
-                                        choice.writtenByDesign.end());
             stop.fixtures = choice.fixtures;
         }
         pages.push_back({stop, static_cast<unsigned>(pages.size())});
@@ -145,7 +136,7 @@ std::vector<SweptPage> SweptPages() {
 }
 
 std::vector<SweptPage> CommandPages() {
-    return {{{"tSystem2", {{"Bt_LanguageClear"}, {"Button2"}, {"Button1"}}, {}, false}, 0, true}};
+    return {{{"tSystem2", {{"Bt_LanguageClear"}, {"Button2"}, {"Button1"}}, false}, 0, true}};
 }
 
 }  // namespace sweep
