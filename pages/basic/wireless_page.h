@@ -51,7 +51,7 @@
 #include "pages/basic/wireless_page_rules.h"
 #include "pages/common/control_snapshot.h"
 #include "pages/common/field_checks.h"
-#include "pages/common/group_writes.h"
+#include "pages/common/write_action.h"
 #include "pages/common/page_groups.h"
 #include "platform/ui/form.h"
 

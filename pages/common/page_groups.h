@@ -25,7 +25,7 @@
 // Read state. A group holds the device's values when its last read read every
 // value it asked for and no read of it is running (WasRead); controls of a
 // group that was not read hold placeholders and are never written back
-// (group_writes.h).
+// (write_action.h).
 //
 // Going away. When PageGroups is destroyed, every request is disabled before
 // any is deleted, so answers still on their way reach nothing of the page. A
@@ -200,7 +200,7 @@ Request& PageGroups::Make(Request*& slot, const GroupSpec& spec) {
 }
 
 // Sets the access of rows of a group's variable list (which rows a read
-// fetches; see group_writes.h for what a write sends).
+// fetches; see write_action.h for what a write sends).
 void SetRowAccess(VkSNMPRequest2Controls& group, std::initializer_list<int> rows, int32_t access);
 // A group that uses only some rows of a shared table: those rows are read
 // and written, every other row is left out of both.

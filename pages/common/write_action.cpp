@@ -17,6 +17,13 @@
 #include "platform/ui/user_reach.h"
 #include "shell/device_liveness.h"
 
+const char* const NothingWrittenText =
+    "Nothing was written: the page holds no setting it read from the device and understood.";
+
+bool SecretUnchanged(const VkSNMPRequest2Edits& group, int row, const ui::Edit* edit) {
+    return edit->Text() == group.request.vars.Item(row)->value;
+}
+
 namespace {
 
 const char* const kNotWrittenPrefix = "Not written: ";

@@ -60,11 +60,32 @@
 #include <vector>
 
 #include "pages/common/field_checks.h"
-#include "pages/common/group_writes.h"
 
 class PageGroups;
 class VkSNMPRequest2Controls;
 class VkSNMPRequest2Edits;
+
+namespace ui {
+class Edit;
+}
+
+// A group an action writes or depends on, and the request whose read filled
+// its controls (the group itself when null).
+struct GroupNeed {
+    GroupNeed(VkSNMPRequest2Edits* group, const VkSNMPRequest2Controls* readBy = nullptr)
+        : group(group), readBy(readBy) {}
+    VkSNMPRequest2Edits* group;
+    const VkSNMPRequest2Controls* readBy;
+};
+
+// What an action that sent nothing says.
+extern const char* const NothingWrittenText;
+
+// Whether a secret's edit still holds what the group holds for the row: the
+// text the read put there, or what an earlier write of the group sent.
+// Secrets the user did not change are not written back (the device may show
+// them masked).
+bool SecretUnchanged(const VkSNMPRequest2Edits& group, int row, const ui::Edit* edit);
 
 namespace ui {
 class Edit;

@@ -20,7 +20,7 @@
 
 #include "library/snmp/request_to_edits.h"
 #include "pages/common/field_checks.h"
-#include "pages/common/group_writes.h"
+#include "pages/common/write_action.h"
 #include "pages/common/page_groups.h"
 #include "pages/common/walked_rows.h"
 #include "pages/network/vlan_page_rules.h"

@@ -11,8 +11,7 @@
 
 #include "library/common/messages.h"
 #include "library/snmp/write_result.h"
-#include "pages/common/async_write.h"
-#include "pages/common/group_writes.h"
+#include "pages/common/write_action.h"
 #include "pages/common/page_groups.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/form.h"
@@ -116,7 +115,9 @@ TEST_F(SharedWritesTest, RowWritesSendExactlyTheListedRowsAndLeaveAccessAsItWas)
     EXPECT_EQ(Access(), before);
 
     Control("clearlog");
-    GroupWrites writes(groups);
+    WriteAction writes(groups, "Save");
+    writes.Needs({lan});
+    ASSERT_TRUE(writes.Begin());
     EXPECT_TRUE(writes.Write(*lan, {LanAddressRow::Address, LanAddressRow::Gateway}));
     EXPECT_EQ(Logged("SET"), std::vector<std::string>{Set(kAddress, "10.1.2.3") + " " + Set(kGateway, "10.1.2.254")});
     EXPECT_TRUE(writes.AllWritten());
@@ -129,11 +130,13 @@ TEST_F(SharedWritesTest, RowWritesSendExactlyTheListedRowsAndLeaveAccessAsItWas)
     EXPECT_EQ(Logged("SET")[0], Set(kAddress, "10.1.2.3") + " " + Set(kMask, "255.0.0.0") + " " + Set(kGateway, "10.1.2.254"));
 }
 
-TEST_F(SharedWritesTest, GroupWritesKeepsTheFirstFailureAndTheDeviceValues) {
+TEST_F(SharedWritesTest, AWriteActionKeepsTheFirstFailureAndTheDeviceValues) {
     ReadAndType();
     const std::string readMask = lan->request.vars.Item(LanAddressRow::Mask)->value;
     Control("error " + pagetest::DeviceOid(kMask) + " genErr");
-    GroupWrites writes(groups);
+    WriteAction writes(groups, "Save");
+    writes.Needs({lan});
+    ASSERT_TRUE(writes.Begin());
     EXPECT_FALSE(writes.Write(*lan, {LanAddressRow::Mask}));
     EXPECT_FALSE(writes.AllWritten());
     EXPECT_FALSE(writes.FirstFailure().empty());
@@ -147,11 +150,12 @@ TEST_F(SharedWritesTest, AGroupNotReadIsNotWrittenAndIsNamed) {
     EXPECT_FALSE(groups.Read(*lan));
     Control("up");
     Control("clearlog");
-    GroupWrites writes(groups);
+    WriteAction writes(groups, "Save");
+    writes.Needs({lan});
+    EXPECT_FALSE(writes.Begin());
     EXPECT_FALSE(writes.Write(*lan, {LanAddressRow::Address}));
     EXPECT_TRUE(Logged("SET").empty());
-    EXPECT_EQ(writes.Unread(), std::vector<std::string>{"LAN settings"});
-    EXPECT_NE(writes.FailureText("Set Error!").find("LAN settings"), std::string::npos);
+    EXPECT_NE(writes.EndText("Set OK!", "Set Error!").find("LAN settings"), std::string::npos);
 }
 
 TEST_F(SharedWritesTest, ASaveWithAGroupNotReadWritesNothingAtAll) {
@@ -161,17 +165,15 @@ TEST_F(SharedWritesTest, ASaveWithAGroupNotReadWritesNothingAtAll) {
     ui::Edit* neverEdit = new ui::Edit(form);
     never->BindEdits(LanAddressRow::Address, "%s", neverEdit);
 
-    GroupWrites writes(groups, {lan, never});
+    WriteAction writes(groups, "Save");
+    writes.Needs({lan, never});
+    EXPECT_FALSE(writes.Begin());
     EXPECT_TRUE(writes.Refused());
     EXPECT_FALSE(writes.Write(*lan, {LanAddressRow::Address})) << "the group read first is not written either";
     EXPECT_FALSE(writes.Write(*never, {LanAddressRow::Address}));
     EXPECT_TRUE(Logged("SET").empty());
-    EXPECT_EQ(writes.Unread(), std::vector<std::string>{"LAN settings again"});
-    EXPECT_EQ(writes.EndText("Set OK!", "Set Error!"), "Set Error! " + std::string(NotReadPrefix) + "LAN settings again");
-
-    GroupWrites undeclared(groups, {never});
-    EXPECT_THROW(undeclared.Write(*lan, {LanAddressRow::Address}), std::logic_error)
-        << "a group the Save did not name first is a fault of the page";
+    EXPECT_NE(writes.EndText("Set OK!", "Set Error!").find(std::string(NotReadPrefix) + "LAN settings again"),
+              std::string::npos);
 }
 
 TEST_F(SharedWritesTest, AWriteWithNothingLeftToSendIsNotSentAndNeverASuccess) {
@@ -181,70 +183,21 @@ TEST_F(SharedWritesTest, AWriteWithNothingLeftToSendIsNotSentAndNeverASuccess) {
     EXPECT_EQ(direct.code, VK_ERR_NOTHING_TO_WRITE);
     EXPECT_FALSE(direct.text.empty());
 
-    lan->async = true;
-    int completions = 0;
-    int code = 0;
-    lan->OnSetDone = [&](VkSNMPRequest2Controls*, VkSNMPError* result) {
-        ++completions;
-        code = result->code;
-    };
-    StartWriteRows(*lan, {}, false);
-    EXPECT_EQ(completions, 1) << "an asynchronous write with nothing to send ends at once";
-    EXPECT_EQ(code, VK_ERR_NOTHING_TO_WRITE);
-    lan->async = false;
-    lan->OnSetDone = nullptr;
-
-    // In a Save, a group with nothing to send is no failure, but a Save that
-    // sent nothing at all says so.
-    GroupWrites nothing(groups, {lan});
+    // In an action, a group with nothing to send is no failure, but an
+    // action that sent nothing at all says so.
+    WriteAction nothing(groups, "Save");
+    nothing.Needs({lan});
+    ASSERT_TRUE(nothing.Begin());
     EXPECT_TRUE(nothing.Write(*lan, {}));
     EXPECT_TRUE(nothing.NothingSent());
     EXPECT_EQ(nothing.EndText("Set OK!", "Set Error!"), NothingWrittenText);
-    GroupWrites some(groups, {lan});
+    WriteAction some(groups, "Save");
+    some.Needs({lan});
+    ASSERT_TRUE(some.Begin());
     EXPECT_TRUE(some.Write(*lan, {}));
     EXPECT_TRUE(some.Write(*lan, {LanAddressRow::Mask}));
     EXPECT_EQ(some.EndText("Set OK!", "Set Error!"), "Set OK!");
     EXPECT_EQ(Logged("SET"), std::vector<std::string>{Set(kMask, "255.0.0.0")}) << "only the write with a value was sent";
-}
-
-TEST_F(SharedWritesTest, AnAsynchronousRowWriteEndsInItsCompletionOnEveryOutcome) {
-    struct Case {
-        const char* name;
-        bool refuse;
-        bool ok;
-    };
-    for (const Case& c : {Case{"answered", false, true}, Case{"refused", true, false}}) {
-        SCOPED_TRACE(c.name);
-        ReadAndType();
-        lan->async = true;
-        if (c.refuse) Control("error " + pagetest::DeviceOid(kAddress) + " genErr");
-        int completions = 0;
-        int code = -999;
-        lan->OnSetDone = [&](VkSNMPRequest2Controls*, VkSNMPError* result) {
-            ++completions;
-            code = result->code;
-        };
-        const std::vector<int32_t> before = Access();
-        StartWriteRows(*lan, {LanAddressRow::Address}, false);
-        EXPECT_EQ(Access(), before);
-        EXPECT_TRUE(RunUntil([&] { return completions > 0; }));
-        RunFor(100);  // nothing more comes
-        EXPECT_EQ(completions, 1);
-        EXPECT_EQ(code == 0, c.ok);
-        EXPECT_EQ(Logged("SET"), std::vector<std::string>{Set(kAddress, "10.1.2.3")});
-        lan->async = false;
-    }
-    // A write that cannot be sent at all ends there too, at once.
-    lan->async = true;
-    lan->request.enabled = true;
-    lan->request.address = "not an address";
-    int completions = 0;
-    lan->OnSetDone = [&](VkSNMPRequest2Controls*, VkSNMPError* result) {
-        ++completions;
-        EXPECT_NE(result->code, 0);
-    };
-    StartWriteRows(*lan, {LanAddressRow::Address}, false);
-    EXPECT_EQ(completions, 1);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "library/common/messages.h"
-#include "pages/common/group_writes.h"
+#include "pages/common/write_action.h"
 #include "pages/common/walked_rows.h"
 #include "pages/common/write_journal.h"
 #include "pages/network/arp_spoofing_page.h"

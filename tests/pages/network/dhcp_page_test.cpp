@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "library/snmp/global_session.h"
-#include "pages/common/group_writes.h"
+#include "pages/common/write_action.h"
 #include "pages/common/page_groups.h"
 #include "pages/network/dhcp_page.h"
 #include "pages/network/dhcp_page_texts.h"

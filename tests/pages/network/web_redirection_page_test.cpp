@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "library/common/messages.h"
-#include "pages/common/group_writes.h"
+#include "pages/common/write_action.h"
 #include "pages/network/network_pages.h"
 #include "pages/common/walked_rows.h"
 #include "pages/network/web_redirection_page.h"
