@@ -4,14 +4,8 @@
 // shows its own message for a false result) but IsValidMacAddress, which the
 // shell defines over IsUsableMacAddress with its warning box.
 //
-// The main window offers them under the same names, each member forwarding
-// with its arguments unchanged, e.g.
-//   bool TMainForm::IsValidHostAddress(const std::string& text)
-//   { return ::IsValidHostAddress(text); }
-// and likewise HasNoEdgeBlank, IsValidLanAddress, IsValidSubnetMask,
-// IsValidHostInSubnet, NetworkAddress (shell/network_address.h), IsAsciiText
-// and IsValidMacAddress. Making those members static lets pages call them
-// without a main window as well.
+// Pages call them by these names, without a main window (NetworkAddress is
+// in shell/network_address.h).
 //
 // Every address and mask is read by shell/dotted_quad.h: parts are decimal.
 

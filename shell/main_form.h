@@ -37,19 +37,6 @@ public:
     explicit TMainForm(ui::Component* owner);
     ~TMainForm() override;
 
-    // The input checks every page calls through the main window.
-    static bool HasNoEdgeBlank(const std::string& text) { return ::HasNoEdgeBlank(text); }
-    static bool IsValidHostAddress(const std::string& text) { return ::IsValidHostAddress(text); }
-    static bool IsValidLanAddress(const std::string& text) { return ::IsValidLanAddress(text); }
-    static bool IsValidSubnetMask(const std::string& text) { return ::IsValidSubnetMask(text); }
-    static bool IsValidHostInSubnet(const std::string& address, const std::string& mask) {
-        return ::IsValidHostInSubnet(address, mask);
-    }
-    static std::string NetworkAddress(const std::string& address, const std::string& mask) {
-        return ::NetworkAddress(address, mask);
-    }
-    static bool IsAsciiText(const std::string& text) { return ::IsAsciiText(text); }
-    static bool IsValidMacAddress(const std::string& text) { return ::IsValidMacAddress(text); }
     // The PC address under which the device reaches the module, found from
     // this window's device address, mask and PC address list
     // (local_address_discovery.h) and written into target; false, leaving

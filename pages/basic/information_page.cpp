@@ -9,7 +9,7 @@
 #include "platform/ui/edit.h"
 #include "platform/ui/label.h"
 #include "platform/ui/status_bar.h"
-#include "shell/main_form.h"
+#include "shell/input_validators.h"
 
 TFM_Information* FM_Information = nullptr;
 
@@ -115,11 +115,11 @@ std::vector<FieldCheck> TFM_Information::InputChecks() {
          "The first character of System Name can not be blank!", "Warning", Ed_SN, group, nameRow},
         {"Location", [location] { return !BeginsWithBlank(location()); },
          "The first character of Location can not be blank!", "Warning", Ed_SL, group, locationRow},
-        {"Location", [location] { return TMainForm::IsAsciiText(location()); }, "Please input valid Location!",
+        {"Location", [location] { return IsAsciiText(location()); }, "Please input valid Location!",
          "Warning", Ed_SL, group, locationRow},
-        {"System Name", [name] { return TMainForm::IsAsciiText(name()); }, "Please input valid System Name!",
+        {"System Name", [name] { return IsAsciiText(name()); }, "Please input valid System Name!",
          "Warning", Ed_SN, group, nameRow},
-        {"Contact", [contact] { return TMainForm::IsAsciiText(contact()); }, "Please input valid System Contact!",
+        {"Contact", [contact] { return IsAsciiText(contact()); }, "Please input valid System Contact!",
          "Warning", Ed_SC, group, contactRow},
     };
 }

@@ -13,7 +13,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/status_bar.h"
-#include "shell/main_form.h"
+#include "shell/input_validators.h"
 #include "shell/mib_tables.h"
 
 TFM_LanCfg* FM_LanCfg = nullptr;
@@ -158,15 +158,15 @@ bool TFM_LanCfg::DeviceSettingsKnown() {
 std::vector<FieldCheck> TFM_LanCfg::StaticChecks() {
     const VkSNMPRequest2Edits* group = AddressRequest;
     return {
-        {"IP Address", [this] { return TMainForm::IsValidLanAddress(ED_IpAddr->Text()); },
+        {"IP Address", [this] { return IsValidLanAddress(ED_IpAddr->Text()); },
          "Please input valid IP Address.", "Warning", ED_IpAddr, group, LanAddressRow::Address, true},
-        {"Subnet Mask", [this] { return TMainForm::IsValidSubnetMask(ED_SubMask->Text()); },
+        {"Subnet Mask", [this] { return IsValidSubnetMask(ED_SubMask->Text()); },
          "Please input valid Subnet Mask.", "Warning", ED_SubMask, group, LanAddressRow::Mask, true},
         // Address and mask together: checked whichever of them changed.
         {"IP Address", [this] { return AddressFitsMask(); }, "Please input valid IP Address.", "Warning", ED_IpAddr,
          nullptr, -1, true},
         {"Default Gateway",
-         [this] { return ED_DefGw->Text().empty() || TMainForm::IsValidLanAddress(ED_DefGw->Text()); },
+         [this] { return ED_DefGw->Text().empty() || IsValidLanAddress(ED_DefGw->Text()); },
          "Invalid gateway address !", "Warning", ED_DefGw, group, LanAddressRow::Gateway, true},
     };
 }
@@ -176,7 +176,7 @@ std::vector<FieldCheck> TFM_LanCfg::StaticChecks() {
 bool TFM_LanCfg::AddressFitsMask() const {
     const std::string address = ED_IpAddr->Text();
     const std::string mask = ED_SubMask->Text();
-    return FirstOctet(address) < FirstOctet(mask) && TMainForm::IsValidHostInSubnet(address, mask);
+    return FirstOctet(address) < FirstOctet(mask) && IsValidHostInSubnet(address, mask);
 }
 
 void TFM_LanCfg::ClearNoGateway() {

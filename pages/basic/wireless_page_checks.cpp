@@ -24,7 +24,7 @@
 #include "platform/ui/dialog_service.h"
 #include "platform/ui/edit.h"
 #include "shell/input_validators.h"
-#include "shell/main_form.h"
+#include "shell/input_validators.h"
 
 namespace {
 
@@ -211,7 +211,7 @@ Checks WpaPersonalChecks(TFM_Wirless& page) {
          "The Passphrase length is between 8 and 63.", kErrorCaption, phrase, wpa, row},
         {"Passphrase", [phrase] { return phrase->Text().size() <= limits::kMostPassPhrase; },
          "The max length of Passphrase is 63.", kErrorCaption, phrase, wpa, row},
-        {"Passphrase", [phrase] { return TMainForm::HasNoEdgeBlank(phrase->Text()); }, kEdgeBlankText,
+        {"Passphrase", [phrase] { return HasNoEdgeBlank(phrase->Text()); }, kEdgeBlankText,
          kWarningCaption, phrase, wpa, row},
         {"Confirm Passphrase", [phrase, confirm] { return phrase->Text() == confirm->Text(); }, kConfirmText,
          kWarningCaption, confirm, wpa, row},
@@ -226,7 +226,7 @@ Checks RadiusChecks(TFM_Wirless& page) {
     ui::Edit* port = page.Edt_RadiusPort;
     ui::Edit* secret = page.Edt_RadiusSecret;
     return {
-        {"RADIUS Server", [server] { return TMainForm::IsValidHostAddress(server->Text()); },
+        {"RADIUS Server", [server] { return IsValidHostAddress(server->Text()); },
          "The Radius server's IP is illegal.", kErrorCaption, server, radius, WirelessRadiusRow::Server},
         {"RADIUS Port", [port] { return NumberInRange(port, limits::kLeastPort, limits::kMostPort); },
          "Please input a number between 1 and 65535.", kErrorCaption, port, radius, WirelessRadiusRow::Port},
@@ -334,7 +334,7 @@ std::vector<FieldCheck> TFM_Wirless::WepKeyChecks(int keyNumber) {
     if (hex)
         Append(checks, HexKeyChecks(key, WepKeyGroup(k)));
     else
-        checks.push_back({"Key", [key] { return TMainForm::HasNoEdgeBlank(key->Text()); }, kEdgeBlankText,
+        checks.push_back({"Key", [key] { return HasNoEdgeBlank(key->Text()); }, kEdgeBlankText,
                           kWarningCaption, key, WepKeyGroup(k), WepKeyRow::Key});
     return checks;
 }

@@ -13,7 +13,7 @@
 #include "pages/network/dhcp_page_vars.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/list_view.h"
-#include "shell/main_form.h"
+#include "shell/input_validators.h"
 #include "shell/mib_tables.h"
 
 using namespace dhcp;
@@ -81,7 +81,7 @@ std::vector<FieldCheck> TFM_DHCP::StaticChecks(const ui::ListItem* target) {
                            ED_StaticDNS->Text(),      ED_StaticDoname->Text()};
     };
     const bool chosenEntry = target != nullptr && !StaticRows.IsFreeRow(*target);
-    const auto macValid = [](const std::string& mac) { return TMainForm::IsValidMacAddress(mac); };
+    const auto macValid = [](const std::string& mac) { return IsValidMacAddress(mac); };
     std::vector<FieldCheck> checks = {
         {"Static Pool", [target] { return target != nullptr; }, "The static pool is full.", "Warning", nullptr},
     };

@@ -21,7 +21,7 @@
 #include "platform/ui/edit.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/status_bar.h"
-#include "shell/main_form.h"
+#include "shell/input_validators.h"
 #include "shell/mib_tables.h"
 
 namespace {
@@ -108,7 +108,7 @@ std::vector<FieldCheck> TFM_MultiSSIDNewForm::SsidChecks(bool securityKept) {
          Ed_SSID, table, MssidRow::Ssid},
         {"SSID", [name] { return name().size() <= wireless_limits::kMostSsidChars; }, kSsidLengthText, "Warning",
          Ed_SSID, table, MssidRow::Ssid},
-        {"SSID", [name] { return TMainForm::IsAsciiText(name()); }, kSsidCharactersText, "Warning", Ed_SSID, table,
+        {"SSID", [name] { return IsAsciiText(name()); }, kSsidCharactersText, "Warning", Ed_SSID, table,
          MssidRow::Ssid},
         {"SSID", [duplicate] { return duplicate.empty(); }, duplicate, "Warning", Ed_SSID},
     };
@@ -193,7 +193,7 @@ std::vector<FieldCheck> TFM_MultiSSIDNewForm::PassPhraseChecks() {
          kPassPhraseShortText, "Warning", Ed_Passphrase, table, row},
         {"Passphrase", [phrase] { return phrase().size() <= wireless_limits::kMostPassPhrase; }, kPassPhraseLongText,
          "Warning", Ed_Passphrase, table, row},
-        {"Passphrase", [phrase] { return TMainForm::HasNoEdgeBlank(phrase()); }, kBlankEdgeText, "Warning",
+        {"Passphrase", [phrase] { return HasNoEdgeBlank(phrase()); }, kBlankEdgeText, "Warning",
          Ed_Passphrase, table, row},
         {"Confirm PassPhrase", [this, phrase] { return Ed_ConfirmPass->Text() == phrase(); }, kConfirmText, "Warning",
          Ed_ConfirmPass},
@@ -208,7 +208,7 @@ std::vector<FieldCheck> TFM_MultiSSIDNewForm::RadiusChecks() {
     return {
         dot1x ? IntervalCheck(Ed_KeyUpdate, false, radius, MultiSsidRadiusRow::KeyUpdateInterval)
               : IntervalCheck(Ed_UpdateInterval, false, MssidTableRequest, MssidRow::GroupKeyInterval),
-        {"RADIUS Server", [this] { return TMainForm::IsValidHostAddress(Edt_RadiusServer->Text()); },
+        {"RADIUS Server", [this] { return IsValidHostAddress(Edt_RadiusServer->Text()); },
          kRadiusServerText, "Error", Edt_RadiusServer, radius, MultiSsidRadiusRow::Server},
         {"RADIUS Port",
          [this] { return NumberBetween(Edt_RadiusPort, wireless_limits::kLeastPort, wireless_limits::kMostPort); },

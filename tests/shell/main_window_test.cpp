@@ -212,7 +212,7 @@ TEST_F(MainWindowTest, TheFilePagesFindThePcAddressFromTheMainWindowsDeviceAddre
     window.SubMaskEdit->SetText("255.0.0.0");
     EXPECT_TRUE(TMainForm::GetPCIPAddress(&target));
     EXPECT_EQ(target.Text(), "127.0.0.1");
-    EXPECT_EQ(TMainForm::NetworkAddress("127.0.0.9", "255.0.0.0"), "127.0.0.0");
+    EXPECT_EQ(NetworkAddress("127.0.0.9", "255.0.0.0"), "127.0.0.0");
 }
 
 TEST_F(MainWindowTest, LampsFollowTheLedModesWhileTheDeviceAnswers) {
