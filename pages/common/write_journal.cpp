@@ -9,13 +9,21 @@ std::vector<SentValue>& Journal() {
     return journal;
 }
 
+size_t& Total() {
+    static size_t total = 0;
+    return total;
+}
+
 }  // namespace
 
 void JournalSent(const SentValue& value) {
     std::vector<SentValue>& journal = Journal();
     if (journal.size() >= kMostKept) journal.erase(journal.begin(), journal.begin() + kMostKept / 2);
     journal.push_back(value);
+    ++Total();
 }
+
+size_t SentValuesTotal() { return Total(); }
 
 const std::vector<SentValue>& SentValues() { return Journal(); }
 

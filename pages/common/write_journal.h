@@ -5,6 +5,7 @@
 // went out for it is the device's own value). It keeps the last few
 // thousand values of the process.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ struct SentValue {
 
 void JournalSent(const SentValue& value);
 const std::vector<SentValue>& SentValues();
+// How many values were journaled since the process began (the journal keeps
+// only the last ones): a reader takes the values sent since it looked last.
+size_t SentValuesTotal();
 void ClearSentValues();
 
 const char* SentKindName(SentKind kind);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <memory>
@@ -124,7 +125,7 @@ private:
         if (page_ != nullptr) visit_.loadStatus = JoinedStatus(*page_);
         visit_.before = DeviceValues(sim_);
         sim_.Control("clearlog");
-        journalFrom_ = SentValues().size();
+        journalFrom_ = SentValuesTotal();
         PressNext(0);
     }
 
@@ -167,8 +168,10 @@ private:
             visit_.pressOfSet.push_back(press);
         }
         visit_.after = DeviceValues(sim_);
+        // The values sent since the load, the last ones the journal keeps.
         const std::vector<SentValue>& sent = SentValues();
-        visit_.sent.assign(sent.begin() + static_cast<long>(journalFrom_ <= sent.size() ? journalFrom_ : 0), sent.end());
+        const size_t since = std::min(SentValuesTotal() - journalFrom_, sent.size());
+        visit_.sent.assign(sent.end() - static_cast<long>(since), sent.end());
         Close(100);
     }
 
@@ -189,7 +192,7 @@ private:
     VisitHooks hooks_;
     Visit visit_;
     QPointer<QWidget> page_;
-    size_t journalFrom_ = 0;  // the write journal's length once the page had loaded
+    size_t journalFrom_ = 0;  // the values journaled before the first press
     std::vector<size_t> setLinesBeforePress_;  // SET lines logged before each press
     bool over_ = false;
 };
@@ -298,7 +301,9 @@ bool SentByRule(const Visit& visit, const std::string& oid) {
         if (value.kind != SentKind::Derived && value.kind != SentKind::Command && value.kind != SentKind::Mirrored)
             continue;
         const std::string column = value.oid.rfind('.', 0) == 0 ? value.oid.substr(1) : value.oid;
-        if (oid.size() > column.size() && oid.compare(0, column.size(), column) == 0 && oid[column.size()] == '.')
+        // The object as the road names it: a column or scalar (its instance
+        // follows), or already the instance (a list of single instances).
+        if (oid.compare(0, column.size(), column) == 0 && (oid.size() == column.size() || oid[column.size()] == '.'))
             return true;
     }
     return false;
