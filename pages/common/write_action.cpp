@@ -105,7 +105,7 @@ WriteAction& WriteAction::Secret(VkSNMPRequest2Edits& group, int row, const ui::
 }
 
 WriteAction& WriteAction::Keep(VkSNMPRequest2Edits& group, int row, bool applies) {
-    if (applies) keeps_[{&group, row}] = true;
+    if (applies) keeps_.insert({&group, row});
     return *this;
 }
 
@@ -227,14 +227,13 @@ void WriteAction::Classify(Step& step) {
         const bool indexColumn = vars.kind >= MVT_FMV && row < vars.keyCount;
         if (!vars.IsWritable(row) || indexColumn) continue;
         if (group.request.LeftOutOfNextWrite(row)) {
-            if (group.KeepsDeviceValue(row))
-                kept_.push_back(groups_.FieldName(group, row) + ": " + ShownValue(step.held[row]));
+            if (group.KeepsDeviceValue(row)) NoteKept(group, row, step.held[row]);
             continue;
         }
         const RowKey key{&group, row};
         if (keeps_.count(key) != 0) {
             group.request.LeaveOutOfNextWrite(row);
-            kept_.push_back(groups_.FieldName(group, row) + ": " + ShownValue(step.held[row]));
+            NoteKept(group, row, step.held[row]);
             continue;
         }
         auto secret = secrets_.find(key);
@@ -265,6 +264,10 @@ void WriteAction::Classify(Step& step) {
     }
 }
 
+void WriteAction::NoteKept(const VkSNMPRequest2Edits& group, int row, const std::string& held) {
+    kept_.push_back(groups_.FieldName(group, row) + ": " + ShownValue(held));
+}
+
 // ---- results ------------------------------------------------------------------------
 
 void WriteAction::Record(VkSNMPRequest2Controls& group, int32_t code, const std::string& text) {
@@ -277,7 +280,6 @@ void WriteAction::Record(VkSNMPRequest2Controls& group, int32_t code, const std:
     }
     if (code == VK_ERR_TIMEOUT) {
         stopped_ = true;
-        unanswered_ = true;
         NoteReadTimedOut();
     }
 }

@@ -55,6 +55,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -67,7 +68,8 @@ class VkSNMPRequest2Edits;
 
 namespace ui {
 class Edit;
-}
+class StatusBar;
+}  // namespace ui
 
 // A group an action writes or depends on, and the request whose read filled
 // its controls (the group itself when null).
@@ -86,11 +88,6 @@ extern const char* const NothingWrittenText;
 // Secrets the user did not change are not written back (the device may show
 // them masked).
 bool SecretUnchanged(const VkSNMPRequest2Edits& group, int row, const ui::Edit* edit);
-
-namespace ui {
-class Edit;
-class StatusBar;
-}  // namespace ui
 
 class WriteAction {
 public:
@@ -156,9 +153,6 @@ public:
     bool RefusedByCheck() const { return refusedByCheck_; }
     // A write went unanswered: the device is silent.
     bool Stopped() const { return stopped_; }
-    // A write was sent and went unanswered (not: never sent). After a
-    // restart command this may be the device going down before its answer.
-    bool Unanswered() const { return unanswered_; }
     bool Failed() const { return !failure_.empty(); }
     bool AllWritten() const { return !Refused() && !Failed() && !stopped_; }
     // Every write went well and not one sent anything.
@@ -191,6 +185,8 @@ private:
     void Classify(Step& step);
     void Record(VkSNMPRequest2Controls& group, int32_t code, const std::string& text);
     void NoteNotWritten(const VkSNMPRequest2Controls& group);
+    // Names a value left out as the device holds it in the end text.
+    void NoteKept(const VkSNMPRequest2Edits& group, int row, const std::string& held);
     // How the end text names the write of the group under way.
     std::string WriteName(const VkSNMPRequest2Controls& group) const;
     std::string FailureText(const std::string& errorText) const;
@@ -202,14 +198,13 @@ private:
     std::map<RowKey, std::string> derived_;
     std::map<RowKey, bool> mirrors_;
     std::map<RowKey, const ui::Edit*> secrets_;
-    std::map<RowKey, bool> keeps_;
+    std::set<RowKey> keeps_;
     std::string nothingText_;
     std::string pageRefusal_;  // the first condition of Requires that did not hold
     std::string writing_;      // what the write under way carries, when the page named it
     bool begun_ = false;
     bool refusedByCheck_ = false;
     bool stopped_ = false;
-    bool unanswered_ = false;
     int sent_ = 0;
     std::string failure_;      // the first failure's text and group
     std::string failureLine_;  // the same as the group's status line tells it

@@ -1,5 +1,6 @@
 #include "pages/wireless/ap_array_page.h"
 
+#include "library/common/text.h"
 #include "pages/common/control_helpers.h"
 #include "pages/common/page_controls.h"
 #include "pages/common/shown_value.h"
@@ -264,7 +265,7 @@ void TFM_APArray::TakeSettings() {
     RoleToRadio();
     ClearedAll = false;
     const std::string name = SettingsRequest->request.vars.Item(ApArraySettingsRow::Name)->value;
-    NameShownOtherwise = Groups.WasRead(*SettingsRequest) && !IsUtf8Text(name);
+    NameShownOtherwise = Groups.WasRead(*SettingsRequest) && !IsUtf8(name);
     std::vector<PageGroups::UnshownCell> cells;
     if (NameShownOtherwise)
         cells.push_back({Groups.FieldName(*SettingsRequest, ApArraySettingsRow::Name), ShownValue(name)});

@@ -16,9 +16,6 @@ struct ArrayNameRefusal {
 };
 ArrayNameRefusal CheckArrayName(const std::string& name);
 
-// Whether a device's text is UTF-8 text: an edit shows other bytes as
-// characters the device does not mean, so the page keeps such a text.
-bool IsUtf8Text(const std::string& text);
 
 extern const char* const ArrayNameBlankText;
 extern const char* const ArrayNameFirstBlankText;

@@ -1,8 +1,8 @@
 #pragma once
 // Time for the whole program. Every interval and wait of the module's own
-// passes through Scaled(), so that tests can run long waits quickly: the environment variable
-// VAP_TIME_SCALE (default 1) multiplies every interval, keeping the ratios
-// between them. Only tests set it.
+// passes through Scaled(), so that tests can run long waits quickly: the
+// environment variable VAP_TIME_SCALE (default 1) multiplies every interval,
+// keeping the ratios between them. Only tests set it.
 
 #include <cstdint>
 

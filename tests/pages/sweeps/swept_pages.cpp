@@ -26,12 +26,13 @@ std::function<void(QWidget&)> ChooseFirstRow(const std::string& list) {
 // the front (a tab that reads its list when it is shown).
 std::function<void(QWidget&)> ShowTabOf(const std::string& name) {
     return [name](QWidget& page) {
-        QWidget* control = page.findChild<QWidget*>(QString::fromStdString(name));
-        for (QWidget* child = control; child != nullptr; child = child->parentWidget())
-            if (auto* tabs = qobject_cast<QTabWidget*>(child->parentWidget() ? child->parentWidget()->parentWidget() : nullptr)) {
-                const int index = tabs->indexOf(child);
-                if (index >= 0) return tabs->setCurrentIndex(index);
-            }
+        // A tab's page lies in the tab widget's stack of pages.
+        for (QWidget* tab = page.findChild<QWidget*>(QString::fromStdString(name)); tab != nullptr;
+             tab = tab->parentWidget()) {
+            QWidget* stack = tab->parentWidget();
+            auto* tabs = stack != nullptr ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+            if (tabs != nullptr && tabs->indexOf(tab) >= 0) return tabs->setCurrentIndex(tabs->indexOf(tab));
+        }
     };
 }
 

@@ -74,13 +74,6 @@ TEST(ApArrayRules, NameCharactersAreLettersDigitsAndFourSigns) {
     for (const char* text : {"a b", "a!", "a+b", "a:b", "[a]", "a\tb", "\x80"}) EXPECT_FALSE(IsArrayNameChars(text)) << text;
 }
 
-TEST(ApArrayRules, OnlyWellFormedUtf8IsUtf8Text) {
-    for (const char* text : {"", "plain", "caf\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80"})
-        EXPECT_TRUE(IsUtf8Text(text)) << text;
-    for (const char* text : {"caf\xE9", "\xFF", "\x80", "\xC3", "\xC0\xAF", "\xE2\x82", "a\xC3(b"})
-        EXPECT_FALSE(IsUtf8Text(text)) << text;
-}
-
 TEST(ApArrayRules, OnlyTheThreeRolesHavePositions) {
     EXPECT_FALSE(IsRolePosition(-1));
     for (int position : {0, 1, 2}) EXPECT_TRUE(IsRolePosition(position)) << position;
