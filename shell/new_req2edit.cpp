@@ -2,7 +2,6 @@
 
 #include "shell/new_req2edit.h"
 
-#include "platform/ui/application.h"
 #include "platform/ui/list_view.h"
 
 namespace {
@@ -35,7 +34,6 @@ void New_req2Edit::AddRow() {
     if (IsVacantRow()) return;
     AddNumberedRow();
     ++RowNumber;
-    ui::Application::Instance()->ProcessMessages();  // the view paints while a walk runs
 }
 
 void New_req2Edit::AddNumberedRow() {

@@ -86,13 +86,17 @@ TFM_Waiting::~TFM_Waiting() {
 }
 
 // The firmware version read here is not shown; the read is kept as the
-// device's first sign of life before the count starts.
+// device's first sign of life before the count starts. The window's timers
+// run while a synchronous read waits, so the count is held until it ends.
 void TFM_Waiting::FormCreate(ui::Component*) {
     DebugTrace("FormCreate is come in !\n");
     FwVersionRequest = NewEditRequest(this, VarsFirmwareVersion, Ed_FwVer);
     FwVersionRequest->async = false;
     FwVersionRequest->request.retries = 0;  // the window waits: one time-out at most
+    const bool counting = Timer1->Enabled();
+    Timer1->SetEnabled(false);
     if (!DeviceKnownSilent()) FwVersionRequest->Get();
+    Timer1->SetEnabled(counting);
     SecondsLeft = 25;
 }
 

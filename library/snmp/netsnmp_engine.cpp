@@ -21,13 +21,14 @@
 #include "library/snmp/netsnmp_usm_user.h"
 #include "library/snmp/netsnmp_var_bind.h"
 #include "platform/os/clock.h"
+#include "platform/os/event_loop.h"
 
 namespace {
 
 // An asynchronous send held until its session knows the agent's engine ID.
 struct WaitingSend {
     VkSnmpPduContent pdu;
-    int timeout;
+    long timeout;  // microseconds per send
     uint64_t id;
 };
 
@@ -47,6 +48,7 @@ struct Pending {
     bool probe = false;
     std::string sessionKey;  // probes: the session being discovered
     bool finished = false;
+    bool waited = false;  // a synchronous exchange waits for it and takes it
     VkSnmpOutcome outcome;
 };
 
@@ -59,6 +61,9 @@ struct EngineState {
     uint64_t nextId = 1;
     std::function<void()> sessionsChanged;
     std::function<void()> workQueued;
+    std::function<void(const snmpengine::ExchangeWait&)> waitHandler;
+    std::function<void()> unansweredHandler;
+    int waitDepth = 0;  // synchronous exchanges waiting, one inside another
     snmpengine::ExchangeTally tally;
 };
 
@@ -79,23 +84,23 @@ int NetsnmpVersion(int version) {
     return -1;
 }
 
+// A time-out in hundredths of a second as the device's clock makes it, in
+// microseconds.
 long TimeoutMicroseconds(int hundredths) {
     int milliseconds = hundredths <= 0 ? 1 : (hundredths > INT_MAX / 10 ? INT_MAX : hundredths * 10);
     int scaled = os::DeviceTimeout(milliseconds);
     return static_cast<long>(scaled < 1 ? 1 : scaled) * 1000L;
 }
 
-void SetTimeout(Session& session, int hundredths) {
-    snmp_sess_session(session.handle)->timeout = TimeoutMicroseconds(hundredths);
-}
+void SetTimeout(Session& session, long microseconds) { snmp_sess_session(session.handle)->timeout = microseconds; }
 
-// A blocking exchange holds the window while it waits: its sends share the
+// A synchronous exchange keeps its caller waiting: its sends share the
 // request's time-out, so that it waits no longer than that once, its
 // retries included (a silent device is known after the time-out, not after
 // every retry's).
-void SetBlockingTimeout(Session& session, int hundredths) {
-    const int sends = std::max(1, snmp_sess_session(session.handle)->retries + 1);
-    SetTimeout(session, std::max(1, hundredths / sends));
+long SharedTimeout(const VkSnmpTarget& target) {
+    const int sends = std::max(1, (target.retries < 0 ? 0 : target.retries) + 1);
+    return std::max(1L, TimeoutMicroseconds(target.timeout) / sends);
 }
 
 int SessionError(void* handle, int version) {
@@ -249,7 +254,7 @@ netsnmp_pdu* MakeProbe() {
 
 // ---- sessions ------------------------------------------------------------
 
-void SendNow(Session& session, const VkSnmpPduContent& content, int timeout, uint64_t id);
+void SendNow(Session& session, const VkSnmpPduContent& content, long timeout, uint64_t id);
 
 void DropSession(const std::string& key, int status) {
     auto found = State().sessions.find(key);
@@ -296,24 +301,7 @@ Session* SessionFor(const VkSnmpTarget& target, int& status) {
     return OpenSession(target, status);
 }
 
-// Blocking discovery for a synchronous exchange. On failure the session is
-// dropped (a later request tries again) and status says why.
-bool DiscoverNow(Session& session, int timeout, int& status) {
-    SetBlockingTimeout(session, timeout);
-    netsnmp_pdu* response = nullptr;
-    int result = snmp_sess_synch_response(session.handle, MakeProbe(), &response);
-    if (response != nullptr) snmp_free_pdu(response);
-    if (EnsureUsmUser(session.handle, session.target)) {
-        session.discovered = true;
-        return true;
-    }
-    status = result == STAT_TIMEOUT ? kStatusTimeout : SessionError(session.handle, 3);
-    if (status == 0 || status == kUnmappedStatus) status = kStatusV3UsmError;
-    DropSession(session.target.SessionKey(), status);
-    return false;
-}
-
-void StartDiscovery(Session& session, int timeout) {
+void StartDiscovery(Session& session, long timeout) {
     Pending record;
     record.probe = true;
     record.sessionKey = session.target.SessionKey();
@@ -344,7 +332,7 @@ void FinishProbe(const Pending& probe) {
     for (const WaitingSend& send : waiting) SendNow(session, send.pdu, send.timeout, send.id);
 }
 
-void SendNow(Session& session, const VkSnmpPduContent& content, int timeout, uint64_t id) {
+void SendNow(Session& session, const VkSnmpPduContent& content, long timeout, uint64_t id) {
     if (session.target.version == 3 && !EnsureUsmUser(session.handle, session.target)) {
         FinishWith(id, kStatusV3UsmError);
         return;
@@ -386,21 +374,37 @@ void ServiceSession(void* handle) {
     snmp_sess_timeout(handle);
 }
 
+void NoteUnanswered(const VkSnmpOutcome& outcome) {
+    if (outcome.status == kStatusTimeout && State().unansweredHandler) State().unansweredHandler();
+}
+
+// Runs the completions recorded. While a synchronous exchange waits, only the
+// discovery probes (which may release its send) run: every other completion
+// is held until the wait ends, so that none touches a page whose request is
+// being written or a page that the wait's caller is about to leave.
 void RunFinished() {
     EngineState& state = State();
+    std::deque<uint64_t> held;
     while (!state.finished.empty()) {
         uint64_t id = state.finished.front();
         state.finished.pop_front();
-        auto node = state.pending.extract(id);
-        if (node.empty()) continue;
+        auto found = state.pending.find(id);
+        if (found == state.pending.end() || found->second.waited) continue;  // its waiter takes it
+        if (!found->second.probe && state.waitDepth > 0) {
+            held.push_back(id);
+            continue;
+        }
+        auto node = state.pending.extract(found);
         Pending& record = node.mapped();
         if (record.probe) {
             FinishProbe(record);
             continue;
         }
         if (record.outcome.answered) ++state.tally.answered;
+        NoteUnanswered(record.outcome);
         if (record.done) record.done(record.outcome);
     }
+    state.finished.insert(state.finished.end(), held.begin(), held.end());
 }
 
 int DiscardLogLine(int, int, void*, void*) { return 1; }
@@ -421,31 +425,90 @@ std::string PrivateStateFolder() {
     return base + "/vap7720-netsnmp-" + std::to_string(getuid());
 }
 
-// One blocking exchange, discovery first when the session needs it.
-VkSnmpOutcome ExchangeOnce(const VkSnmpTarget& target, const VkSnmpPduContent& content) {
-    VkSnmpOutcome outcome;
+// Hands a send to its session: held until an SNMPv3 session knows the
+// agent's engine ID (a discovery probe starts if none runs), else sent now.
+void StartSend(const VkSnmpTarget& target, const VkSnmpPduContent& content, long timeout, uint64_t id) {
     int status = 0;
     Session* session = SessionFor(target, status);
-    if (session == nullptr || (!session->discovered && !DiscoverNow(*session, target.timeout, status))) {
-        outcome.status = status;
-        return outcome;
+    if (session == nullptr) {
+        FinishWith(id, status);
+        return;
     }
-    if (target.version == 3 && !EnsureUsmUser(session->handle, session->target)) {
-        outcome.status = kStatusV3UsmError;
-        return outcome;
+    if (!session->discovered) {
+        session->waiting.push_back({content, timeout, id});
+        if (!session->probing) StartDiscovery(*session, timeout);
+        return;
     }
-    netsnmp_pdu* pdu = BuildPdu(*session, content, status);
-    if (pdu == nullptr) {
-        outcome.status = status;
-        return outcome;
+    SendNow(*session, content, timeout, id);
+}
+
+void ServiceSessions() {
+    std::vector<void*> handles;
+    for (const auto& entry : State().sessions) handles.push_back(entry.second->handle);
+    for (void* handle : handles) ServiceSession(handle);
+}
+
+// Without a program loop, waits for a datagram on any session socket.
+void PollSessions(int milliseconds) {
+    std::vector<pollfd> entries;
+    for (const auto& entry : State().sessions) {
+        int descriptor = DescriptorOf(entry.second->handle);
+        if (descriptor >= 0) entries.push_back({descriptor, POLLIN, 0});
     }
-    SetBlockingTimeout(*session, target.timeout);
-    netsnmp_pdu* response = nullptr;
-    int result = snmp_sess_synch_response(session->handle, pdu, &response);
-    if (result == STAT_SUCCESS && response != nullptr) ReadResponse(*response, outcome);
-    else if (result == STAT_TIMEOUT) outcome.status = kStatusTimeout;
-    else outcome.status = SecurityErrorStatus(snmp_sess_session(session->handle));
-    if (response != nullptr) snmp_free_pdu(response);
+    if (entries.empty()) return;
+    poll(entries.data(), entries.size(), milliseconds);
+}
+
+// One slice of a synchronous exchange's wait: the program's loop runs
+// (painting, timers, other sockets) with the user's input held back; without
+// a loop, the sessions' sockets are polled.
+constexpr int kWaitSliceMs = 10;
+
+void WaitSlice() {
+    if (os::EventLoop* loop = os::CurrentEventLoop()) loop->WaitForEventsExceptInput(kWaitSliceMs);
+    else PollSessions(kWaitSliceMs);
+    ServiceSessions();
+    RunFinished();
+}
+
+// net-snmp ends a send within its time-out; this guards against an outcome
+// that never comes.
+constexpr int kDeadlineMarginMs = 2000;
+
+// Whether a send to the target waits for SNMPv3 discovery first.
+bool NeedsDiscovery(const VkSnmpTarget& target) {
+    if (target.version != 3) return false;
+    auto found = State().sessions.find(target.SessionKey());
+    return found == State().sessions.end() || !found->second->discovered;
+}
+
+// Tells the wait handler that a wait began or ended, outside net-snmp.
+void TellWait(bool waiting, const VkSnmpTarget& target, int boundMs) {
+    if (State().waitHandler) State().waitHandler({waiting, target.address, boundMs});
+}
+
+// One synchronous exchange: sent like an asynchronous one, then waited for
+// slice by slice, so that the program's loop runs meanwhile.
+VkSnmpOutcome WaitedExchange(const VkSnmpTarget& target, const VkSnmpPduContent& content) {
+    Pending record;
+    record.waited = true;
+    uint64_t id = NewRecord(std::move(record));
+    const long perSend = SharedTimeout(target);
+    const int phases = NeedsDiscovery(target) ? 2 : 1;
+    const int boundMs = static_cast<int>(TimeoutMicroseconds(target.timeout) / 1000) * phases;
+    ++State().waitDepth;
+    TellWait(true, target, boundMs);
+    StartSend(target, content, perSend, id);
+    const uint64_t deadline = os::TickCount() + static_cast<uint64_t>(boundMs) + kDeadlineMarginMs;
+    while (!IsFinished(id)) {
+        if (os::TickCount() >= deadline) FinishWith(id, kStatusTimeout);
+        else WaitSlice();
+    }
+    --State().waitDepth;
+    TellWait(false, target, boundMs);
+    VkSnmpOutcome outcome = std::move(State().pending.extract(id).mapped().outcome);
+    // Completions held while it waited run at the next pump.
+    if (!State().finished.empty() && State().waitDepth == 0 && State().workQueued) State().workQueued();
     return outcome;
 }
 
@@ -486,8 +549,9 @@ uint32_t LocalEngineBoots() { return static_cast<uint32_t>(snmpv3_local_snmpEngi
 
 VkSnmpOutcome Exchange(const VkSnmpTarget& target, const VkSnmpPduContent& content) {
     ++State().tally.requested;
-    VkSnmpOutcome outcome = ExchangeOnce(target, content);
+    VkSnmpOutcome outcome = WaitedExchange(target, content);
     if (outcome.answered) ++State().tally.answered;
+    NoteUnanswered(outcome);
     return outcome;
 }
 
@@ -496,24 +560,11 @@ void SendAsync(const VkSnmpTarget& target, const VkSnmpPduContent& content, VkSn
     Pending record;
     record.done = std::move(done);
     uint64_t id = NewRecord(std::move(record));
-    int status = 0;
-    Session* session = SessionFor(target, status);
-    if (session == nullptr) {
-        FinishWith(id, status);
-        return;
-    }
-    if (!session->discovered) {
-        session->waiting.push_back({content, target.timeout, id});
-        if (!session->probing) StartDiscovery(*session, target.timeout);
-        return;
-    }
-    SendNow(*session, content, target.timeout, id);
+    StartSend(target, content, TimeoutMicroseconds(target.timeout), id);
 }
 
 void ProcessPendingEvents() {
-    std::vector<void*> handles;
-    for (const auto& entry : State().sessions) handles.push_back(entry.second->handle);
-    for (void* handle : handles) ServiceSession(handle);
+    ServiceSessions();
     RunFinished();
 }
 
@@ -536,12 +587,22 @@ void SetWorkQueuedHandler(std::function<void()> handler) {
     State().workQueued = std::move(handler);
 }
 
+void SetWaitHandler(std::function<void(const ExchangeWait&)> handler) {
+    State().waitHandler = std::move(handler);
+}
+
+bool ExchangeWaiting() { return State().waitDepth > 0; }
+
+void SetUnansweredHandler(std::function<void()> handler) {
+    State().unansweredHandler = std::move(handler);
+}
+
 ExchangeTally Tally() { return State().tally; }
 
 int OutstandingCount() {
     int count = 0;
     for (const auto& entry : State().pending)
-        if (!entry.second.probe) ++count;
+        if (!entry.second.probe && !entry.second.waited) ++count;
     return count;
 }
 

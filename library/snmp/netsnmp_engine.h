@@ -8,10 +8,14 @@
 //   SNMPv3 user, level, protocols, pass phrases, retries), opened on first use
 //   on a local port of its own and kept; the time-out is set per send; the
 //   community is chosen per PDU (read for GET/GET-NEXT, write for SET).
-// - SNMPv3 engine discovery runs before the first send of a session: blocking
-//   for a synchronous exchange, and for an asynchronous send as an
+// - SNMPv3 engine discovery runs before the first send of a session, as an
 //   asynchronous probe whose answer releases the sends held meanwhile, so the
-//   event loop is never blocked. The user's keys are made from the pass
+//   event loop is never blocked.
+// - A synchronous exchange is an asynchronous send that its caller waits for:
+//   the program's event loop (os::EventLoop) runs meanwhile with the user's
+//   input held back, so the window paints and its timers run; completions of
+//   other sends are held until the wait ends. Without an event loop the wait
+//   polls the sessions' sockets. The user's keys are made from the pass
 //   phrases here (usm_key.h); a cached user of the same engine and name with
 //   other keys is replaced.
 // - Every asynchronous send ends in exactly one completion, also when net-snmp
@@ -60,8 +64,27 @@ bool Initialise();
 void SetLocalEngine(const std::string& engineId, uint32_t boots);
 uint32_t LocalEngineBoots();
 
-// One blocking exchange; processes no window messages.
+// One synchronous exchange: returns its outcome, within the target's
+// time-out (retries included) for each of discovery and the send. While it
+// waits, the event loop runs without the user's input (see above).
 VkSnmpOutcome Exchange(const VkSnmpTarget& target, const VkSnmpPduContent& pdu);
+
+// What a synchronous exchange tells while it waits: that it began (the
+// agent's address and the longest it will wait, in milliseconds) and that it
+// ended. Waits may nest (a timer's handler that reads synchronously).
+struct ExchangeWait {
+    bool waiting = false;
+    std::string address;
+    int boundMilliseconds = 0;
+};
+void SetWaitHandler(std::function<void(const ExchangeWait&)> handler);
+// Whether a synchronous exchange is waiting now (its caller's code has not
+// returned): what a user does meanwhile is held back.
+bool ExchangeWaiting();
+
+// Called (outside net-snmp) whenever an exchange, synchronous or not, ended
+// without any answer (a time-out).
+void SetUnansweredHandler(std::function<void()> handler);
 
 // Hands one send to the engine. `done` runs exactly once, from
 // ProcessPendingEvents, never from inside this call.

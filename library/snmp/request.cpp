@@ -76,7 +76,7 @@ VkSNMPRequest::~VkSNMPRequest() {
     while (pendingCount > 0 && os::TickCount() < deadline) {
         ui::Application* application = ui::Application::Instance();
         if (application == nullptr) break;
-        application->WaitForMessages(5);
+        application->WaitForMessagesExceptInput(5);
     }
     *self_ = nullptr;
 }

@@ -8,7 +8,6 @@
 #include "library/common/messages.h"
 #include "library/snmp/choice_items.h"
 #include "library/snmp/num_list.h"
-#include "platform/ui/application.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/edit.h"
@@ -83,7 +82,6 @@ void VkSNMPRequest2Edits::AddRow() {
         return;
     }
     AddListRow();
-    ui::Application::Instance()->ProcessMessages();  // the view paints while a walk runs
 }
 
 void VkSNMPRequest2Edits::CollectValues() {

@@ -47,6 +47,12 @@ public:
     // Handles pending events, waiting at most `milliseconds` (not scaled) for
     // the first one.
     virtual void WaitForEvents(int milliseconds) = 0;
+    // The same, but the user's input (keys, clicks) is held back, not lost:
+    // it is handled once the loop runs without this restriction. For code
+    // that waits for the outcome of what it started (a synchronous exchange)
+    // while the window keeps painting and its timers run, without the user
+    // starting something else in the middle of it.
+    virtual void WaitForEventsExceptInput(int milliseconds) = 0;
 };
 
 // The installed loop; null when none is.

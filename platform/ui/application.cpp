@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "platform/os/exception.h"
+#include "platform/ui/post.h"
 #include "platform/ui/dialog_service.h"
 #include "platform/ui/edit_widget.h"
 #include "platform/ui/focus_exit_guard.h"
@@ -109,6 +110,14 @@ void Application::WaitForMessages(int milliseconds) {
     bound.setSingleShot(true);
     bound.start(milliseconds < 0 ? 0 : milliseconds);
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void Application::WaitForMessagesExceptInput(int milliseconds) {
+    PostedCallsHeld held;
+    QTimer bound;
+    bound.setSingleShot(true);
+    bound.start(milliseconds < 0 ? 0 : milliseconds);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
 }
 
 void Application::Terminate() {

@@ -40,6 +40,11 @@ public:
     // here) for the first one to arrive. For loops that wait for something a
     // message will bring, without spinning.
     void WaitForMessages(int milliseconds);
+    // The same for a handler that waits for something it started: the
+    // user's input is held back (not lost) until a loop runs without this
+    // restriction, and posted calls are held for after the handler (post.h).
+    // Painting, timers and socket notifications go on.
+    void WaitForMessagesExceptInput(int milliseconds);
 
     // Ends the message loop and every modal loop, also when called before they
     // start: a later Run or ShowModal returns at once.

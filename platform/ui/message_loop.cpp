@@ -52,4 +52,8 @@ void MessageLoop::Guarded(const std::function<void()>& code) { CallHandler(code)
 
 void MessageLoop::WaitForEvents(int milliseconds) { application_.WaitForMessages(milliseconds); }
 
+void MessageLoop::WaitForEventsExceptInput(int milliseconds) {
+    application_.WaitForMessagesExceptInput(milliseconds);
+}
+
 }  // namespace ui

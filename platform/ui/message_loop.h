@@ -20,6 +20,7 @@ public:
     std::unique_ptr<Watch> WatchReadable(int descriptor, std::function<void()> onReadable) override;
     void Guarded(const std::function<void()>& code) override;
     void WaitForEvents(int milliseconds) override;
+    void WaitForEventsExceptInput(int milliseconds) override;
 
 private:
     Application& application_;

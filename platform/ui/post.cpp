@@ -1,17 +1,49 @@
 #include "platform/ui/post.h"
 
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <utility>
+#include <vector>
 
 #include "platform/ui/control.h"
 #include "platform/ui/handler_call.h"
 
 namespace ui {
 
-void Post(Control* target, std::function<void()> call) {
+namespace {
+
+struct HeldCall {
+    QPointer<QWidget> context;
+    std::function<void()> call;
+};
+
+int holdDepth = 0;
+std::vector<HeldCall> held;
+
+void PostTo(QWidget* context, std::function<void()> call) {
     // The widget is the call's context: deleting it cancels the call.
-    QTimer::singleShot(0, target->Widget(), [call = std::move(call)] { CallHandler(call); });
+    QTimer::singleShot(0, context, [context = QPointer<QWidget>(context), call = std::move(call)]() mutable {
+        if (holdDepth > 0) {
+            held.push_back({context, std::move(call)});
+            return;
+        }
+        CallHandler(call);
+    });
+}
+
+}  // namespace
+
+void Post(Control* target, std::function<void()> call) { PostTo(target->Widget(), std::move(call)); }
+
+PostedCallsHeld::PostedCallsHeld() { ++holdDepth; }
+
+PostedCallsHeld::~PostedCallsHeld() {
+    if (--holdDepth > 0) return;
+    std::vector<HeldCall> calls = std::move(held);
+    held.clear();
+    for (HeldCall& entry : calls)
+        if (entry.context != nullptr) PostTo(entry.context, std::move(entry.call));
 }
 
 }  // namespace ui

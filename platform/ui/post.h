@@ -3,6 +3,11 @@
 // returned, when the loop next handles messages (the way a window posts a
 // message to itself). It goes through the exception boundary, and it is
 // dropped when its target control is deleted before it runs.
+//
+// A handler that waits for something while the loop runs (a synchronous
+// exchange: Application::WaitForMessagesExceptInput) has not returned, so
+// posted calls that come due meanwhile are held and posted again when the
+// wait's pass over the loop ends: they run once no such wait is under way.
 
 #include <functional>
 
@@ -11,5 +16,15 @@ namespace ui {
 class Control;
 
 void Post(Control* target, std::function<void()> call);
+
+// While one lives, posted calls that come due are held; when the last one
+// ends they are posted again, in their order.
+class PostedCallsHeld {
+public:
+    PostedCallsHeld();
+    ~PostedCallsHeld();
+    PostedCallsHeld(const PostedCallsHeld&) = delete;
+    PostedCallsHeld& operator=(const PostedCallsHeld&) = delete;
+};
 
 }  // namespace ui

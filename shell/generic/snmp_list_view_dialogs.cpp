@@ -170,7 +170,8 @@ void TSNMPListViewPanel::ShowAddDialog() {
 static bool ReadEnded(const VkSNMPRequest2Edits& request) {
     uint64_t start = os::TickCount();
     uint64_t limit = static_cast<uint64_t>(os::Scaled(kBusyWaitMs));
-    while (request.busy && os::TickCount() - start < limit) ui::Application::Instance()->WaitForMessages(5);
+    while (request.busy && os::TickCount() - start < limit)
+        ui::Application::Instance()->WaitForMessagesExceptInput(5);
     return !request.busy;
 }
 

@@ -11,6 +11,7 @@
 #include <set>
 #include <utility>
 
+#include "library/snmp/netsnmp_engine.h"
 #include "platform/ui/dialog_service.h"
 #include "shell/page_openers.h"
 #include "tests/pages/menu_visit.h"
@@ -130,6 +131,10 @@ private:
     }
 
     void PressNext(size_t next) {
+        if (snmpengine::ExchangeWaiting()) {  // a user's click waits while the module waits
+            auto self = shared_from_this();
+            return (void)QTimer::singleShot(20, [self, next] { self->PressNext(next); });
+        }
         if (page_ == nullptr || next == stop_.presses.size()) return Finish();
         const Press& press = stop_.presses[next];
         visit_.beforePress.push_back(next == 0 ? visit_.before : DeviceValues(sim_));

@@ -17,7 +17,8 @@ protected:
     // then closes it.
     void WhileOpen(TMainForm& main, std::function<void(TConfigForm&)> whileOpen, int looks = 50) {
         Later(20, [this, &main, whileOpen, looks] {
-            if (main.ConfigWindow == nullptr && looks > 0) return WhileOpen(main, whileOpen, looks - 1);
+            const bool shown = main.ConfigWindow != nullptr && main.ConfigWindow->Modal();
+            if (!shown && looks > 0) return WhileOpen(main, whileOpen, looks - 1);
             ASSERT_NE(main.ConfigWindow, nullptr);
             whileOpen(*main.ConfigWindow);
             main.ConfigWindow->Close();

@@ -144,7 +144,7 @@ DialogSeen MainWindowTest::ClickAndWatchTheDialog(TMainForm& window, const std::
     ui::Timer watcher(nullptr);
     watcher.SetInterval(1);
     watcher.OnTimer = [&](ui::Component*) {
-        if (FM_Waiting == nullptr) return;
+        if (FM_Waiting == nullptr || !FM_Waiting->Modal()) return;  // shown as its caller set it
         shown = true;
         if (seen.firstCount.empty()) seen.firstCount = FM_Waiting->La_Time->Caption();
         seen.sendReboot = FM_Waiting->SendReboot;

@@ -181,28 +181,24 @@ TEST_F(NumberedWalkTest, ATableOfVacantRowsOnlyLeavesTheViewEmptyAndTheNumberAsI
     EXPECT_EQ(walker->rowCount, kPoolRows);
 }
 
-// A synchronous read processes no window messages of its own: a message
-// posted before it runs inside it only where a listed row lets messages run.
-TEST_F(NumberedWalkTest, WindowMessagesRunAfterAListedRowOnly) {
-    struct Case {
-        std::vector<int> occupied;
-        int itemsSeen;  // the view's items when the posted message ran; -1: it did not run
-    };
-    const Case cases[] = {{{}, -1}, {{3}, 1}, {{3, 6}, 1}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.occupied.size() << " occupied");
+// A synchronous walk runs no posted call inside it, whatever rows it lists:
+// a call posted before it runs after it returns (the walk's caller has not
+// returned before), and then sees every row.
+TEST_F(NumberedWalkTest, PostedCallsRunAfterASynchronousWalkOnly) {
+    for (const std::vector<int>& occupied : std::vector<std::vector<int>>{{}, {3}, {3, 6}}) {
+        SCOPED_TRACE(::testing::Message() << occupied.size() << " occupied");
         support::SimProcess sim;
         StartSimulator(sim);
-        for (int row : c.occupied) Put(sim, kMacAddress, row, "001122334455");
+        for (int row : occupied) Put(sim, kMacAddress, row, "001122334455");
         auto walker = Walker(sim);
         walker->SkipValue = "000000000000";
         walker->SkipColumn = kMacAddress;
         int itemsSeen = -1;
         ui::Post(view_, [&] { itemsSeen = view_->ItemCount(); });
         ASSERT_TRUE(walker->Get());
-        EXPECT_EQ(itemsSeen, c.itemsSeen);
-        snmptest::RunFor(50);  // the message runs now at the latest
-        EXPECT_NE(itemsSeen, -1);
+        EXPECT_EQ(itemsSeen, -1) << "the posted call ran inside the walk";
+        ASSERT_TRUE(snmptest::RunUntil([&] { return itemsSeen != -1; }));
+        EXPECT_EQ(itemsSeen, static_cast<int>(occupied.size()));
     }
 }
 

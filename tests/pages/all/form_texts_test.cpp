@@ -57,7 +57,8 @@ protected:
         Later(20, [this, entry] {
             if (!opening_) return;  // the opener showed nothing modally
             QPointer<QWidget> page = QApplication::activeModalWidget();
-            if (page == nullptr) return MeasureModalPage(entry);
+            // Measured from the page's own loop, not from inside a wait of its.
+            if (page == nullptr || snmpengine::ExchangeWaiting()) return MeasureModalPage(entry);
             opening_ = false;
             RunUntil([] { return SnmpIdle(); });
             RunFor(20);  // what the completed reads show

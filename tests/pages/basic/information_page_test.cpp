@@ -268,7 +268,7 @@ TEST_F(InformationPageTest, TheHomeMenuEntryOpensThePageModally) {
     ASSERT_TRUE(Started());
     RegisterBasicPages();
     bool seen = false;
-    Later(20, [&] {
+    WhenModal([] { return FM_Information; }, [&] {
         seen = FM_Information != nullptr && FM_Information->Modal();
         if (FM_Information) FM_Information->Close();
     });

@@ -320,7 +320,7 @@ TEST_F(LanPageTest, TheHomeMenuEntryOpensThePageModallyAndCancelClosesIt) {
     ASSERT_TRUE(Started());
     RegisterBasicPages();
     bool seen = false;
-    Later(20, [&] {
+    WhenModal([] { return FM_LanCfg; }, [&] {
         seen = FM_LanCfg != nullptr && FM_LanCfg->Modal() && FM_LanCfg->ED_IpAddr->Text() == "192.168.0.50";
         if (FM_LanCfg) FM_LanCfg->BT_LanCfgCancel->Click();
     });

@@ -403,7 +403,7 @@ TEST_F(ConfigFilePageTest, TheToolsMenuEntryOpensThePage) {
     ASSERT_TRUE(Started());
     RegisterMaintenancePages();
     bool seen = false;
-    Later(20, [&] {
+    WhenModal([] { return FM_CfgFile; }, [&] {
         seen = FM_CfgFile != nullptr && FM_CfgFile->Modal() &&
                FM_CfgFile->Caption() == "Tools \\ Configuration File" && FM_CfgFile->Ed_SaveFile->ReadOnly();
         if (FM_CfgFile) {

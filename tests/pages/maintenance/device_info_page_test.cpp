@@ -121,7 +121,7 @@ TEST_F(DeviceInfoPageTest, TheStatusMenuEntryOpensThePage) {
     ASSERT_TRUE(Started());
     RegisterMaintenancePages();
     bool seen = false;
-    Later(20, [&] {
+    WhenModal([] { return FM_DevInfo; }, [&] {
         seen = FM_DevInfo != nullptr && FM_DevInfo->Modal() &&
                FM_DevInfo->Caption() == "Status \\ Device Information";
         if (FM_DevInfo) {

@@ -316,7 +316,7 @@ TEST_F(FirmwarePageTest, TheToolsMenuEntryOpensThePage) {
     ASSERT_TRUE(Started());
     RegisterMaintenancePages();
     bool seen = false;
-    Later(20, [&] {
+    WhenModal([] { return FM_Firmware; }, [&] {
         seen = FM_Firmware != nullptr && FM_Firmware->Modal() && FM_Firmware->Caption() == "Tools \\ Firmware & SSL";
         if (FM_Firmware) {
             SavePicture(*FM_Firmware, "firmware-ssl-page");

@@ -239,7 +239,7 @@ TEST_F(LogSettingsPageTest, TheStatusMenuEntryOpensThePage) {
     Notifying();
     RegisterMaintenancePages();
     bool seen = false;
-    Later(20, [&] {
+    WhenModal([] { return LogSetForm; }, [&] {
         seen = LogSetForm != nullptr && LogSetForm->Modal() && LogSetForm->Caption() == "Status \\ Log \\  Log Settings";
         if (LogSetForm) {
             SavePicture(*LogSetForm, "log-settings-page");

@@ -31,7 +31,7 @@ protected:
     void CloseWhenLoaded(int triesLeft) {
         const MenuCase& c = GetParam();
         ui::Form* page = c.page();
-        if (page != nullptr && (c.loaded() || triesLeft == 0)) {
+        if (page != nullptr && page->Modal() && (c.loaded() || triesLeft == 0)) {
             seen_ = page->Modal() && page->Caption() == c.caption && c.loaded();
             SavePicture(*page, c.picture);
             if (ClientInformation != nullptr) ClientInformation->Busy = false;  // never leave a loop behind

@@ -65,7 +65,7 @@ protected:
         steps = 0;
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [this] {
-            if (FM_Waiting == nullptr || !caption.empty()) return;
+            if (FM_Waiting == nullptr || !FM_Waiting->Modal() || !caption.empty()) return;
             caption = FM_Waiting->Caption();
             label3 = FM_Waiting->Label3->Caption();
             steps = FM_Waiting->SecondsLeft;
@@ -189,7 +189,7 @@ TEST_F(SystemPageTest, TheToolsMenuEntryOpensThePage) {
     ASSERT_TRUE(Started());
     RegisterMaintenancePages();
     bool seen = false;
-    Later(20, [&] {
+    WhenModal([] { return FM_Sytem; }, [&] {
         seen = FM_Sytem != nullptr && FM_Sytem->Modal() && FM_Sytem->Caption() == "Tools \\ System Settings";
         if (FM_Sytem) {
             SavePicture(*FM_Sytem, "system-settings-page");

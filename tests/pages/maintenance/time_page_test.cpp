@@ -283,7 +283,7 @@ TEST_F(TimePageTest, TheToolsMenuEntryOpensThePage) {
     SetValue(Sntp(3), "1");
     RegisterMaintenancePages();
     bool seen = false;
-    Later(20, [&] {
+    WhenModal([] { return FM_Time; }, [&] {
         seen = FM_Time != nullptr && FM_Time->Modal() && FM_Time->Caption() == "Tools \\ Time and Date";
         if (FM_Time) {
             SavePicture(*FM_Time, "time-page");

@@ -103,7 +103,7 @@ TEST_F(ViewLogPageTest, OpeningFetchesTheLogWholeAndShowsItsRows) {
 
     // The hidden "Log Settings" button opens that page.
     bool settingsSeen = false;
-    Later(20, [&] {
+    WhenModal([] { return LogSetForm; }, [&] {
         settingsSeen = LogSetForm != nullptr && LogSetForm->Modal();
         if (LogSetForm) LogSetForm->Close();
     });
@@ -237,7 +237,7 @@ TEST_F(ViewLogPageTest, TheStatusMenuEntryOpensThePage) {
                         ui::Answer::Ok);
     bool seen = false;
     bool fetched = false;
-    Later(20, [&] {
+    WhenModal([] { return LogForm; }, [&] {
         seen = LogForm != nullptr && LogForm->Modal() && LogForm->Caption() == "Status \\ View Log" &&
                !LogForm->SetBtn->Visible();
         if (LogForm == nullptr) return;

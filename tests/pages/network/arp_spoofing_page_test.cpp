@@ -454,7 +454,7 @@ TEST_F(ArpPageTest, TheAdvancedMenuEntryOpensThePage) {
     ASSERT_TRUE(Started());
     RegisterNetworkPages();
     bool seen = false;
-    Later(20, [&] {
+    WhenModal([] { return FM_ARPSpoofing; }, [&] {
         seen = FM_ARPSpoofing != nullptr && FM_ARPSpoofing->Modal();
         if (FM_ARPSpoofing) FM_ARPSpoofing->Close();
     });

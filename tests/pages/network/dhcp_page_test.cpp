@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "library/snmp/global_session.h"
+#include "library/snmp/netsnmp_engine.h"
 #include "pages/common/write_action.h"
 #include "pages/common/page_groups.h"
 #include "pages/network/dhcp_page.h"
@@ -528,14 +529,11 @@ TEST_F(DhcpPageTest, ANewLeaseRefreshTakesTheRunningOnesPlaceWithoutWaitingForIt
     Control("delay 400");
     page->Bt_RefreshStaticPool->Click();
     ASSERT_GT(page->LeaseWalksPending, 0);
-    // A message loop run inside the second click would run this there.
-    bool inClick = false;
-    bool ranInClick = false;
-    Later(0, [&] { ranInClick = inClick; });
-    inClick = true;
+    // The earlier refresh's exchanges stay outstanding through the second
+    // click (their completions would have run had it waited for them).
+    const int outstanding = snmpengine::OutstandingCount();
     page->Bt_RefreshStaticPool->Click();
-    inClick = false;
-    EXPECT_FALSE(ranInClick) << "the click waited for the earlier refresh's answers";
+    EXPECT_GE(snmpengine::OutstandingCount(), outstanding) << "the click waited for the earlier refresh's answers";
     Control("delay 0");
     ASSERT_TRUE(Settle(*page));
     EXPECT_EQ(Rows(*page->LV_StaticPool), (Texts{"printer 00907A000020 192.168.0.20", "camera 00907A000030 192.168.0.30"}))
@@ -555,7 +553,7 @@ TEST_F(DhcpPageTest, TheMenuEntryOpensThePage) {
     ASSERT_TRUE(Started());
     RegisterNetworkPages();
     bool seen = false;
-    Later(20, [&] {
+    WhenModal([] { return FM_DHCP; }, [&] {
         seen = FM_DHCP != nullptr && FM_DHCP->Modal();
         if (FM_DHCP) FM_DHCP->Close();
     });

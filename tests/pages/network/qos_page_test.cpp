@@ -658,9 +658,8 @@ TEST_F(QosPageTest, TheMenuEntryOpensThePage) {
     bool seen = false;
     // Closing is refused until the rule walk has ended.
     std::function<void()> closeWhenRead = [&] {
-        if (FM_QosSetting == nullptr) return;
-        seen = seen || FM_QosSetting->Modal();
-        if (FM_QosSetting->FirstReadDone)
+        seen = seen || (FM_QosSetting != nullptr && FM_QosSetting->Modal());
+        if (seen && FM_QosSetting->FirstReadDone)
             FM_QosSetting->Close();
         else
             Later(20, closeWhenRead);

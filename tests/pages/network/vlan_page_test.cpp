@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "library/snmp/netsnmp_engine.h"
 #include "pages/common/page_groups.h"
 #include "pages/network/network_pages.h"
 #include "pages/network/vlan_page.h"
@@ -507,13 +508,11 @@ TEST_F(VlanPageTest, ANewPortListWalkTakesTheRunningOnesPlaceWithoutWaitingForIt
     Control("delay 200");
     ChooseTabNow(*page, page->TabSheet_PortList);
     ASSERT_TRUE(page->PortListRequest->busy);
-    bool inClick = false;
-    bool ranInClick = false;
-    Later(0, [&] { ranInClick = inClick; });
-    inClick = true;
+    // The earlier walk's exchange stays outstanding through the tab change
+    // (its completion would have run had the change waited for it).
+    const int outstanding = snmpengine::OutstandingCount();
     ChooseTabNow(*page, page->TabSheet_PortList);
-    inClick = false;
-    EXPECT_FALSE(ranInClick) << "the tab change waited for the earlier walk's answers";
+    EXPECT_GE(snmpengine::OutstandingCount(), outstanding) << "the tab change waited for the earlier walk's answers";
     Control("delay 0");
     ASSERT_TRUE(Settle(*page));
     EXPECT_EQ(page->LV_PortList->ItemCount(), 18) << "each port once";
@@ -541,7 +540,7 @@ TEST_F(VlanPageTest, TheMenuEntryOpensThePage) {
     ASSERT_TRUE(Started());
     RegisterNetworkPages();
     bool seen = false;
-    Later(20, [&] {
+    WhenModal([] { return FM_VlanSetting; }, [&] {
         seen = FM_VlanSetting != nullptr && FM_VlanSetting->Modal();
         if (FM_VlanSetting) FM_VlanSetting->Close();
     });

@@ -358,7 +358,7 @@ TEST_F(WebPageTest, TheHiddenMenuEntryOpensThePageAllTheSame) {
     ASSERT_TRUE(Started());
     RegisterNetworkPages();
     bool seen = false;
-    Later(20, [&] {
+    WhenModal([] { return FM_WebRedirection; }, [&] {
         seen = FM_WebRedirection != nullptr && FM_WebRedirection->Modal();
         if (FM_WebRedirection) FM_WebRedirection->Close();
     });

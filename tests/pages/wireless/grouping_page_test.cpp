@@ -127,7 +127,7 @@ TEST_F(GroupingPageTest, TheUserLimitOpenerOpensThePageAndCancelClosesIt) {
     ASSERT_TRUE(Started());
     RegisterWirelessPages();
     bool seen = false;
-    Later(20, [&] {
+    WhenModal([] { return FM_Group; }, [&] {
         seen = FM_Group != nullptr && FM_Group->Modal() && FM_Group->Ed_UsrL->Text() == "20";
         if (FM_Group) FM_Group->Bt_Cancel->Click();
     });

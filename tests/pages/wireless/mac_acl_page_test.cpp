@@ -428,8 +428,8 @@ TEST_F(MacAclPageTest, TheFilterMenuEntryOpensThePage) {
     RegisterWirelessPages();
     bool seen = false;
     std::function<void()> closeWhenReady = [&] {
-        if (FM_FilterMACACL == nullptr) return;
-        if (!FM_FilterMACACL->ListReady || FM_FilterMACACL->LV_ClientUser->ItemCount() == 0)
+        if (FM_FilterMACACL == nullptr || !FM_FilterMACACL->Modal() || !FM_FilterMACACL->ListReady ||
+            FM_FilterMACACL->LV_ClientUser->ItemCount() == 0)
             return Later(20, closeWhenReady);
         seen = FM_FilterMACACL->Modal() && FM_FilterMACACL->Caption() == "Advanced \\ Wireless MAC ACL";
         SavePicture(*FM_FilterMACACL, "wireless-mac-acl-page");

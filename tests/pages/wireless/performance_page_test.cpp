@@ -452,7 +452,7 @@ TEST_F(PerformancePageTest, TheAdvancedMenuEntryOpensThePage) {
     ASSERT_TRUE(Started());
     RegisterWirelessPages();
     bool seen = false;
-    Later(20, [&] {
+    WhenModal([] { return FM_Performace; }, [&] {
         seen = FM_Performace != nullptr && FM_Performace->Modal() && FM_Performace->Ed_BeInta->Text() == "100";
         if (FM_Performace) FM_Performace->Close();
     });

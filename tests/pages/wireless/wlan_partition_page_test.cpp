@@ -172,7 +172,7 @@ TEST_F(WlanPartitionPageTest, TheFilterMenuEntryOpensThePage) {
     ASSERT_TRUE(Started());
     RegisterWirelessPages();
     bool seen = false;
-    Later(20, [&] {
+    WhenModal([] { return FM_WLANPart; }, [&] {
         seen = FM_WLANPart != nullptr && FM_WLANPart->Modal() && FM_WLANPart->RadioGroup[0]->ItemIndex() == 1;
         if (FM_WLANPart) FM_WLANPart->Close();
     });

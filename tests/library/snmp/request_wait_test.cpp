@@ -1,0 +1,151 @@
+// A synchronous exchange waits with the program's loop running: timers fire
+// while it waits, calls posted meanwhile run only after it, completions of
+// other sends are held until it ends, and the wait's beginning and end are
+// told to the wait handler (the main window's notice).
+
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QTimer>
+
+#include "library/common/messages.h"
+#include "library/snmp/netsnmp_engine.h"
+#include "platform/os/clock.h"
+#include "platform/ui/form.h"
+#include "platform/ui/post.h"
+#include "tests/library/snmp/snmp_session_env.h"
+
+namespace {
+
+#define ROOT "1.3.6.1.4.1.32473.10.37.44.99"
+
+const VkSNMPVarEntry kScalars[] = {
+    {ROOT ".1.1", "tScalarInt", VkSNMPSyntax::integer, VkSNMPAccess::readwrite},
+    {}};
+
+// A UDP port on 127.0.0.1 that receives but never answers.
+class QuietPort {
+public:
+    QuietPort() : fd_(socket(AF_INET, SOCK_DGRAM, 0)) {
+        sockaddr_in local{};
+        local.sin_family = AF_INET;
+        local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof local;
+        bind(fd_, reinterpret_cast<sockaddr*>(&local), sizeof local);
+        getsockname(fd_, reinterpret_cast<sockaddr*>(&local), &length);
+        port_ = ntohs(local.sin_port);
+    }
+    ~QuietPort() { close(fd_); }
+    uint16_t Port() const { return port_; }
+
+private:
+    int fd_;
+    uint16_t port_ = 0;
+};
+
+// A read of the quiet port that waits two seconds (after scaling): long
+// beside anything the loop does meanwhile, even on a busy machine.
+std::unique_ptr<VkSNMPRequest> QuietRead(const QuietPort& port) {
+    auto request = std::make_unique<VkSNMPRequest>();
+    request->vars = VkSNMPVarList(kScalars, SVT_SV, 0);
+    request->address = "127.0.0.1";
+    request->port = port.Port();
+    request->retries = 0;
+    request->timeout = static_cast<int32_t>(200 / os::DeviceTimeScale());
+    return request;
+}
+
+TEST(SynchronousWait, TimersRunAndPostedCallsWaitForItsEnd) {
+    QuietPort port;
+    auto request = QuietRead(port);
+    int lastCode = 0;
+    request->onError = [&](const VkSNMPError& error) { lastCode = error.code; };
+    ui::Form form(nullptr);
+    bool waiting = false;
+    bool timerFired = false, timerFiredWhileWaiting = false;
+    bool postRan = false, postRanWhileWaiting = false;
+    QTimer::singleShot(20, [&] {
+        timerFired = true;
+        timerFiredWhileWaiting = waiting;
+    });
+    ui::Post(&form, [&] {
+        postRan = true;
+        postRanWhileWaiting = waiting;
+    });
+    waiting = true;
+    bool ok = true;
+    request->GetSync(ok, true);
+    waiting = false;
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(lastCode, VK_ERR_TIMEOUT);
+    EXPECT_TRUE(timerFired && timerFiredWhileWaiting) << "the loop ran while the read waited";
+    EXPECT_FALSE(postRan) << "a posted call runs after the waiting code, not inside it";
+    ASSERT_TRUE(snmptest::RunUntil([&] { return postRan; }));
+    EXPECT_FALSE(postRanWhileWaiting);
+}
+
+TEST(SynchronousWait, OtherCompletionsAreHeldUntilItEnds) {
+    snmptest::TestAgent agent;
+    ASSERT_TRUE(agent.Started());
+    QuietPort port;
+    auto answered = std::make_unique<VkSNMPRequest>();
+    answered->vars = VkSNMPVarList(kScalars, SVT_SV, 0);
+    snmptest::AllModes().front().ApplyTo(*answered, agent.Sim());
+    bool waiting = false;
+    bool completed = false, completedWhileWaiting = false;
+    answered->GetAsync([&](void*, VkSNMPError*, VkSNMPVarList*) {
+        completed = true;
+        completedWhileWaiting = waiting;
+    }, nullptr, true);
+    auto quiet = QuietRead(port);
+    waiting = true;
+    bool ok = true;
+    quiet->GetSync(ok, true);
+    waiting = false;
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(completed) << "the answer came during the wait, its completion after it";
+    ASSERT_TRUE(snmptest::RunUntil([&] { return completed; }));
+    EXPECT_FALSE(completedWhileWaiting);
+}
+
+TEST(SynchronousWait, TellsItsBeginningAndEndWithTheDeviceAndTheBound) {
+    QuietPort port;
+    auto request = QuietRead(port);
+    std::vector<snmpengine::ExchangeWait> told;
+    snmpengine::SetWaitHandler([&](const snmpengine::ExchangeWait& wait) { told.push_back(wait); });
+    bool ok = true;
+    request->GetSync(ok, true);
+    snmpengine::SetWaitHandler(nullptr);
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_TRUE(told[0].waiting);
+    EXPECT_EQ(told[0].address, "127.0.0.1");
+    EXPECT_EQ(told[0].boundMilliseconds, os::DeviceTimeout(request->timeout * 10));
+    EXPECT_FALSE(told[1].waiting);
+}
+
+TEST(SynchronousWait, EveryUnansweredExchangeIsReportedAndAnAnsweredOneIsNot) {
+    snmptest::TestAgent agent;
+    ASSERT_TRUE(agent.Started());
+    QuietPort port;
+    int unanswered = 0;
+    snmpengine::SetUnansweredHandler([&] { ++unanswered; });
+    auto answered = std::make_unique<VkSNMPRequest>();
+    answered->vars = VkSNMPVarList(kScalars, SVT_SV, 0);
+    snmptest::AllModes().front().ApplyTo(*answered, agent.Sim());
+    bool ok = true;
+    answered->GetSync(ok, true);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(unanswered, 0);
+    auto quiet = QuietRead(port);
+    quiet->GetSync(ok, true);
+    EXPECT_EQ(unanswered, 1) << "a synchronous read";
+    bool done = false;
+    quiet->GetAsync([&](void*, VkSNMPError*, VkSNMPVarList*) { done = true; }, nullptr, true);
+    ASSERT_TRUE(snmptest::RunUntil([&] { return done; }));
+    EXPECT_EQ(unanswered, 2) << "an asynchronous read";
+    snmpengine::SetUnansweredHandler(nullptr);
+}
+
+}  // namespace
