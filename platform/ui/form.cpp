@@ -184,6 +184,10 @@ void Form::Show() {
 
 void Form::Hide() { Widget()->hide(); }
 
+namespace {
+constexpr int kCloseAskAgainMs = 50;
+}  // namespace
+
 int Form::ShowModal() {
     Create();
     Application* app = Application::Instance();
@@ -201,7 +205,9 @@ int Form::ShowModal() {
             break;
         }
         if (modalResult_ != kModalNone && RunCloseProtocol()) break;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        // A close the form refused is asked again at least this often.
+        if (modalResult_ != kModalNone) app->WaitForMessages(kCloseAskAgainMs);
+        else QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     w->hide();
     w->setWindowModality(Qt::NonModal);
@@ -228,7 +234,11 @@ void Form::SetModalResult(int result) {
 
 bool Form::RunCloseProtocol() {
     bool canClose = true;
-    if (OnCloseQuery && !CallHandler([&] { OnCloseQuery(this, canClose); })) canClose = false;
+    bool asked = !OnCloseQuery || CallHandler([&] { OnCloseQuery(this, canClose); });
+    // A modal form busy with something of its own keeps the request: its
+    // loop asks again (see form.h). A query that failed drops it.
+    if (asked && !canClose && modal_) return false;
+    if (!asked) canClose = false;
     CloseAction action = canClose ? CloseAction::Hide : CloseAction::None;
     if (canClose && OnClose && !CallHandler([&] { OnClose(this, action); })) action = CloseAction::None;
     if (action == CloseAction::None) {

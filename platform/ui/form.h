@@ -8,8 +8,14 @@
 // Closing: Close(), the close box and Esc (on a modal form) only request the
 // close. On a modal form the request sets the modal result; the modal loop
 // then runs OnCloseQuery and OnClose, never nested inside another handler, so
-// a handler that calls Close() finishes before the close handler runs. A
-// non-modal form runs the close protocol at once. A form whose close handler
+// a handler that calls Close() finishes before the close handler runs. When
+// OnCloseQuery refuses (the form is busy with an exchange or transfer of its
+// own), the request is not forgotten: the loop asks again after each message
+// it handles (and every 50 ms) and closes the form as soon as OnCloseQuery
+// lets it, so a close pressed while the form waits is done when the wait
+// ends. OnCloseQuery must therefore only look at the form's state, never ask
+// the user; one that throws drops the request. A non-modal form runs the
+// close protocol at once. A form whose close handler
 // lets it close is hidden; closing the main form terminates the application.
 
 #include <functional>

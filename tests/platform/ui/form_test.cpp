@@ -35,8 +35,8 @@ protected:
 };
 
 // Close(), the close box and Esc all only request the close; the modal loop
-// runs the close query, and a refused close keeps the form open until the
-// next request.
+// runs the close query, and a close the query refused is kept and asked
+// again until the query lets the form close.
 TEST_F(uiForm, EveryWayOfClosingAModalFormPassesThroughTheCloseQuery) {
     struct Case {
         const char* name;
@@ -51,16 +51,10 @@ TEST_F(uiForm, EveryWayOfClosingAModalFormPassesThroughTheCloseQuery) {
         SCOPED_TRACE(c.name);
         Log log;
         auto form = LoggingForm(log, 1);
-        bool visibleAfterRefusal = false;
-        Later(20, [&] {
-            c.request(*form);
-            Later(20, [&] {
-                visibleAfterRefusal = form->Widget()->isVisible();
-                c.request(*form);
-            });
-        });
+        // One request: refused once (the form is busy), it is asked again
+        // and closes the form as soon as the query lets it.
+        Later(20, [&] { c.request(*form); });
         EXPECT_EQ(form->ShowModal(), ui::kModalCancel);
-        EXPECT_TRUE(visibleAfterRefusal);
         EXPECT_FALSE(form->Widget()->isVisible());
         EXPECT_EQ(log, (Log{"query: no", "query: yes", "close"}));
     }
