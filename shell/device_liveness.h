@@ -5,7 +5,9 @@
 // that got no answer at all reports that too, so that a device that fell
 // silent between two probes costs one time-out, not one per read. Until a
 // probe has run (no main window, as in the page tests) nothing is known and
-// every read is made.
+// every read is made. While something is known, every exchange of the
+// module that gets no answer (read, write or walk, synchronous or not: the
+// SNMP engine reports it) makes the device known silent at once.
 //
 // A probe may also fail with an answer: the device refuses the module's
 // requests (a wrong SNMPv3 pass phrase: an authentication failure). Nothing
@@ -15,6 +17,7 @@
 //   if (DeviceKnownSilent()) ... skip the read, say DeviceSilenceText("the settings were not read.")
 //   NoteReadTimedOut();          // a read got no answer
 
+#include <functional>
 #include <string>
 
 // True while the last probe failed, or a read timed out after the last
@@ -26,8 +29,12 @@ void NoteProbeOutcome(bool answered);
 // The probe failed with that code and text: a time-out (VK_ERR_TIMEOUT)
 // makes the device silent, any other failure one that refuses.
 void NoteProbeFailure(int code, const std::string& text);
-// A read got no answer at all; counts only once a probe has run.
+// An exchange got no answer at all; counts only once a probe has run.
 void NoteReadTimedOut();
+// Called when an exchange's silence (NoteReadTimedOut) makes a device that
+// answered known silent, so that the main window's lamps and status line
+// say so before its probe's own time-out; null: nobody.
+void SetSilenceListener(std::function<void()> listener);
 // Back to "nothing known" (the main window goes away).
 void ForgetDeviceLiveness();
 

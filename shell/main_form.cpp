@@ -18,6 +18,7 @@
 #include "shell/debug_trace.h"
 #include "shell/device_address_check.h"
 #include "shell/device_liveness.h"
+#include "shell/device_wait_notice.h"
 #include "shell/startup.h"
 
 TMainForm* MainForm = nullptr;
@@ -80,7 +81,10 @@ TMainForm::~TMainForm() {
     ending_ = true;
     StopTimers();
     DeleteRequests();
+    SetSilenceListener(nullptr);
     ForgetDeviceLiveness();
+    InstallDeviceWaitNotice(nullptr);
+    DeviceWaitNotice.reset();
     if (::MainForm == this) ::MainForm = nullptr;
 }
 
@@ -155,6 +159,10 @@ void TMainForm::StopTimers() {
 
 void TMainForm::FormCreate(ui::Component*) {
     SetClientSize(Image1->Width(), Image1->Height() + kStatusBarHeight);
+    DeviceWaitNotice = std::make_unique<TFM_DeviceWait>();
+    DeviceWaitNotice->Create();
+    InstallDeviceWaitNotice(DeviceWaitNotice.get());
+    SetSilenceListener([this] { DeviceFellSilent(); });
     try {
         if (!RunStartup()) return;
     } catch (const std::exception& failure) {

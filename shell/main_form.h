@@ -27,6 +27,7 @@ class StatusBar;
 class Timer;
 }  // namespace ui
 class VkSNMPRequest;
+class TFM_DeviceWait;
 struct ConfigTableOpening;
 class TConfigForm;
 class VkSNMPRequest2Edits;
@@ -78,6 +79,7 @@ public:
     // The requests, made at start-up; null until then (and for good when
     // start-up ended early).
     std::unique_ptr<VkSNMPRequest> ProbeRequest;
+    std::unique_ptr<TFM_DeviceWait> DeviceWaitNotice;  // while an exchange keeps the module waiting
     std::unique_ptr<VkSNMPRequest2Edits> LanAddressRequest;
     std::unique_ptr<VkSNMPRequest2Edits> DhcpControlRequest;
     std::unique_ptr<VkSNMPRequest2Edits> DeviceIpRequest;
@@ -183,6 +185,7 @@ private:
     void RunStartupReads();
     void ShowArpSpoofingEntry(bool readOk);
     void ShowProbeFailure(const std::string& message);
+    void DeviceFellSilent();
     void ShowStatusLine(const std::string& text);
     LedLamps ReadLamps() const;
     void ShowLamps(const LedLamps& lamps);

@@ -65,6 +65,15 @@ void TMainForm::LedProbeDone(const VkSNMPError& result) {
     LedStatus->SetEnabled(true);
 }
 
+// Another exchange got no answer: the lamps and the status line say so now,
+// not only after the probe's own time-out; the probe's next answer lights
+// them again.
+void TMainForm::DeviceFellSilent() {
+    if (ending_) return;
+    DeviceOnline = false;
+    ShowProbeFailure(DeviceSilenceText("a request got no answer at " + StatusTimeNow() + "."));
+}
+
 void TMainForm::ShowProbeFailure(const std::string& message) {
     LedLamps lamps = ReadLamps();
     DarkenLeds(lamps);
