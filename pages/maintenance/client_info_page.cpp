@@ -54,7 +54,7 @@ void TClientInformation::BuildControls() {
         {Label3, "Label3", "(", 240, 12},
         {Lb_Band, "Lb_Band", "", 245, 12},
         {Label4, "Label4", "):", 284, 12},
-        {NumOfRecord, "NumOfRecord", "0", 298, 12},
+        {NumOfRecord, "NumOfRecord", "", 298, 12},
     });
     User_ListView = NewListView(this, "User_ListView", 12, 34, 660, 224);
     for (const Column& column : kColumns) User_ListView->AddColumn(column.caption, column.width);
@@ -142,13 +142,17 @@ bool TClientInformation::DetectionRunning() const {
 }
 
 void TClientInformation::ClientListGetDone(VkSNMPError* result) {
-    if (result->code == VK_OK) FillClientList();
-    EndDetection(result->text);
+    const bool listed = result->code == VK_OK;
+    if (listed) FillClientList();
+    EndDetection(result->text, listed);
 }
 
-void TClientInformation::EndDetection(const std::string& status) {
+// The count shows how many stations the device listed; a detection that
+// listed nothing it read (refused, unanswered, cut short) shows no count,
+// not 0.
+void TClientInformation::EndDetection(const std::string& status, bool listed) {
     StatusBar->SetSimpleText(status);
-    NumOfRecord->SetCaption(std::to_string(User_ListView->ItemCount()));
+    NumOfRecord->SetCaption(listed ? std::to_string(User_ListView->ItemCount()) : "");
     Busy = false;
     Bt_Rfrsh->SetEnabled(true);
 }

@@ -71,7 +71,7 @@ private:
 
     // The refresh command is posted or under way.
     bool refreshPending_ = false;
-    void EndDetection(const std::string& status);
+    void EndDetection(const std::string& status, bool listed = false);
 };
 
 extern TClientInformation* ClientInformation;

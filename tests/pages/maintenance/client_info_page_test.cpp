@@ -100,7 +100,7 @@ TEST_F(ClientInfoPageTest, ARefusedRefreshEndsTheDetection) {
     EXPECT_EQ(page->StatusBar->SimpleText().rfind("Detect timed out!", 0), 0u) << page->StatusBar->SimpleText();
     EXPECT_GT(page->StatusBar->SimpleText().size(), std::string("Detect timed out!").size()) << "with the reason";
     EXPECT_TRUE(Logged("GETNEXT").empty()) << "no walk without the rebuilt table";
-    EXPECT_EQ(page->NumOfRecord->Caption(), "0");
+    EXPECT_EQ(page->NumOfRecord->Caption(), "") << "no count of stations never read";
     EXPECT_TRUE(page->Bt_Rfrsh->Enabled());
     EXPECT_TRUE(CanClose(*page));
 }
