@@ -69,7 +69,18 @@ void SetDeviceTimeScale(double scale) {
     if (scale > 0 && std::isfinite(scale)) CurrentDeviceScale() = scale;
 }
 
-int DeviceTimeout(int milliseconds) { return ScaledBy(milliseconds, DeviceTimeScale()); }
+static int& LongestDeviceTimeout() {
+    static int longest = 0;
+    return longest;
+}
+
+int DeviceTimeout(int milliseconds) {
+    const int scaled = ScaledBy(milliseconds, DeviceTimeScale());
+    const int longest = LongestDeviceTimeout();
+    return longest > 0 && scaled > longest ? longest : scaled;
+}
+
+void SetLongestDeviceTimeout(int milliseconds) { LongestDeviceTimeout() = milliseconds > 0 ? milliseconds : 0; }
 
 void Sleep(int milliseconds) {
     int scaled = Scaled(milliseconds);

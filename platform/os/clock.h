@@ -34,8 +34,13 @@ int Scaled(int milliseconds);
 double DeviceTimeScale();
 void SetDeviceTimeScale(double scale);
 // A device time-out in milliseconds after DeviceTimeScale (same floor as
-// Scaled).
+// Scaled), and no longer than the longest set below.
 int DeviceTimeout(int milliseconds);
+// The longest a device time-out may be after scaling, in milliseconds; 0 (the
+// default) sets no bound. For a test that meets a silent device in many
+// places whose time-outs differ (10 s here, 100 s there) and needs each wait
+// to last about the same while.
+void SetLongestDeviceTimeout(int milliseconds);
 
 // Blocks the calling thread for Scaled(milliseconds).
 void Sleep(int milliseconds);

@@ -28,12 +28,16 @@
 #include <vector>
 
 #include "library/snmp/global_session.h"
+#include "library/snmp/netsnmp_engine.h"
+#include "platform/os/clock.h"
 #include "pages/all_pages.h"
 #include "platform/ui/dialog_service.h"
 #include "platform/ui/form.h"
 #include "platform/ui/main_menu.h"
 #include "platform/ui/status_bar.h"
+#include "platform/ui/timer.h"
 #include "shell/device_liveness.h"
+#include "shell/device_wait_notice.h"
 #include "shell/main_form.h"
 #include "shell/waiting_form.h"
 #include "tests/platform/os/test_support.h"
@@ -128,12 +132,16 @@ public:
         watch_.start(20);
     }
 
+    // Runs before each action and each press (and is told its label).
+    std::function<void(const std::string&)> beforeEach = [](const std::string&) {};
+
     // Runs action (a menu entry's click, a generic view's opening) with the
     // label; the window it shows modal, if any, is visited inside it.
     void Run(const std::string& label, const std::function<void()>& action) {
         label_ = label;
         page_ = nullptr;
         waiting_ = true;
+        beforeEach(label);
         lateness_.Begin(label);
         action();
         waiting_ = false;
@@ -167,12 +175,16 @@ private:
     }
 
     void PressNext() {
+        // A user's click waits while the module waits for the device.
+        if (snmpengine::ExchangeWaiting()) return (void)QTimer::singleShot(20, [this] { PressNext(); });
         while (!buttons_.empty()) {
             QPointer<QAbstractButton> button = buttons_.front();
             buttons_.erase(buttons_.begin());
             if (page_ == nullptr || button == nullptr) continue;
             if (!button->isVisible() || !button->isEnabled() || kClosing.count(CaptionOf(*button)) > 0) continue;
-            lateness_.Begin(label_ + " / " + button->objectName().toStdString() + " \"" + CaptionOf(*button) + "\"");
+            const std::string label = label_ + " / " + button->objectName().toStdString() + " \"" + CaptionOf(*button) + "\"";
+            beforeEach(label);
+            lateness_.Begin(label);
             button->click();
             lateness_.Begin(label_ + " after its presses");
             QTimer::singleShot(20, [this] { PressNext(); });
@@ -206,6 +218,51 @@ private:
     int closeTries_ = 0;
 };
 
+// Which part of the menu a visit takes: the entries whose place modulo
+// `of` is `part`.
+struct Shard {
+    int part = 0;
+    int of = 1;
+    bool Takes(size_t place) const { return static_cast<int>(place % static_cast<size_t>(of)) == part; }
+};
+
+// Every menu entry with a handler, then the generic views bound to no entry,
+// each visited by the presser; returns the number of entries in the shard.
+size_t VisitEverything(TMainForm& window, Presser& presser, Shard shard) {
+    std::vector<ui::MenuItem*> entries;
+    CollectEntries(*window.MainMenu1, entries);
+    EXPECT_GE(entries.size(), 30u);
+    const std::pair<const char*, void (TMainForm::*)(ui::Component*)> views[] = {
+        {"adSecSettingKey1", &TMainForm::adSecSettingKey1Click}, {"Function1", &TMainForm::Function1Click},
+        {"DynamicTable1", &TMainForm::DynamicTable1Click},       {"adStatic2", &TMainForm::adStatic2Click},
+        {"adSecServSet1", &TMainForm::adSecServSet1Click},       {"dot11g1", &TMainForm::dot11g1Click},
+        {"dot11b1", &TMainForm::dot11b1Click},                   {"N80211a3", &TMainForm::N80211a3Click},
+        {"N80211g3", &TMainForm::N80211g3Click},
+    };
+    size_t place = 0, taken = 0;
+    for (ui::MenuItem* entry : entries) {
+        if (!shard.Takes(place++)) continue;
+        ++taken;
+        presser.Run(entry->Name(), [entry] { entry->Click(); });
+    }
+    for (const auto& [name, open] : views) {
+        if (!shard.Takes(place++)) continue;
+        presser.Run(std::string("generic view ") + name, [&window, open = open] { (window.*open)(nullptr); });
+    }
+    return taken;
+}
+
+// Fails each action that held the loop too long; returns how many presses
+// of buttons were measured.
+size_t ExpectNoneHeld(LoopLateness& lateness) {
+    size_t pressed = 0;
+    for (const auto& [label, worst] : lateness.Worst()) {
+        if (label.find(" / ") != std::string::npos) ++pressed;
+        EXPECT_LE(worst, kMostLatenessMs) << label << " held the event loop for " << worst << " ms";
+    }
+    return pressed;
+}
+
 class SilentPressesTest : public shell_test::MainWindowFixture {
 protected:
     SilentPressesTest() { RegisterAllPages(); }
@@ -222,29 +279,60 @@ TEST_F(SilentPressesTest, NoPressHoldsTheWindowWhileTheDeviceIsKnownSilent) {
     AnsweringDialogs dialogs;
     LoopLateness lateness;
     Presser presser(lateness);
-    std::vector<ui::MenuItem*> entries;
-    CollectEntries(*window.MainMenu1, entries);
-    ASSERT_GE(entries.size(), 30u);
-    for (ui::MenuItem* entry : entries) presser.Run(entry->Name(), [entry] { entry->Click(); });
-    // The generic views, bound to no entry.
-    const std::pair<const char*, void (TMainForm::*)(ui::Component*)> views[] = {
-        {"adSecSettingKey1", &TMainForm::adSecSettingKey1Click}, {"Function1", &TMainForm::Function1Click},
-        {"DynamicTable1", &TMainForm::DynamicTable1Click},       {"adStatic2", &TMainForm::adStatic2Click},
-        {"adSecServSet1", &TMainForm::adSecServSet1Click},       {"dot11g1", &TMainForm::dot11g1Click},
-        {"dot11b1", &TMainForm::dot11b1Click},                   {"N80211a3", &TMainForm::N80211a3Click},
-        {"N80211g3", &TMainForm::N80211g3Click},
-    };
-    for (const auto& [name, open] : views)
-        presser.Run(std::string("generic view ") + name, [&window, open = open] { (window.*open)(nullptr); });
+    const size_t entries = VisitEverything(window, presser, {0, 1});
     EXPECT_TRUE(DeviceKnownSilent());
-
-    size_t pressed = 0;
-    for (const auto& [label, worst] : lateness.Worst()) {
-        if (label.find(" / ") != std::string::npos) ++pressed;
-        EXPECT_LE(worst, kMostLatenessMs) << label << " held the event loop for " << worst << " ms";
-    }
-    EXPECT_GT(pressed, entries.size()) << "the pages' buttons were pressed";
+    EXPECT_GT(ExpectNoneHeld(lateness), entries) << "the pages' buttons were pressed";
     ASSERT_TRUE(sim_.Control("up").ok);
 }
+
+// The same with a device that has just stopped answering and is not yet
+// known silent: before each action and press the module believes it answers
+// (the probe is stopped), so the first exchange of each waits out its whole
+// time-out. Every time-out lasts three seconds: a window held for one of them
+// stands out by far from a slow machine's lateness. The menu is visited in
+// shards (ctest runs them side by side: the waits cost time, not work).
+class FallingSilentTest : public SilentPressesTest, public ::testing::WithParamInterface<int> {};
+
+constexpr int kShards = 4;
+constexpr int kEveryTimeOutMs = 3000;
+
+TEST_P(FallingSilentTest, NoPressHoldsTheWindowWhileTheDeviceIsNotYetKnownSilent) {
+    ASSERT_TRUE(started_);
+    TMainForm& window = StartMainWindow();
+    ASSERT_TRUE(RunUntil([&] { return window.MainStatusBar->SimpleText().rfind(kAnswered, 0) == 0; }, 30000));
+    window.LedStatus->SetEnabled(false);  // no probe finds the silence first
+    window.Timer1->SetEnabled(false);
+    ASSERT_TRUE(RunUntil([] { return snmpengine::OutstandingCount() == 0; }));
+    os::SetDeviceTimeScale(1000);
+    os::SetLongestDeviceTimeout(kEveryTimeOutMs);
+    ASSERT_TRUE(sim_.Control("down").ok);
+
+    AnsweringDialogs dialogs;
+    LoopLateness lateness;
+    Presser presser(lateness);
+    std::set<std::string> metSilence;
+    bool noticeShown = false;
+    std::string last;
+    presser.beforeEach = [&](const std::string& label) {
+        if (DeviceKnownSilent()) metSilence.insert(last);
+        NoteProbeOutcome(true);
+        last = label;
+    };
+    QTimer noticeWatch;
+    QObject::connect(&noticeWatch, &QTimer::timeout, [&] {
+        if (window.DeviceWaitNotice != nullptr && window.DeviceWaitNotice->Showing()) noticeShown = true;
+    });
+    noticeWatch.start(50);
+    VisitEverything(window, presser, {GetParam(), kShards});
+    presser.beforeEach("end");
+    ExpectNoneHeld(lateness);
+    // The path was taken: presses met the silent device and waited for it.
+    EXPECT_GE(metSilence.size(), 5u) << "actions that waited out a time-out";
+    EXPECT_TRUE(noticeShown) << "the notice that the module waits for the device";
+    os::SetLongestDeviceTimeout(0);
+    ASSERT_TRUE(sim_.Control("up").ok);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, FallingSilentTest, ::testing::Range(0, kShards));
 
 }  // namespace
