@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdlib>
@@ -17,8 +18,10 @@
 
 #include "library/common/messages.h"
 #include "library/snmp/global_session.h"
+#include "library/snmp/netsnmp_engine.h"
 #include "library/snmp/request.h"
 #include "library/snmp/request_to_edits.h"
+#include "platform/os/clock.h"
 #include "platform/ui/application.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/edit.h"
@@ -31,8 +34,12 @@
 #include "shell/command_write.h"
 #include "shell/device_answers.h"
 #include "shell/device_liveness.h"
+#include "shell/device_wait_notice.h"
 #include "shell/instance_guard.h"
 #include "shell/main_form.h"
+#include "shell/mib_tables.h"
+#include "library/snmp/netsnmp_engine.h"
+#include "shell/device_wait_notice.h"
 #include "shell/main_window_vars.h"
 #include "shell/mib_root.h"
 #include "shell/page_openers.h"
@@ -251,6 +258,50 @@ TEST_F(MainWindowTest, ADeviceThatStopsAnsweringTurnsEveryLampBlackUntilItAnswer
     EXPECT_TRUE(Answered(window)) << window.MainStatusBar->SimpleText();
     EXPECT_TRUE(DeviceOnline);
     EXPECT_TRUE(RunUntil([&] { return window.LED_Power->BrushColor() == kLedGreen; }));
+}
+
+// Any exchange that gets no answer (here a page's synchronous read) tells
+// the whole module at once, before the probe's own time-out: the lamps go
+// dark and the status line says the device does not answer; while the read
+// waits, the notice names the device and the longest wait. The next answered
+// probe lights the lamps again.
+TEST_F(MainWindowTest, AnUnansweredReadMakesTheDeviceSilentAtOnceAndTheNoticeShowsTheWait) {
+    ASSERT_TRUE(started_);
+    TMainForm& window = StartMainWindow();
+    ASSERT_TRUE(Answered(window));
+    ASSERT_TRUE(RunUntil([&] { return window.LED_Power->BrushColor() == kLedGreen; }));
+    window.LedStatus->SetEnabled(false);  // no probe finds the silence first
+    ASSERT_TRUE(RunUntil([] { return snmpengine::OutstandingCount() == 0; }));
+    Control("down");
+    bool noticeShown = false;
+    std::string noticeText;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!window.DeviceWaitNotice->Showing()) return;
+        noticeShown = true;
+        noticeText = window.DeviceWaitNotice->La_Waiting->Caption() + " " + window.DeviceWaitNotice->La_Bound->Caption();
+    });
+    watch.start(10);
+    VkSNMPRequest read;
+    read.vars = VkSNMPVarList(VarsFirmwareVersion, SVT_SV, 0);
+    read.timeout = static_cast<int32_t>(300 / os::DeviceTimeScale());  // three seconds
+    read.retries = 0;
+    bool ok = true;
+    read.GetSync(ok, true);
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(DeviceKnownSilent());
+    EXPECT_FALSE(DeviceOnline);
+    EXPECT_EQ(window.LED_Power->BrushColor(), kLedBlack);
+    EXPECT_EQ(window.MainStatusBar->SimpleText().rfind("The device does not answer: a request got no answer at ", 0), 0u)
+        << window.MainStatusBar->SimpleText();
+    EXPECT_TRUE(noticeShown) << "the wait was noticed";
+    EXPECT_EQ(noticeText, DeviceWaitText("127.0.0.1") + " " + DeviceWaitBoundText(3000));
+    EXPECT_FALSE(window.DeviceWaitNotice->Showing()) << "the notice goes with the wait";
+    Control("up");
+    window.LedStatus->SetEnabled(true);
+    EXPECT_TRUE(Answered(window));
+    EXPECT_TRUE(RunUntil([&] { return window.LED_Power->BrushColor() == kLedGreen; }));
+    EXPECT_FALSE(DeviceKnownSilent());
 }
 
 TEST_F(MainWindowTest, AProbeThatCannotBeSentCountsAsFailedAndTheProbingGoesOn) {
