@@ -464,6 +464,12 @@ void PollSessions(int milliseconds) {
 // a loop, the sessions' sockets are polled.
 constexpr int kWaitSliceMs = 10;
 
+// A program told to end does not wait out a silent device first.
+bool ProgramEnding() {
+    os::EventLoop* loop = os::CurrentEventLoop();
+    return loop != nullptr && loop->Ending();
+}
+
 void WaitSlice() {
     if (os::EventLoop* loop = os::CurrentEventLoop()) loop->WaitForEventsExceptInput(kWaitSliceMs);
     else PollSessions(kWaitSliceMs);
@@ -501,7 +507,7 @@ VkSnmpOutcome WaitedExchange(const VkSnmpTarget& target, const VkSnmpPduContent&
     StartSend(target, content, perSend, id);
     const uint64_t deadline = os::TickCount() + static_cast<uint64_t>(boundMs) + kDeadlineMarginMs;
     while (!IsFinished(id)) {
-        if (os::TickCount() >= deadline) FinishWith(id, kStatusTimeout);
+        if (os::TickCount() >= deadline || ProgramEnding()) FinishWith(id, kStatusTimeout);
         else WaitSlice();
     }
     --State().waitDepth;

@@ -53,6 +53,9 @@ public:
     // while the window keeps painting and its timers run, without the user
     // starting something else in the middle of it.
     virtual void WaitForEventsExceptInput(int milliseconds) = 0;
+    // Whether the program is ending (its loop was told to stop): a wait for
+    // something else gives up then.
+    virtual bool Ending() const = 0;
 };
 
 // The installed loop; null when none is.

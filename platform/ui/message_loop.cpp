@@ -56,4 +56,6 @@ void MessageLoop::WaitForEventsExceptInput(int milliseconds) {
     application_.WaitForMessagesExceptInput(milliseconds);
 }
 
+bool MessageLoop::Ending() const { return application_.Terminated(); }
+
 }  // namespace ui

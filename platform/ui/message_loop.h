@@ -21,6 +21,7 @@ public:
     void Guarded(const std::function<void()>& code) override;
     void WaitForEvents(int milliseconds) override;
     void WaitForEventsExceptInput(int milliseconds) override;
+    bool Ending() const override;
 
 private:
     Application& application_;

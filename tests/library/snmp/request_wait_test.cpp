@@ -13,6 +13,7 @@
 #include "library/common/messages.h"
 #include "library/snmp/netsnmp_engine.h"
 #include "platform/os/clock.h"
+#include "platform/ui/application.h"
 #include "platform/ui/form.h"
 #include "platform/ui/post.h"
 #include "tests/library/snmp/snmp_session_env.h"
@@ -146,6 +147,29 @@ TEST(SynchronousWait, EveryUnansweredExchangeIsReportedAndAnAnsweredOneIsNot) {
     ASSERT_TRUE(snmptest::RunUntil([&] { return done; }));
     EXPECT_EQ(unanswered, 2) << "an asynchronous read";
     snmpengine::SetUnansweredHandler(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A program told to end (SIGTERM, the main window closed) gives up a wait
+// for a silent device at once instead of waiting out its time-out. Run in a
+// child process: the application stays terminated.
+TEST(SynchronousWait, GivesUpWhenTheProgramEnds) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            QuietPort port;
+            auto request = QuietRead(port);
+            request->timeout = static_cast<int32_t>(3000 / os::DeviceTimeScale());  // thirty seconds
+            QTimer::singleShot(50, [] { ui::Application::Instance()->Terminate(); });
+            const uint64_t started = os::TickCount();
+            bool ok = true;
+            request->GetSync(ok, true);
+            std::_Exit(!ok && os::TickCount() - started < 15000 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
