@@ -260,6 +260,15 @@ TEST_F(MainWindowTest, ADeviceThatStopsAnsweringTurnsEveryLampBlackUntilItAnswer
     EXPECT_TRUE(RunUntil([&] { return window.LED_Power->BrushColor() == kLedGreen; }));
 }
 
+// The notice as the user sees it, for the documentation (with
+// VAP_PAGE_PICTURE_DIR set).
+void SaveNoticePicture(TFM_DeviceWait& notice) {
+    const char* folder = std::getenv("VAP_PAGE_PICTURE_DIR");
+    if (folder == nullptr) return;
+    notice.Widget()->repaint();
+    EXPECT_TRUE(notice.Widget()->window()->grab().save(QString(folder) + "/device-wait-notice.png"));
+}
+
 // Any exchange that gets no answer (here a page's synchronous read) tells
 // the whole module at once, before the probe's own time-out: the lamps go
 // dark and the status line says the device does not answer; while the read
@@ -278,6 +287,7 @@ TEST_F(MainWindowTest, AnUnansweredReadMakesTheDeviceSilentAtOnceAndTheNoticeSho
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
         if (!window.DeviceWaitNotice->Showing()) return;
+        if (!noticeShown) SaveNoticePicture(*window.DeviceWaitNotice);
         noticeShown = true;
         noticeText = window.DeviceWaitNotice->La_Waiting->Caption() + " " + window.DeviceWaitNotice->La_Bound->Caption();
     });
