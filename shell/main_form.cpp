@@ -22,7 +22,7 @@
 #include "shell/startup.h"
 
 TMainForm* MainForm = nullptr;
-bool DeviceOnline = true;
+bool DeviceOnline = false;  // until a probe is answered
 const char* const DevicePictureFileName = "vap7720_device.png";
 
 namespace {
@@ -65,6 +65,7 @@ ui::Timer* NewTimer(ui::Component* owner, const char* name, int interval) {
 TMainForm::TMainForm(ui::Component* owner) : ui::Form(owner), StartupParameters(CommandLineParameters()) {
     SetName("MainForm");
     SetCaption(ModelName);
+    DeviceOnline = false;  // nothing has answered this window yet
     SetBorderStyle(ui::BorderStyle::Single);
     SetBorderIcons(true, false);
     SetPosition(ui::FormPosition::ScreenCenter);

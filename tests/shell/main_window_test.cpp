@@ -464,8 +464,14 @@ TEST_F(MainWindowTest, WhileTheProbeFindsTheDeviceSilentTheBandIsNotReadAgain) {
 TEST_F(MainWindowTest, TheStartupReadsSilenceIsKnownAndForgottenWithTheWindow) {
     ASSERT_TRUE(started_);
     Control("down");
-    StartMainWindow();
+    DeviceOnline = true;  // as an earlier window in this process may leave it
+    TMainForm& window = StartMainWindow();
     EXPECT_TRUE(DeviceKnownSilent());
+    // A device that never answered this window never shows a green lamp.
+    ASSERT_TRUE(RunUntil([&] { return window.MainStatusBar->SimpleText() == MessageText(VK_ERR_TIMEOUT); }));
+    EXPECT_FALSE(DeviceOnline);
+    for (ui::Shape* lamp : {window.LED_Power, window.LED_APstatus, window.LED_24GLan, window.LED_5GLan})
+        EXPECT_NE(lamp->BrushColor(), kLedGreen) << lamp->Name();
     delete MainForm;
     EXPECT_FALSE(DeviceKnownSilent());
 }
