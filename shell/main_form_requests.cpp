@@ -6,6 +6,7 @@
 #include "library/snmp/request_to_edits.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/main_menu.h"
+#include "platform/ui/timer.h"
 #include "shell/device_liveness.h"
 #include "shell/main_form.h"
 #include "shell/main_window_vars.h"
@@ -71,7 +72,10 @@ void TMainForm::CreateStatusRequests() {
     ApModeRequest->BindComboBox(0, CB_ApMode);
 }
 
+// The window's timers run while a read waits for the device: the poll,
+// which reads the same address and lamp modes, starts once these are done.
 void TMainForm::RunStartupReads() {
+    Timer1->SetEnabled(false);
     StartupReads reads;
     reads.Start(*LanAddressRequest);
     reads.Read(*DhcpControlRequest);  // its result is not used
@@ -83,6 +87,7 @@ void TMainForm::RunStartupReads() {
     // Until the first probe, what the start-up reads found is what is known.
     NoteProbeOutcome(!reads.Silent());
     if (reads.Silent()) ShowStatusLine(reads.SilenceText());
+    Timer1->SetEnabled(true);
 }
 
 // Hidden for a wireless client, shown otherwise (also when the read failed).
