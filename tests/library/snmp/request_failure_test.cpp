@@ -4,9 +4,6 @@
 // exchanges.
 
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "library/common/messages.h"
 #include "library/snmp/global_session.h"
@@ -18,6 +15,7 @@
 namespace {
 
 using snmptest::AccessMode;
+using snmptest::SilentPort;
 
 #define ROOT "1.3.6.1.4.1.32473.10.37.44.99"
 
@@ -30,33 +28,6 @@ const VkSNMPVarEntry kTwoRows[] = {
     {ROOT ".5.1.2", "tTwoInt", VkSNMPSyntax::integer, VkSNMPAccess::readwrite},
     {ROOT ".5.1.3", "tTwoText", VkSNMPSyntax::displaystr, VkSNMPAccess::readwrite},
     {}};
-
-// A UDP port on 127.0.0.1 that receives but never answers.
-class SilentPort {
-public:
-    SilentPort() : fd_(socket(AF_INET, SOCK_DGRAM, 0)) {
-        sockaddr_in local{};
-        local.sin_family = AF_INET;
-        local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof local;
-        bind(fd_, reinterpret_cast<sockaddr*>(&local), sizeof local);
-        getsockname(fd_, reinterpret_cast<sockaddr*>(&local), &length);
-        port_ = ntohs(local.sin_port);
-    }
-    ~SilentPort() { close(fd_); }
-    uint16_t Port() const { return port_; }
-    // How many datagrams arrived and were not yet counted.
-    int Received() const {
-        int count = 0;
-        char buffer[2048];
-        while (recv(fd_, buffer, sizeof buffer, MSG_DONTWAIT) >= 0) ++count;
-        return count;
-    }
-
-private:
-    int fd_;
-    uint16_t port_ = 0;
-};
 
 // The outcome of one request operation: what was reported and what the
 // asynchronous result said.

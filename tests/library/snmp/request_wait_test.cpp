@@ -4,9 +4,6 @@
 // told to the wait handler (the main window's notice).
 
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <QTimer>
 
@@ -26,29 +23,9 @@ const VkSNMPVarEntry kScalars[] = {
     {ROOT ".1.1", "tScalarInt", VkSNMPSyntax::integer, VkSNMPAccess::readwrite},
     {}};
 
-// A UDP port on 127.0.0.1 that receives but never answers.
-class QuietPort {
-public:
-    QuietPort() : fd_(socket(AF_INET, SOCK_DGRAM, 0)) {
-        sockaddr_in local{};
-        local.sin_family = AF_INET;
-        local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof local;
-        bind(fd_, reinterpret_cast<sockaddr*>(&local), sizeof local);
-        getsockname(fd_, reinterpret_cast<sockaddr*>(&local), &length);
-        port_ = ntohs(local.sin_port);
-    }
-    ~QuietPort() { close(fd_); }
-    uint16_t Port() const { return port_; }
-
-private:
-    int fd_;
-    uint16_t port_ = 0;
-};
-
 // A read of the quiet port that waits two seconds (after scaling): long
 // beside anything the loop does meanwhile, even on a busy machine.
-std::unique_ptr<VkSNMPRequest> QuietRead(const QuietPort& port) {
+std::unique_ptr<VkSNMPRequest> QuietRead(const snmptest::SilentPort& port) {
     auto request = std::make_unique<VkSNMPRequest>();
     request->vars = VkSNMPVarList(kScalars, SVT_SV, 0);
     request->address = "127.0.0.1";
@@ -59,7 +36,7 @@ std::unique_ptr<VkSNMPRequest> QuietRead(const QuietPort& port) {
 }
 
 TEST(SynchronousWait, TimersRunAndPostedCallsWaitForItsEnd) {
-    QuietPort port;
+    snmptest::SilentPort port;
     auto request = QuietRead(port);
     int lastCode = 0;
     request->onError = [&](const VkSNMPError& error) { lastCode = error.code; };
@@ -90,7 +67,7 @@ TEST(SynchronousWait, TimersRunAndPostedCallsWaitForItsEnd) {
 TEST(SynchronousWait, OtherCompletionsAreHeldUntilItEnds) {
     snmptest::TestAgent agent;
     ASSERT_TRUE(agent.Started());
-    QuietPort port;
+    snmptest::SilentPort port;
     auto answered = std::make_unique<VkSNMPRequest>();
     answered->vars = VkSNMPVarList(kScalars, SVT_SV, 0);
     snmptest::AllModes().front().ApplyTo(*answered, agent.Sim());
@@ -112,7 +89,7 @@ TEST(SynchronousWait, OtherCompletionsAreHeldUntilItEnds) {
 }
 
 TEST(SynchronousWait, TellsItsBeginningAndEndWithTheDeviceAndTheBound) {
-    QuietPort port;
+    snmptest::SilentPort port;
     auto request = QuietRead(port);
     std::vector<snmpengine::ExchangeWait> told;
     snmpengine::SetWaitHandler([&](const snmpengine::ExchangeWait& wait) { told.push_back(wait); });
@@ -129,7 +106,7 @@ TEST(SynchronousWait, TellsItsBeginningAndEndWithTheDeviceAndTheBound) {
 TEST(SynchronousWait, EveryUnansweredExchangeIsReportedAndAnAnsweredOneIsNot) {
     snmptest::TestAgent agent;
     ASSERT_TRUE(agent.Started());
-    QuietPort port;
+    snmptest::SilentPort port;
     int unanswered = 0;
     snmpengine::SetUnansweredHandler([&] { ++unanswered; });
     auto answered = std::make_unique<VkSNMPRequest>();
@@ -160,7 +137,7 @@ TEST(SynchronousWait, GivesUpWhenTheProgramEnds) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            QuietPort port;
+            snmptest::SilentPort port;
             auto request = QuietRead(port);
             request->timeout = static_cast<int32_t>(3000 / os::DeviceTimeScale());  // thirty seconds
             QTimer::singleShot(50, [] { ui::Application::Instance()->Terminate(); });

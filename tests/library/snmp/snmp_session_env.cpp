@@ -1,7 +1,10 @@
 #include "tests/library/snmp/snmp_session_env.h"
 
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <stdlib.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <ostream>
@@ -12,6 +15,26 @@
 #include "platform/ui/application.h"
 
 namespace snmptest {
+
+SilentPort::SilentPort() : fd_(socket(AF_INET, SOCK_DGRAM, 0)) {
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof local;
+    bind(fd_, reinterpret_cast<sockaddr*>(&local), sizeof local);
+    getsockname(fd_, reinterpret_cast<sockaddr*>(&local), &length);
+    port_ = ntohs(local.sin_port);
+}
+
+SilentPort::~SilentPort() { close(fd_); }
+
+int SilentPort::Received() const {
+    int count = 0;
+    char buffer[2048];
+    while (recv(fd_, buffer, sizeof buffer, MSG_DONTWAIT) >= 0) ++count;
+    return count;
+}
+
 
 const char* const kRoot = "1.3.6.1.4.1.32473.10.37.44.99";
 const char* const kEndOfViewTable = "1.3.6.1.9.1";

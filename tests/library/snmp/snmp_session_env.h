@@ -3,6 +3,7 @@
 // session of the process (made once, freed after the last test), short time
 // scales, the simulator's test objects, and ways of talking to it.
 
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -28,6 +29,22 @@ public:
 
 private:
     std::string path_;
+};
+
+// A UDP port on 127.0.0.1 that receives but never answers.
+class SilentPort {
+public:
+    SilentPort();
+    ~SilentPort();
+    SilentPort(const SilentPort&) = delete;
+    SilentPort& operator=(const SilentPort&) = delete;
+    uint16_t Port() const { return port_; }
+    // How many datagrams arrived and were not yet counted.
+    int Received() const;
+
+private:
+    int fd_;
+    uint16_t port_ = 0;
 };
 
 // One way of talking to the agent: version and communities or SNMPv3 user.
