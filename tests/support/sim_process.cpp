@@ -28,7 +28,14 @@ SimProcess::~SimProcess() {
     RemoveFolder(folder_);
 }
 
+bool RestoresDevice(const std::string& command) {
+    if (command == "up") return true;
+    const std::string word = command.substr(0, command.find(' '));
+    return (word == "drop" || word == "lose" || word == "delay") && command == word + " 0";
+}
+
 bool SilencesDevice(const std::string& command) {
+    if (RestoresDevice(command)) return false;
     const std::string word = command.substr(0, command.find(' '));
     static const char* const silencing[] = {"down", "drop", "lose", "delay", "restart", "quietrestart"};
     for (const char* name : silencing)

@@ -24,6 +24,10 @@ using sim::ControlReply;
 // quietrestart, sets ... lose): a test that sends one waits out a silent
 // device, and shortens the device's time-outs for it.
 bool SilencesDevice(const std::string& command);
+// Whether a control command makes the simulated device answer again ("up",
+// a drop, delay or loss set back to 0): the device's time-outs can be long
+// again, so that a busy machine's simulator gets its whole time.
+bool RestoresDevice(const std::string& command);
 
 class SimProcess {
 public:

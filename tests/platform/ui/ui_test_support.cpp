@@ -50,6 +50,11 @@ void UiTest::ShortenDeviceTimeouts() {
     if (os::DeviceTimeScale() > timeScale_) os::SetDeviceTimeScale(timeScale_);
 }
 
+void UiTest::RestoreDeviceTimeouts() {
+    os::SetDeviceTimeScale(deviceTimeScale_);
+    os::SetLongestDeviceTimeout(0);
+}
+
 void UiTest::RestoreTimeouts() {
     os::SetTimeScale(timeScale_);
     os::SetDeviceTimeScale(deviceTimeScale_);

@@ -55,6 +55,9 @@ protected:
     // The usual scales again, for a test that waits out a silent device in
     // one case of a table and talks to an answering one in the next.
     void RestoreTimeouts();
+    // The device's time-outs of the test's start, for a test whose device
+    // answers again (the module's own waits keep their scale).
+    void RestoreDeviceTimeouts();
 
 private:
     double timeScale_;        // the scales the test began with
