@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include "library/snmp/global_session.h"
+#include "pages/common/page_groups.h"
 #include "pages/common/write_journal.h"
 #include "platform/os/clock.h"
 #include "platform/ui/combo_box.h"
@@ -183,6 +184,21 @@ std::string PageTest::Status(const ui::Form& page) {
         return "";
     }
     return bar->Message();
+}
+
+bool Idle(const ui::Form& page, const PageGroups& groups) {
+    if (groups.AnyBusy()) return false;
+    bool canClose = true;  // as the close box asks it
+    if (page.OnCloseQuery) page.OnCloseQuery(nullptr, canClose);
+    return canClose;
+}
+
+bool PageTest::Settle(const ui::Form& page, const PageGroups& groups) {
+    return RunUntil([&] {
+        if (!Idle(page, groups)) return false;
+        App().ProcessMessages();  // what the page posted to itself runs now
+        return Idle(page, groups);
+    });
 }
 
 void PageTest::SavePicture(ui::Form& form, const std::string& name) {

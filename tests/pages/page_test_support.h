@@ -12,6 +12,8 @@
 
 #include "platform/ui/form.h"
 
+class PageGroups;
+
 namespace ui {
 class ComboBox;
 class ListItem;
@@ -32,6 +34,10 @@ extern const Access kV2c;
 extern const Access kV3AuthPriv;
 // How test names show it.
 void PrintTo(const Access& access, std::ostream* out);
+
+// Whether the page is idle now: none of its groups waits for an answer and
+// the page would let itself be closed (PageTest::Settle).
+bool Idle(const ui::Form& page, const PageGroups& groups);
 
 class PageTest : public uitest::UiTest {
 protected:
@@ -58,12 +64,16 @@ protected:
 
 
     // Runs the loop until the page is idle: none of its groups waits for an
-    // answer (its load, a walk, a write); false when it stayed busy past the
-    // generous bound.
+    // answer (its load, a walk, a write), the page would let itself be closed
+    // (a page refuses while an exchange of its own runs that no group shows:
+    // a detection, a survey, a file's transfer chain), and no step it posted
+    // to itself is still to run (the command a detection sends once the page
+    // shows); false when it stayed busy past the generous bound.
     template <typename Page>
     bool Settle(const Page& page) {
-        return RunUntil([&page] { return !page.Groups.AnyBusy(); });
+        return Settle(page, page.Groups);
     }
+    bool Settle(const ui::Form& page, const PageGroups& groups);
 
     // One control command that must succeed. A command that leaves requests
     // unanswered (down, drop, lose, delay, restart ...) shortens the device's

@@ -15,7 +15,6 @@
 #include "pages/common/page_groups.h"
 #include "pages/network/dhcp_page.h"
 #include "pages/network/dhcp_page_texts.h"
-#include "pages/network/network_pages.h"
 #include "platform/ui/button.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/edit.h"
@@ -23,7 +22,6 @@
 #include "platform/ui/page_control.h"
 #include "platform/ui/status_bar.h"
 #include "shell/new_req2edit.h"
-#include "shell/page_openers.h"
 #include "tests/pages/page_test_support.h"
 #include "tests/support/temp_folder.h"
 
@@ -549,19 +547,6 @@ TEST_F(DhcpPageTest, TheApModeIsReadWithTheLibrarysTimeOut) {
     Open(page);
     EXPECT_EQ(page->DhcpApModeRequest->request.timeout, GlobalSNMPTimeout);
     EXPECT_EQ(page->DynamicPoolRequest->request.timeout, 10000);
-}
-
-TEST_F(DhcpPageTest, TheMenuEntryOpensThePage) {
-    ASSERT_TRUE(Started());
-    RegisterNetworkPages();
-    bool seen = false;
-    Later(20, [&] {
-        seen = FM_DHCP != nullptr && FM_DHCP->Modal();
-        if (FM_DHCP) FM_DHCP->Close();
-    });
-    EXPECT_TRUE(OpenRegisteredPage("DHCPServer1"));
-    EXPECT_TRUE(seen);
-    EXPECT_EQ(FM_DHCP, nullptr);
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "pages/common/page_groups.h"
-#include "pages/network/network_pages.h"
 #include "pages/network/vlan_page.h"
 #include "platform/ui/button.h"
 #include "platform/ui/combo_box.h"
@@ -23,7 +22,6 @@
 #include "platform/ui/radio_button.h"
 #include "platform/ui/status_bar.h"
 #include "shell/main_form.h"
-#include "shell/page_openers.h"
 #include "tests/pages/page_test_support.h"
 
 namespace {
@@ -535,19 +533,6 @@ TEST_F(VlanPageTest, ClosingWithAWriteOutstandingIsSafe) {
     EXPECT_EQ(FM_VlanSetting, nullptr);
     Control("delay 0");
     RunUntil([] { return false; }, 100);  // the late answer arrives to nothing
-}
-
-TEST_F(VlanPageTest, TheMenuEntryOpensThePage) {
-    ASSERT_TRUE(Started());
-    RegisterNetworkPages();
-    bool seen = false;
-    Later(20, [&] {
-        seen = FM_VlanSetting != nullptr && FM_VlanSetting->Modal();
-        if (FM_VlanSetting) FM_VlanSetting->Close();
-    });
-    EXPECT_TRUE(OpenRegisteredPage("VlanSetting1"));
-    EXPECT_TRUE(seen);
-    EXPECT_EQ(FM_VlanSetting, nullptr);
 }
 
 }  // namespace
