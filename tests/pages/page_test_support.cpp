@@ -13,7 +13,6 @@
 #include <QWidget>
 
 #include "library/snmp/global_session.h"
-#include "pages/common/page_groups.h"
 #include "pages/common/write_journal.h"
 #include "platform/os/clock.h"
 #include "platform/ui/combo_box.h"
@@ -186,18 +185,17 @@ std::string PageTest::Status(const ui::Form& page) {
     return bar->Message();
 }
 
-bool Idle(const ui::Form& page, const PageGroups& groups) {
-    if (groups.AnyBusy()) return false;
-    bool canClose = true;  // as the close box asks it
+bool AllowsClosing(const ui::Form& page) {
+    bool canClose = true;
     if (page.OnCloseQuery) page.OnCloseQuery(nullptr, canClose);
     return canClose;
 }
 
-bool PageTest::Settle(const ui::Form& page, const PageGroups& groups) {
+bool PageTest::RunUntilIdle(const std::function<bool()>& idle) {
     return RunUntil([&] {
-        if (!Idle(page, groups)) return false;
+        if (!idle()) return false;
         App().ProcessMessages();  // what the page posted to itself runs now
-        return Idle(page, groups);
+        return idle();
     });
 }
 

@@ -6,13 +6,12 @@
 // boxes go to the scripted dialog service of uitest::UiTest; time runs twenty
 // times faster.
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
 
 #include "platform/ui/form.h"
-
-class PageGroups;
 
 namespace ui {
 class ComboBox;
@@ -35,9 +34,15 @@ extern const Access kV3AuthPriv;
 // How test names show it.
 void PrintTo(const Access& access, std::ostream* out);
 
-// Whether the page is idle now: none of its groups waits for an answer and
-// the page would let itself be closed (PageTest::Settle).
-bool Idle(const ui::Form& page, const PageGroups& groups);
+// What the page's close query says now, as its close box asks it (true for a
+// page without one).
+bool AllowsClosing(const ui::Form& page);
+// Whether the page is idle now (PageTest::Settle): none of its groups waits
+// for an answer and the page would let itself be closed.
+template <typename Page>
+bool Idle(const Page& page) {
+    return !page.Groups.AnyBusy() && AllowsClosing(page);
+}
 
 class PageTest : public uitest::UiTest {
 protected:
@@ -71,9 +76,11 @@ protected:
     // shows); false when it stayed busy past the generous bound.
     template <typename Page>
     bool Settle(const Page& page) {
-        return Settle(page, page.Groups);
+        return RunUntilIdle([&page] { return Idle(page); });
     }
-    bool Settle(const ui::Form& page, const PageGroups& groups);
+    // Runs the loop until `idle` holds and still holds once what is due now
+    // has run.
+    bool RunUntilIdle(const std::function<bool()>& idle);
 
     // One control command that must succeed. A command that leaves requests
     // unanswered (down, drop, lose, delay, restart ...) shortens the device's

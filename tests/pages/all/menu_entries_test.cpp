@@ -62,21 +62,22 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A page as its opener leaves it: the form and its groups while it is open.
+// A page as its opener leaves it: the form, and whether it is idle
+// (pagetest::Idle) while it is open.
 struct PageRef {
     ui::Form* (*form)();
-    const PageGroups& (*groups)();
+    bool (*idle)();
 };
 template <class Page, Page*& pointer>
 ui::Form* FormOf() {
     return pointer;
 }
 template <class Page, Page*& pointer>
-const PageGroups& GroupsOf() {
-    return pointer->Groups;
+bool IdleOf() {
+    return pagetest::Idle(*pointer);
 }
 template <class Page, Page*& pointer>
-constexpr PageRef kPage{&FormOf<Page, pointer>, &GroupsOf<Page, pointer>};
+constexpr PageRef kPage{&FormOf<Page, pointer>, &IdleOf<Page, pointer>};
 
 // Objects of the device ("E" stands for the device root) and their values.
 using Values = std::vector<std::pair<std::string, std::string>>;
@@ -189,7 +190,7 @@ protected:
             if (seen->ended) return;
             ui::Form* page = GetParam().page.form();
             if (page == nullptr || !page->Modal()) return LookWhenIdle(seen, deadline);
-            const bool idle = pagetest::Idle(*page, GetParam().page.groups());
+            const bool idle = GetParam().page.idle();
             if (!(idle && idleBefore) && Clock::now() < deadline) return LookWhenIdle(seen, deadline, idle);
             seen->settled = idle && idleBefore;
             Look(*page, *seen);
