@@ -12,7 +12,7 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include "library/snmp/global_session.h"
+#include "library/snmp_binding/global_session.h"
 #include "pages/common/write_journal.h"
 #include "platform/os/clock.h"
 #include "platform/ui/combo_box.h"

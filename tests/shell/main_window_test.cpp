@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "library/common/messages.h"
-#include "library/snmp/global_session.h"
-#include "library/snmp/request.h"
-#include "library/snmp/request_to_edits.h"
+#include "library/snmp_binding/global_session.h"
+#include "library/snmp_binding/request.h"
+#include "library/snmp_binding/request_to_edits.h"
 #include "platform/ui/application.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/edit.h"

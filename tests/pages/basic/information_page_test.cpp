@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "library/snmp/request_to_edits.h"
+#include "library/snmp_binding/request_to_edits.h"
 #include "pages/common/page_groups.h"
 #include "pages/basic/information_page.h"
 #include "platform/ui/button.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "library/snmp/global_session.h"
+#include "library/snmp_binding/global_session.h"
 #include "pages/common/write_action.h"
 #include "pages/common/page_groups.h"
 #include "pages/network/dhcp_page.h"
