@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "bench/bench_simulator.h"
-#include "library/snmp/global_session.h"
+#include "library/snmp_binding/global_session.h"
 #include "library/snmp/netsnmp_engine.h"
 #include "pages/all_pages.h"
 #include "pages/basic/wireless_page.h"

@@ -21,8 +21,8 @@
 
 #include "bench/bench_rounds.h"
 #include "bench/bench_simulator.h"
-#include "library/snmp/global_session.h"
-#include "library/snmp/request.h"
+#include "library/snmp_binding/global_session.h"
+#include "library/snmp_binding/request.h"
 #include "platform/os/process_runner.h"
 #include "platform/ui/application.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "library/common/messages.h"
-#include "library/snmp/request_to_controls.h"
+#include "library/snmp_binding/request_to_controls.h"
 #include "platform/os/exception.h"
 #include "shell/device_liveness.h"
 

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "library/snmp/request.h"
+#include "library/snmp_binding/request.h"
 #include "shell/mib_tables.h"
 
 const char* const DeviceNotBackText = "The device did not answer again after the restart.";

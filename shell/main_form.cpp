@@ -1,9 +1,9 @@
 #include "shell/main_form.h"
 
 #include "library/common/path.h"
-#include "library/snmp/global_session.h"
-#include "library/snmp/request.h"
-#include "library/snmp/request_to_edits.h"
+#include "library/snmp_binding/global_session.h"
+#include "library/snmp_binding/request.h"
+#include "library/snmp_binding/request_to_edits.h"
 #include "platform/os/executable_path.h"
 #include "platform/os/registry_store.h"
 #include "platform/ui/application.h"

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "library/common/messages.h"
-#include "library/snmp/global_session.h"
-#include "library/snmp/request_to_edits.h"
+#include "library/snmp_binding/global_session.h"
+#include "library/snmp_binding/request_to_edits.h"
 #include "library/snmp/snmp_status.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/dialog_service.h"

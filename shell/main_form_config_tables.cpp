@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "library/snmp/request_to_edits.h"
+#include "library/snmp_binding/request_to_edits.h"
 #include "shell/generic/config_form.h"
 #include "shell/generic/snmp_editor_panel.h"
 #include "shell/device_liveness.h"

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "library/snmp/request_to_edits.h"
+#include "library/snmp_binding/request_to_edits.h"
 #include "platform/ui/main_menu.h"
 #include "shell/about_form.h"
 #include "shell/device_liveness.h"

@@ -2,8 +2,8 @@
 // the first one the device does not answer at all (startup_reads.h): the
 // window then shows at once, with the time-out in its status line.
 
-#include "library/snmp/request.h"
-#include "library/snmp/request_to_edits.h"
+#include "library/snmp_binding/request.h"
+#include "library/snmp_binding/request_to_edits.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/main_menu.h"
 #include "platform/ui/timer.h"

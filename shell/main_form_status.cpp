@@ -2,9 +2,9 @@
 // rules and the poll of the LAN address and LED modes.
 
 #include "library/common/messages.h"
-#include "library/snmp/global_session.h"
-#include "library/snmp/request.h"
-#include "library/snmp/request_to_edits.h"
+#include "library/snmp_binding/global_session.h"
+#include "library/snmp_binding/request.h"
+#include "library/snmp_binding/request_to_edits.h"
 #include "library/snmp/status_line.h"
 #include "platform/os/exception.h"
 #include "platform/ui/combo_box.h"

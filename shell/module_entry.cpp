@@ -3,7 +3,7 @@
 #include <exception>
 #include <memory>
 
-#include "library/snmp/global_session.h"
+#include "library/snmp_binding/global_session.h"
 #include "platform/ui/application.h"
 #include "shell/shell_texts.h"
 #include "shell/startup_failure.h"

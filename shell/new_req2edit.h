@@ -39,7 +39,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "library/snmp/request_to_edits.h"
+#include "library/snmp_binding/request_to_edits.h"
 
 class New_req2Edit : public VkSNMPRequest2Edits {
 public:

@@ -1,7 +1,7 @@
 #include "shell/startup_reads.h"
 
 #include "library/common/messages.h"
-#include "library/snmp/request_to_controls.h"
+#include "library/snmp_binding/request_to_controls.h"
 
 bool StartupReads::Read(VkSNMPRequest2Controls& request) {
     if (silent_) {

@@ -1,6 +1,6 @@
 #include "shell/startup_session.h"
 
-#include "library/snmp/global_session.h"
+#include "library/snmp_binding/global_session.h"
 
 void OpenDeviceSession() {
     CreateGlobalSNMPSession("");

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "library/snmp/global_session.h"
+#include "library/snmp_binding/global_session.h"
 
 struct StartupSettings {
     VkSNMPDevice device;

@@ -1,6 +1,6 @@
 #include "pages/basic/information_page.h"
 
-#include "library/snmp/request_to_edits.h"
+#include "library/snmp_binding/request_to_edits.h"
 #include "pages/basic/information_page_vars.h"
 #include "pages/common/completion_status.h"
 #include "pages/common/page_controls.h"

@@ -1,7 +1,7 @@
 #include "pages/basic/lan_page.h"
 
 #include "library/common/text.h"
-#include "library/snmp/request_to_edits.h"
+#include "library/snmp_binding/request_to_edits.h"
 #include "pages/basic/lan_page_vars.h"
 #include "pages/common/page_controls.h"
 #include "pages/common/same_value.h"

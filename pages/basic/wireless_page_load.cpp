@@ -3,7 +3,7 @@
 // only (while RequestsCreated is false) and reads on every load.
 
 #include "library/common/option_list.h"
-#include "library/snmp/choice_items.h"
+#include "library/snmp_binding/choice_items.h"
 #include "pages/basic/wireless_page.h"
 #include "pages/basic/wireless_page_texts.h"
 #include "pages/common/disabled_while.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "library/snmp/choice_items.h"
+#include "library/snmp_binding/choice_items.h"
 #include "pages/basic/wireless_page.h"
 #include "pages/basic/wireless_page_texts.h"
 #include "pages/basic/wireless_page_vars.h"

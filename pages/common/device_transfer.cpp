@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "library/snmp/global_session.h"
+#include "library/snmp_binding/global_session.h"
 #include "library/tftp/server_port.h"
 #include "platform/os/exception.h"
 #include "platform/ui/application.h"

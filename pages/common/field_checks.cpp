@@ -1,6 +1,6 @@
 #include "pages/common/field_checks.h"
 
-#include "library/snmp/request_to_edits.h"
+#include "library/snmp_binding/request_to_edits.h"
 #include "pages/common/input_refusal.h"
 #include "pages/common/page_groups.h"
 #include "platform/ui/edit.h"

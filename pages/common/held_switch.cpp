@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "library/common/option_list.h"
-#include "library/snmp/request_to_edits.h"
+#include "library/snmp_binding/request_to_edits.h"
 #include "pages/common/control_snapshot.h"
 #include "platform/ui/check_box.h"
 

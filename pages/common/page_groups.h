@@ -38,7 +38,7 @@
 #include <utility>
 #include <vector>
 
-#include "library/snmp/request_to_edits.h"
+#include "library/snmp_binding/request_to_edits.h"
 
 namespace ui {
 class Control;

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "library/snmp/request_to_edits.h"
-#include "library/snmp/write_result.h"
+#include "library/snmp_binding/request_to_edits.h"
+#include "library/snmp_binding/write_result.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/edit.h"
 

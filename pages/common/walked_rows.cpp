@@ -1,6 +1,6 @@
 #include "pages/common/walked_rows.h"
 
-#include "library/snmp/request_to_edits.h"
+#include "library/snmp_binding/request_to_edits.h"
 #include "pages/common/control_helpers.h"
 #include "pages/common/same_value.h"
 #include "platform/ui/list_view.h"

@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "library/common/messages.h"
-#include "library/snmp/request_to_edits.h"
+#include "library/snmp_binding/request_to_edits.h"
 #include "library/snmp/row_write_marks.h"
-#include "library/snmp/synchronous_for.h"
+#include "library/snmp_binding/synchronous_for.h"
 #include "library/snmp/value_octets.h"
 #include "pages/common/page_groups.h"
 #include "pages/common/shown_value.h"

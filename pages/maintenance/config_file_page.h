@@ -24,7 +24,7 @@
 #include <memory>
 #include <string>
 
-#include "library/snmp/request_to_edits.h"
+#include "library/snmp_binding/request_to_edits.h"
 #include "pages/common/device_transfer.h"
 #include "pages/common/page_groups.h"
 #include "pages/common/transfer_chain.h"

@@ -9,7 +9,7 @@
 // buttons. A load that stops because the device went silent, or groups that
 // could not be read, are named in the status line.
 
-#include "library/snmp/request_to_edits.h"
+#include "library/snmp_binding/request_to_edits.h"
 #include "pages/common/page_groups.h"
 #include "platform/ui/form.h"
 

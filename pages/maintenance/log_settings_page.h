@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "library/snmp/request_to_edits.h"
+#include "library/snmp_binding/request_to_edits.h"
 #include "pages/common/control_snapshot.h"
 #include "pages/common/page_groups.h"
 #include "pages/maintenance/log_settings_page_rules.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "library/common/option_list.h"
-#include "library/snmp/request_to_edits.h"
+#include "library/snmp_binding/request_to_edits.h"
 #include "pages/common/page_groups.h"
 #include "platform/ui/form.h"
 

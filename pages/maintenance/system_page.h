@@ -11,7 +11,7 @@
 
 #include <functional>
 
-#include "library/snmp/request_to_edits.h"
+#include "library/snmp_binding/request_to_edits.h"
 #include "pages/common/page_groups.h"
 #include "pages/common/waiting_steps.h"
 #include "platform/ui/form.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "library/snmp/request_to_edits.h"
+#include "library/snmp_binding/request_to_edits.h"
 #include "pages/common/control_snapshot.h"
 #include "pages/common/held_switch.h"
 #include "pages/common/page_groups.h"

@@ -9,7 +9,7 @@
 // closed at any time. "Refresh" is disabled while a detection runs, so two
 // walks never fill the list together.
 
-#include "library/snmp/request_to_edits.h"
+#include "library/snmp_binding/request_to_edits.h"
 #include "pages/common/page_groups.h"
 #include "platform/ui/form.h"
 

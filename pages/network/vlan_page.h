@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "library/snmp/request_to_edits.h"
+#include "library/snmp_binding/request_to_edits.h"
 #include "pages/common/field_checks.h"
 #include "pages/common/write_action.h"
 #include "pages/common/page_groups.h"

@@ -17,7 +17,7 @@
 
 #include <string>
 
-#include "library/snmp/request_to_edits.h"
+#include "library/snmp_binding/request_to_edits.h"
 #include "pages/common/page_groups.h"
 #include "pages/wireless/ap_array_page_vars.h"
 #include "platform/ui/form.h"

@@ -19,7 +19,7 @@
 #include <memory>
 #include <string>
 
-#include "library/snmp/request_to_edits.h"
+#include "library/snmp_binding/request_to_edits.h"
 #include "pages/common/page_groups.h"
 #include "pages/common/walked_rows.h"
 #include "pages/common/waiting_steps.h"

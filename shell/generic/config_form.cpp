@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "library/snmp/request_to_edits.h"
+#include "library/snmp_binding/request_to_edits.h"
 #include "platform/os/exception.h"
 #include "platform/ui/post.h"
 #include "shell/generic/snmp_list_view_panel.h"

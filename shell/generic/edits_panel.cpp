@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "library/snmp/request_to_edits.h"
+#include "library/snmp_binding/request_to_edits.h"
 #include "platform/os/exception.h"
 #include "platform/ui/bitmap_button.h"
 #include "platform/ui/check_box.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "library/snmp/request_to_edits.h"
+#include "library/snmp_binding/request_to_edits.h"
 #include "platform/ui/bitmap_button.h"
 #include "platform/ui/static_text.h"
 #include "platform/ui/list_view.h"

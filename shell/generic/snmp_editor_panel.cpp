@@ -1,7 +1,7 @@
 #include "shell/generic/snmp_editor_panel.h"
 
-#include "library/snmp/request_to_edits.h"
-#include "library/snmp/write_result.h"
+#include "library/snmp_binding/request_to_edits.h"
+#include "library/snmp_binding/write_result.h"
 #include "platform/os/exception.h"
 #include "platform/ui/bitmap_button.h"
 #include "platform/ui/check_box.h"

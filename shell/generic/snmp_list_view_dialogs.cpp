@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "library/snmp/request_to_edits.h"
+#include "library/snmp_binding/request_to_edits.h"
 #include "platform/os/clock.h"
 #include "platform/ui/application.h"
 #include "platform/ui/bitmap_button.h"

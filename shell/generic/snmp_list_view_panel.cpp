@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "library/snmp/request_to_edits.h"
-#include "library/snmp/synchronous_for.h"
+#include "library/snmp_binding/request_to_edits.h"
+#include "library/snmp_binding/synchronous_for.h"
 #include "library/snmp/syntax_index.h"
-#include "library/snmp/write_result.h"
+#include "library/snmp_binding/write_result.h"
 #include "platform/os/exception.h"
 #include "platform/ui/bitmap_button.h"
 #include "platform/ui/combo_box.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "library/common/messages.h"
-#include "library/snmp/request_to_controls.h"
-#include "library/snmp/write_result.h"
+#include "library/snmp_binding/request_to_controls.h"
+#include "library/snmp_binding/write_result.h"
 #include "platform/os/exception.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "library/snmp/request_to_edits.h"
+#include "library/snmp_binding/request_to_edits.h"
 #include "library/tftp/tftp_packet.h"
 #include "pages/common/device_transfer.h"
 #include "platform/os/udp_socket.h"

@@ -12,7 +12,7 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include "library/snmp/global_session.h"
+#include "library/snmp_binding/global_session.h"
 #include "pages/common/write_journal.h"
 #include "platform/os/clock.h"
 #include "platform/ui/combo_box.h"
@@ -184,6 +184,20 @@ std::string PageTest::Status(const ui::Form& page) {
         return "";
     }
     return bar->Message();
+}
+
+bool AllowsClosing(const ui::Form& page) {
+    bool canClose = true;
+    if (page.OnCloseQuery) page.OnCloseQuery(nullptr, canClose);
+    return canClose;
+}
+
+bool PageTest::RunUntilIdle(const std::function<bool()>& idle) {
+    return RunUntil([&] {
+        if (!idle()) return false;
+        App().ProcessMessages();  // what the page posted to itself runs now
+        return idle();
+    });
 }
 
 void PageTest::SavePicture(ui::Form& form, const std::string& name) {

@@ -6,6 +6,7 @@
 // boxes go to the scripted dialog service of uitest::UiTest; time runs twenty
 // times faster.
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -33,6 +34,16 @@ extern const Access kV3AuthPriv;
 // How test names show it.
 void PrintTo(const Access& access, std::ostream* out);
 
+// What the page's close query says now, as its close box asks it (true for a
+// page without one).
+bool AllowsClosing(const ui::Form& page);
+// Whether the page is idle now (PageTest::Settle): none of its groups waits
+// for an answer and the page would let itself be closed.
+template <typename Page>
+bool Idle(const Page& page) {
+    return !page.Groups.AnyBusy() && AllowsClosing(page);
+}
+
 class PageTest : public uitest::UiTest {
 protected:
     PageTest();
@@ -58,12 +69,18 @@ protected:
 
 
     // Runs the loop until the page is idle: none of its groups waits for an
-    // answer (its load, a walk, a write); false when it stayed busy past the
-    // generous bound.
+    // answer (its load, a walk, a write), the page would let itself be closed
+    // (a page refuses while an exchange of its own runs that no group shows:
+    // a detection, a survey, a file's transfer chain), and no step it posted
+    // to itself is still to run (the command a detection sends once the page
+    // shows); false when it stayed busy past the generous bound.
     template <typename Page>
     bool Settle(const Page& page) {
-        return RunUntil([&page] { return !page.Groups.AnyBusy(); });
+        return RunUntilIdle([&page] { return Idle(page); });
     }
+    // Runs the loop until `idle` holds and still holds once what is due now
+    // has run.
+    bool RunUntilIdle(const std::function<bool()>& idle);
 
     // One control command that must succeed. A command that leaves requests
     // unanswered (down, drop, lose, delay, restart ...) shortens the device's

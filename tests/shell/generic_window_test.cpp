@@ -3,7 +3,7 @@
 // edit width), and closing against a device that has not answered yet: the
 // window goes at once and the late answer is dropped.
 
-#include "library/snmp/global_session.h"
+#include "library/snmp_binding/global_session.h"
 #include "shell/main_form.h"
 #include "tests/shell/generic_view_test_support.h"
 

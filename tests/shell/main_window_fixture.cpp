@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "library/snmp/global_session.h"
+#include "library/snmp_binding/global_session.h"
 #include "platform/ui/form.h"
 #include "tests/shell/startup_test_support.h"
 

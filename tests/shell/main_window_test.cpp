@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "library/common/messages.h"
-#include "library/snmp/global_session.h"
+#include "library/snmp_binding/global_session.h"
 #include "library/snmp/netsnmp_engine.h"
-#include "library/snmp/request.h"
-#include "library/snmp/request_to_edits.h"
+#include "library/snmp_binding/request.h"
+#include "library/snmp_binding/request_to_edits.h"
 #include "platform/os/clock.h"
 #include "platform/ui/application.h"
 #include "platform/ui/combo_box.h"

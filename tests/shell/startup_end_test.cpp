@@ -9,7 +9,7 @@
 #include <string>
 
 #include "library/common/messages.h"
-#include "library/snmp/global_session.h"
+#include "library/snmp_binding/global_session.h"
 #include "platform/os/exception.h"
 #include "shell/startup_failure.h"
 #include "shell/startup_session.h"

@@ -27,7 +27,7 @@
 #include <string>
 #include <vector>
 
-#include "library/snmp/global_session.h"
+#include "library/snmp_binding/global_session.h"
 #include "library/snmp/netsnmp_engine.h"
 #include "platform/os/clock.h"
 #include "pages/all_pages.h"

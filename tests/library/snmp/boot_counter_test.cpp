@@ -1,7 +1,7 @@
 // The engine-boots counter file: what a save leaves of lines with stray
 // carriage returns, and that every line reads the same after it.
 
-#include "library/snmp/boot_counter.h"
+#include "library/snmp_binding/boot_counter.h"
 
 #include <gtest/gtest.h>
 

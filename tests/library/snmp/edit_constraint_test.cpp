@@ -2,7 +2,7 @@
 // are filtered, leaving the edit checks the value, and the page's own
 // handlers keep running in their place.
 
-#include "library/snmp/edit_constraint.h"
+#include "library/snmp_binding/edit_constraint.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "library/snmp/global_session.h"
+#include "library/snmp_binding/global_session.h"
 #include "library/snmp/netsnmp_engine.h"
-#include "library/snmp/request.h"
+#include "library/snmp_binding/request.h"
 #include "platform/os/exception.h"
 #include "tests/library/snmp/snmp_session_env.h"
 

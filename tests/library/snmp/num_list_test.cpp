@@ -1,4 +1,4 @@
-#include "library/snmp/num_list.h"
+#include "library/snmp_binding/num_list.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "library/common/messages.h"
-#include "library/snmp/global_session.h"
+#include "library/snmp_binding/global_session.h"
 #include "library/snmp/netsnmp_engine.h"
 #include "platform/os/clock.h"
 #include "platform/os/exception.h"

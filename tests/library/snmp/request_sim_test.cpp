@@ -7,7 +7,7 @@
 
 #include "library/common/messages.h"
 #include "library/snmp/oid.h"
-#include "library/snmp/request.h"
+#include "library/snmp_binding/request.h"
 #include "platform/os/exception.h"
 #include "tests/library/snmp/snmp_session_env.h"
 #include "tests/support/snmp_tools.h"

@@ -2,7 +2,7 @@
 // results are reported without a status control, and what a disabled request
 // still runs.
 
-#include "library/snmp/request_to_edits.h"
+#include "library/snmp_binding/request_to_edits.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // value and what it collects back, binding errors, change tracking and the
 // remembered device value of constrained edits.
 
-#include "library/snmp/request_to_edits.h"
+#include "library/snmp_binding/request_to_edits.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // disabled until a row is chosen. Reads are played through the hooks as a
 // walk calls them, without a device.
 
-#include "library/snmp/request_to_edits.h"
+#include "library/snmp_binding/request_to_edits.h"
 
 #include <gtest/gtest.h>
 

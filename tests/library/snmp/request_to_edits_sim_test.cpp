@@ -3,7 +3,7 @@
 // in a list view with edits for the selected row. Every hook records itself,
 // so the order of a read and a write is asserted as the page sees it.
 
-#include "library/snmp/request_to_edits.h"
+#include "library/snmp_binding/request_to_edits.h"
 
 #include <gtest/gtest.h>
 

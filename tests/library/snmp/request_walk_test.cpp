@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "library/common/messages.h"
-#include "library/snmp/request.h"
-#include "library/snmp/walk_row.h"
+#include "library/snmp_binding/request.h"
+#include "library/snmp_binding/walk_row.h"
 #include "tests/library/snmp/snmp_session_env.h"
 
 namespace {

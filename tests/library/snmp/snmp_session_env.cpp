@@ -10,7 +10,7 @@
 #include <ostream>
 #include <memory>
 
-#include "library/snmp/global_session.h"
+#include "library/snmp_binding/global_session.h"
 #include "platform/os/clock.h"
 #include "platform/ui/application.h"
 

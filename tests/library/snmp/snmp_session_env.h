@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "library/snmp/request.h"
+#include "library/snmp_binding/request.h"
 #include "tests/support/sim_process.h"
 
 namespace snmptest {

@@ -45,7 +45,7 @@ TEST_F(DemoDeviceTest, TheDeviceIsReachedOnLoopbackAndTheLogArrivesThroughTheMod
     EXPECT_EQ(pcAddress, "127.0.0.1");
 
     pagetest::OpenedPage<TLogForm> page(LogForm);
-    ASSERT_TRUE(RunUntil([&] { return page->GetFinished; }, 30000));
+    ASSERT_TRUE(Settle(*page));
     EXPECT_EQ(page->StatusBar1->PanelText(0), LogGetOkText);
     EXPECT_GT(page->ViewListView->ItemCount(), 0);
     EXPECT_EQ(DeviceTransfer().rfind("state=done", 0), 0u) << DeviceTransfer();

@@ -13,6 +13,7 @@
 #include <QStatusBar>
 #include <QWidget>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@
 namespace {
 
 using pagetest::OpenedPage;
+using Clock = std::chrono::steady_clock;
 
 // Whether the SNMP engine has nothing left to do: a page's reads are done.
 bool SnmpIdle() { return !snmpengine::HasPendingWork() && snmpengine::OutstandingCount() == 0; }
@@ -50,19 +52,22 @@ protected:
         if (!table.empty()) cut_ += state + ":\n" + table;
     }
     // Posted before a page opens: once the page's modal loop runs (a page may
-    // read the device while it is made, before it shows, so the call waits
-    // for the loop), lets it finish reading, measures it and asks it to close
-    // as its close box does; the loop runs the close after this call returns.
-    void MeasureModalPage(const std::string& entry) {
-        Later(20, [this, entry] {
+    // read the device while it is made, before it shows) and no SNMP exchange
+    // has run on two looks in a row (what the page posted to itself has run in
+    // between), measures it and asks it to close as its close box does; the
+    // loop runs the close after this call returns. It never waits inside a
+    // look: the page's own exchanges may be what called it (a walk shows its
+    // rows from the loop). A page still reading at `deadline` is measured as
+    // it is.
+    void MeasureModalPage(const std::string& entry, Clock::time_point deadline, bool idleBefore = false) {
+        Later(20, [this, entry, deadline, idleBefore] {
             if (!opening_) return;  // the opener showed nothing modally
             QPointer<QWidget> page = QApplication::activeModalWidget();
             // Measured from the page's own loop, not from inside a wait of its.
-            if (page == nullptr || snmpengine::ExchangeWaiting()) return MeasureModalPage(entry);
+            if (page == nullptr || snmpengine::ExchangeWaiting()) return MeasureModalPage(entry, deadline);
+            const bool idle = SnmpIdle();
+            if (!(idle && idleBefore) && Clock::now() < deadline) return MeasureModalPage(entry, deadline, idle);
             opening_ = false;
-            RunUntil([] { return SnmpIdle(); });
-            RunFor(20);  // what the completed reads show
-            if (page == nullptr) return;
             measured_ = page->objectName().toStdString();
             Measure(page, entry + " (" + measured_ + ")");
             CloseWhenAllowed(page, 250);
@@ -87,7 +92,7 @@ protected:
     std::string OpenAndMeasure(const std::string& entry) {
         measured_.clear();
         opening_ = true;
-        MeasureModalPage(entry);
+        MeasureModalPage(entry, Clock::now() + std::chrono::minutes(1));
         EXPECT_TRUE(OpenRegisteredPage(entry));
         opening_ = false;
         return measured_;

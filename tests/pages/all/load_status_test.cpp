@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "pages/all_pages.h"
-#include "library/snmp/global_session.h"
+#include "library/snmp_binding/global_session.h"
 #include "pages/common/page_groups.h"
 #include "shell/page_openers.h"
 #include "tests/library/snmp/snmpd_agent.h"

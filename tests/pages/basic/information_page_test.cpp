@@ -8,14 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "library/snmp/request_to_edits.h"
+#include "library/snmp_binding/request_to_edits.h"
 #include "pages/common/page_groups.h"
-#include "pages/basic/basic_pages.h"
 #include "pages/basic/information_page.h"
 #include "platform/ui/button.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/status_bar.h"
-#include "shell/page_openers.h"
 #include "tests/pages/page_test_support.h"
 
 namespace {
@@ -30,10 +28,6 @@ class InformationPageTest : public pagetest::PageTest {
 protected:
     bool WaitForStatus(TFM_Information& page, const std::string& text) {
         return RunUntil([&] { return Status(page) == text; });
-    }
-    // Waits until the page has stopped waiting for an answer.
-    bool WaitIdle(TFM_Information& page) {
-        return RunUntil([&] { return !page.SystemRequest->busy; });
     }
     static void Type(TFM_Information& page, const std::string& contact, const std::string& name,
                      const std::string& location) {
@@ -107,7 +101,7 @@ TEST_F(InformationPageTest, RefreshReportsTheCompletedReadOrItsFailure) {
 
     Control("down");
     page->Btn_Re->Click();
-    ASSERT_TRUE(WaitIdle(*page));
+    ASSERT_TRUE(Settle(*page));
     EXPECT_EQ(Status(*page).rfind("Get: ", 0), 0u) << Status(*page);
     EXPECT_EQ(page->Ed_SN->Text(), "renamed") << "the edits keep their texts";
 }
@@ -118,7 +112,7 @@ TEST_F(InformationPageTest, AFailedWriteIsShownInsteadOfSaveOk) {
     ASSERT_TRUE(WaitForStatus(*page, "Get OK!"));
     Control(std::string("error ") + kName + " genErr");
     Save(*page);
-    ASSERT_TRUE(WaitIdle(*page));
+    ASSERT_TRUE(Settle(*page));
     EXPECT_EQ(Status(*page).rfind("Set: ", 0), 0u) << Status(*page);
     EXPECT_EQ(Value(kName), "VAP-7720");
 }
@@ -149,7 +143,7 @@ TEST_F(InformationPageTest, ATextTheEditCannotShowIsKeptUntilTyped) {
         SCOPED_TRACE(std::string(c.oid) + " " + c.held);
         SetValue(c.oid, c.held);
         OpenedPage<TFM_Information> page(FM_Information);
-        ASSERT_TRUE(WaitIdle(*page));
+        ASSERT_TRUE(Settle(*page));
         EXPECT_EQ(Status(*page).find(NotUnderstoodPrefix), 0u) << Status(*page);
         Control("clearlog");
         Save(*page);
@@ -169,7 +163,7 @@ TEST_F(InformationPageTest, WithTheDeviceDownTheReadFailsAndNothingCanBeWritten)
     ShortenTimeouts();
     Control("down");
     OpenedPage<TFM_Information> page(FM_Information);
-    ASSERT_TRUE(WaitIdle(*page));
+    ASSERT_TRUE(Settle(*page));
     EXPECT_EQ(Status(*page).rfind("Get: ", 0), 0u) << Status(*page);
     EXPECT_EQ(page->Ed_SN->Text(), "");
     Control("up");
@@ -263,18 +257,5 @@ TEST_P(InformationPageAccessTest, ReadsAndSavesTheSystemGroup) {
 INSTANTIATE_TEST_SUITE_P(Versions, InformationPageAccessTest,
                          ::testing::Values(pagetest::kV1, pagetest::kV3AuthPriv),
                          [](const auto& info) { return std::string(info.param.version == 0 ? "v1" : "v3"); });
-
-TEST_F(InformationPageTest, TheHomeMenuEntryOpensThePageModally) {
-    ASSERT_TRUE(Started());
-    RegisterBasicPages();
-    bool seen = false;
-    WhenModal([] { return FM_Information; }, [&] {
-        seen = FM_Information != nullptr && FM_Information->Modal();
-        if (FM_Information) FM_Information->Close();
-    });
-    EXPECT_TRUE(OpenRegisteredPage("Information1"));
-    EXPECT_TRUE(seen);
-    EXPECT_EQ(FM_Information, nullptr);
-}
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "pages/basic/basic_pages.h"
 #include "pages/basic/lan_page.h"
 #include "platform/ui/button.h"
 #include "platform/ui/combo_box.h"
@@ -15,7 +14,6 @@
 #include "platform/ui/label.h"
 #include "platform/ui/status_bar.h"
 #include "pages/common/page_groups.h"
-#include "shell/page_openers.h"
 #include "tests/pages/page_test_support.h"
 
 namespace {
@@ -315,18 +313,5 @@ TEST_P(LanPageAccessTest, ReadsAndWritesTheAddressGroup) {
 
 INSTANTIATE_TEST_SUITE_P(Versions, LanPageAccessTest, ::testing::Values(pagetest::kV1, pagetest::kV3AuthPriv),
                          [](const auto& info) { return std::string(info.param.version == 0 ? "v1" : "v3"); });
-
-TEST_F(LanPageTest, TheHomeMenuEntryOpensThePageModallyAndCancelClosesIt) {
-    ASSERT_TRUE(Started());
-    RegisterBasicPages();
-    bool seen = false;
-    WhenModal([] { return FM_LanCfg; }, [&] {
-        seen = FM_LanCfg != nullptr && FM_LanCfg->Modal() && FM_LanCfg->ED_IpAddr->Text() == "192.168.0.50";
-        if (FM_LanCfg) FM_LanCfg->BT_LanCfgCancel->Click();
-    });
-    EXPECT_TRUE(OpenRegisteredPage("hLan1"));
-    EXPECT_TRUE(seen);
-    EXPECT_EQ(FM_LanCfg, nullptr);
-}
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "library/snmp/request_to_edits.h"
+#include "library/snmp_binding/request_to_edits.h"
 #include "pages/basic/wireless_page.h"
 #include "tests/pages/basic/wireless_test_texts.h"
 #include "tests/pages/page_test_support.h"

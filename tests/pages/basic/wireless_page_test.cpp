@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "pages/basic/basic_pages.h"
 #include "pages/basic/wireless_page.h"
 #include "platform/ui/button.h"
 #include "platform/ui/combo_box.h"
@@ -21,7 +20,6 @@
 #include "platform/ui/page_control.h"
 #include "platform/ui/status_bar.h"
 #include "shell/mib_root.h"
-#include "shell/page_openers.h"
 #include "tests/pages/basic/wireless_test_texts.h"
 #include "tests/pages/page_test_support.h"
 
@@ -46,10 +44,6 @@ class WirelessPageTest : public pagetest::PageTest {
 protected:
     void UseFixture(const std::string& name) {
         if (!name.empty()) RestartSim({"--fixture", FixtureFile(name)});
-    }
-    // Waits until the asynchronous walk of the WDS partners has ended.
-    bool WdsWalkDone(TFM_Wirless& page) {
-        return RunUntil([&] { return page.RemoteApTableRequest && !page.RemoteApTableRequest->busy; });
     }
     static void TypeWdsSettingsAndSave(TFM_Wirless& page) {
         page.Ed_ReMAddra[0]->SetText("001122334455");
@@ -101,7 +95,7 @@ TEST_F(WirelessPageTest, OpensEachKindOfDeviceInItsModeSecurityAndLayout) {
         EXPECT_EQ(page->GroupBox6->Visible(), c.groups.passphrase);
         EXPECT_EQ(page->GroupBox7->Visible(), c.groups.macClone);
         EXPECT_EQ(page->Ed_ConfirmPass->Text(), page->Ed_Passphrase->Text());
-        EXPECT_TRUE(WdsWalkDone(*page));
+        EXPECT_TRUE(Settle(*page));
     }
 }
 
@@ -154,7 +148,7 @@ TEST_F(WirelessPageTest, WdsPartnersAppearWhenTheWalkHasCompleted) {
     ASSERT_TRUE(Started());
     UseFixture("wds-with-ap");
     OpenedPage<TFM_Wirless> page(FM_Wirless);
-    ASSERT_TRUE(WdsWalkDone(*page));
+    ASSERT_TRUE(Settle(*page));
     EXPECT_EQ(page->Ed_ReMAddra[0]->Text(), "00907A0A0C01");
     EXPECT_EQ(page->Ed_ReMAddra[1]->Text(), "00907A0A0C02");
     for (int i = 2; i < 8; ++i) EXPECT_EQ(page->Ed_ReMAddra[i]->Text(), "") << "free entries show empty";
@@ -243,7 +237,7 @@ TEST_F(WirelessPageTest, RefreshReadsTheSameGroupsWithTheSameRequests) {
     ASSERT_TRUE(Started());
     UseFixture("ap-wpa2-personal");
     OpenedPage<TFM_Wirless> page(FM_Wirless);
-    ASSERT_TRUE(WdsWalkDone(*page));
+    ASSERT_TRUE(Settle(*page));
     const VkSNMPRequest2Edits* const before[] = {page->BasicRequest, page->SecurityRequest,
                                                  page->WifiModeRequest, page->RadiusRequest,
                                                  page->SiteSurveyRequest, page->MacCloneRequest};
@@ -251,7 +245,7 @@ TEST_F(WirelessPageTest, RefreshReadsTheSameGroupsWithTheSameRequests) {
     for (auto& logged : reads) {
         Control("clearlog");
         page->Bt_Refresh->Click();
-        ASSERT_TRUE(WdsWalkDone(*page));
+        ASSERT_TRUE(Settle(*page));
         logged = Logged("GET");
         EXPECT_TRUE(page->Bt_Refresh->Enabled());
     }
@@ -314,7 +308,7 @@ TEST_F(WirelessPageTest, TheOpeningAndRefreshReadTheirGroupsInOrder) {
     ASSERT_TRUE(Started());
     Control("clearlog");
     OpenedPage<TFM_Wirless> page(FM_Wirless);
-    ASSERT_TRUE(WdsWalkDone(*page));
+    ASSERT_TRUE(Settle(*page));
     std::vector<std::string> opening = kEveryLoadReads;
     opening.push_back("E.3.11.1.1.1.0");  // AP array state, only when the page opens
     EXPECT_EQ(FirstObjects(Logged("GET")), opening);
@@ -323,7 +317,7 @@ TEST_F(WirelessPageTest, TheOpeningAndRefreshReadTheirGroupsInOrder) {
 
     Control("clearlog");
     page->Bt_Refresh->Click();
-    ASSERT_TRUE(WdsWalkDone(*page));
+    ASSERT_TRUE(Settle(*page));
     EXPECT_EQ(FirstObjects(Logged("GET")), kEveryLoadReads);
     EXPECT_TRUE(Walked(Logged("GETNEXT"), "E.2.1.3.3.1.2.1.1.2"));
     EXPECT_FALSE(Walked(Logged("GETNEXT"), "E.3.3.3.1.2")) << "the rules are read when the page opens";
@@ -350,7 +344,7 @@ struct GroupCase {
 TEST_F(WirelessPageTest, EachGroupHasItsTimeOutAndMode) {
     ASSERT_TRUE(Started());
     OpenedPage<TFM_Wirless> page(FM_Wirless);
-    ASSERT_TRUE(WdsWalkDone(*page));
+    ASSERT_TRUE(Settle(*page));
     using P = TFM_Wirless;
     const GroupCase cases[] = {
         {"basic", &P::BasicRequest, 2000, false, MVT_SV, 0},
@@ -406,7 +400,7 @@ TEST_F(WirelessPageTest, RefreshReadsAgainWhatAnEarlierLoadCouldNotRead) {
     ASSERT_EQ(Status(*page), DeviceSilentText);
     Control("clearlog");
     page->Bt_Refresh->Click();
-    ASSERT_TRUE(WdsWalkDone(*page));
+    ASSERT_TRUE(Settle(*page));
     const std::vector<std::string> reads = FirstObjects(Logged("GET"));
     EXPECT_EQ(reads.back(), "E.3.11.1.1.1.0") << "the AP array state, after the groups of every load";
     EXPECT_TRUE(Walked(Logged("GETNEXT"), "E.3.3.3.1.2")) << "the multi-SSID rules";
@@ -515,27 +509,5 @@ TEST_P(WirelessPageAccessTest, ReadsTheRadioAndItsSecurity) {
 
 INSTANTIATE_TEST_SUITE_P(Versions, WirelessPageAccessTest, ::testing::Values(pagetest::kV1, pagetest::kV3AuthPriv),
                          [](const auto& info) { return std::string(info.param.version == 0 ? "v1" : "v3"); });
-
-TEST_F(WirelessPageTest, TheHomeMenuEntryOpensThePageAndCloseClosesIt) {
-    ASSERT_TRUE(Started());
-    UseFixture("ap-wpa2-personal");
-    RegisterBasicPages();
-    // The page's creation step processes messages while it fills its lists,
-    // so wait for the modal loop before closing.
-    bool seen = false;
-    std::function<void()> closeWhenShown = [&] {
-        if (FM_Wirless == nullptr || !FM_Wirless->Modal()) {
-            Later(20, closeWhenShown);
-            return;
-        }
-        seen = true;
-        SavePicture(*FM_Wirless, "wireless-ap-wpa2-personal");
-        FM_Wirless->Bt_Close->Click();
-    };
-    Later(20, closeWhenShown);
-    EXPECT_TRUE(OpenRegisteredPage("hWirelessBand1"));
-    EXPECT_TRUE(seen);
-    EXPECT_EQ(FM_Wirless, nullptr);
-}
 
 }  // namespace

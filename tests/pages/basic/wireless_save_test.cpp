@@ -120,9 +120,6 @@ protected:
         }
         RestartSim(arguments);
     }
-    bool WdsWalkDone(TFM_Wirless& page) {
-        return RunUntil([&] { return page.RemoteApTableRequest && !page.RemoteApTableRequest->busy; });
-    }
     // Saves and returns the SET PDUs it sent, by their objects' names.
     std::vector<std::string> SaveAndLogged(TFM_Wirless& page) {
         Control("clearlog");
@@ -272,7 +269,7 @@ TEST_F(WirelessSaveTest, EachModeAndSecurityWritesItsGroupsInOrder) {
         SCOPED_TRACE(c.name);
         UseFixtures(c.fixtures);
         OpenedPage<TFM_Wirless> page(FM_Wirless);
-        ASSERT_TRUE(WdsWalkDone(*page));
+        ASSERT_TRUE(Settle(*page));
         c.change(*page);
         EXPECT_EQ(SaveAndLogged(*page), c.sets);
         EXPECT_EQ(Status(*page), kSuccess);
@@ -367,7 +364,7 @@ TEST_F(WirelessSaveTest, WhatTheUserChoseIsWrittenAndWhatThePageChoseIsNot) {
         UseFixtures(c.fixtures);
         for (const auto& [oid, value] : c.device) SetValue(oid, value);
         OpenedPage<TFM_Wirless> page(FM_Wirless);
-        ASSERT_TRUE(WdsWalkDone(*page));
+        ASSERT_TRUE(Settle(*page));
         c.change(*page);
         for (const std::string& text : c.warnings) Dialogs().ExpectBox(kWarning, text, ui::Answer::Ok);
         SaveAndLogged(*page);
@@ -487,7 +484,7 @@ TEST_F(WirelessSaveTest, TheMainWindowsArpEntryIsHiddenForAClientOnly) {
         UseFixtures({c.fixture});
         MainForm->ARPSpoofingPreventionSettings1->SetVisible(!c.entryShown);
         OpenedPage<TFM_Wirless> page(FM_Wirless);
-        ASSERT_TRUE(WdsWalkDone(*page));
+        ASSERT_TRUE(Settle(*page));
         page->Bt_Apply->Click();
         EXPECT_EQ(MainForm->ARPSpoofingPreventionSettings1->Visible(), c.entryShown);
     }
@@ -517,13 +514,13 @@ TEST_F(WirelessSaveTest, ASecurityModeThePageCannotShowIsLeftAsItIs) {
     SetValue("E.2.1.3.3.2.1.1.1.1", "7");  // wpa2-eap: not offered in WDS with AP
     OpenedPage<TFM_Wirless> page(FM_Wirless);
     ASSERT_FALSE(page->AuthenticationShown);
-    ASSERT_TRUE(WdsWalkDone(*page));
+    ASSERT_TRUE(Settle(*page));
     page->Ed_SSID->SetText("KeepSecurity");
     EXPECT_EQ(SaveAndLogged(*page), (std::vector<std::string>{kWdsBasic, "deleteAll", "wds1 wds2", "apArray"}));
     EXPECT_EQ(Value("E.2.1.3.3.2.1.1.1.1"), "7");
     EXPECT_EQ(Value("E.2.1.3.3.1.1.1.1.1"), "KeepSecurity");
     // Once the user picks a mode the page offers, it is written.
-    ASSERT_TRUE(WdsWalkDone(*page));
+    ASSERT_TRUE(Settle(*page));
     Pick(page->CB_SecurityMode, "WPA-Personal");
     Pick(page->CB_WPAMode, "WPA2 Only");
     TypePassPhrase(*page, "wdspass99");
@@ -540,7 +537,7 @@ TEST_F(WirelessSaveTest, AnotherOperatingModeAsksForASecurityModeItCanShow) {
     UseFixtures({"ap-enterprise"});
     OpenedPage<TFM_Wirless> page(FM_Wirless);
     ASSERT_TRUE(page->AuthenticationShown);
-    ASSERT_TRUE(WdsWalkDone(*page));
+    ASSERT_TRUE(Settle(*page));
     Pick(page->CB_APMode, kWds);
     ASSERT_FALSE(page->AuthenticationShown);
     Dialogs().ExpectBox(kWarning, "Please input MAC Address.", ui::Answer::Ok);
@@ -568,7 +565,7 @@ TEST_F(WirelessSaveTest, PickingTheShownEntryOfAnUnshownSecurityModeWritesIt) {
     OpenedPage<TFM_Wirless> page(FM_Wirless);
     ASSERT_FALSE(page->AuthenticationShown);
     ASSERT_EQ(page->CB_SecurityMode->Text(), "Open System");
-    ASSERT_TRUE(WdsWalkDone(*page));
+    ASSERT_TRUE(Settle(*page));
     Pick(page->CB_SecurityMode, "Open System");
     EXPECT_EQ(SaveAndLogged(*page),
               (std::vector<std::string>{kWdsBasic, "auth encryption", "deleteAll", "wds1 wds2", "apArray"}));
@@ -581,10 +578,10 @@ TEST_F(WirelessSaveTest, ASaveLeavesWhatRefreshReadsAsItWas) {
     ASSERT_TRUE(Started());
     UseFixtures({"ap-wpa2-personal"});
     OpenedPage<TFM_Wirless> page(FM_Wirless);
-    ASSERT_TRUE(WdsWalkDone(*page));
+    ASSERT_TRUE(Settle(*page));
     Control("clearlog");
     page->Bt_Refresh->Click();
-    ASSERT_TRUE(WdsWalkDone(*page));
+    ASSERT_TRUE(Settle(*page));
     const std::vector<std::string> before = Logged("GET");
     for (const char* security : {"WPA-Personal", "Open System"}) {
         SCOPED_TRACE(security);
@@ -594,7 +591,7 @@ TEST_F(WirelessSaveTest, ASaveLeavesWhatRefreshReadsAsItWas) {
         ASSERT_EQ(Status(*page), kSuccess);
         Control("clearlog");
         page->Bt_Refresh->Click();
-        ASSERT_TRUE(WdsWalkDone(*page));
+        ASSERT_TRUE(Settle(*page));
         EXPECT_EQ(Logged("GET").size(), before.size());
         for (size_t i = 0; i < before.size() && i < Logged("GET").size(); ++i)
             EXPECT_EQ(Objects(Logged("GET")[i]), Objects(before[i])) << "read " << i;
@@ -646,7 +643,7 @@ TEST_F(WirelessSaveTest, ASaveACheckRefusesWritesNothing) {
         UseFixtures({c.fixture, "ap-multissid"});
         SetValue("E.2.1.3.3.1.1.1.28.1", std::string(c.fixture) == "wds" ? "3" : "4");
         OpenedPage<TFM_Wirless> page(FM_Wirless);
-        ASSERT_TRUE(WdsWalkDone(*page));
+        ASSERT_TRUE(Settle(*page));
         c.edit(*page);
         Dialogs().ExpectBox(c.caption, c.text, ui::Answer::Ok);
         EXPECT_TRUE(SaveAndLogged(*page).empty());
@@ -663,7 +660,7 @@ TEST_F(WirelessSaveTest, AWdsSaveWaitsForThePartnerList) {
     ASSERT_TRUE(page->RemoteApTableRequest->busy);
     EXPECT_TRUE(SaveAndLogged(*page).empty());
     EXPECT_EQ(Status(*page), "The WDS partner list has not been read from the device yet: Save writes nothing.");
-    ASSERT_TRUE(WdsWalkDone(*page));
+    ASSERT_TRUE(Settle(*page));
     Control("delay 0");
     const std::vector<std::string> sets = SaveAndLogged(*page);
     EXPECT_NE(std::find(sets.begin(), sets.end(), "wds1 wds2"), sets.end()) << "once read, the partners are written back";
@@ -694,7 +691,7 @@ TEST_F(WirelessSaveTest, AnAutomaticCloneWithoutAnAddressWritesNoAddress) {
     SetValue(kCloneSourceOid, "1");  // Auto
     SetValue(kCloneAddressOid, "000000000000");
     OpenedPage<TFM_Wirless> page(FM_Wirless);
-    ASSERT_TRUE(WdsWalkDone(*page));
+    ASSERT_TRUE(Settle(*page));
     ASSERT_EQ(page->Ed_CloneMac->Text(), "");
     EXPECT_EQ(SaveAndLogged(*page),
               (std::vector<std::string>{kClone, "cloneSource", kClientBasic, "auth encryption", "wifiMode", "apArray"}));
@@ -740,7 +737,7 @@ TEST_F(WirelessSaveTest, AReKeyStartTheListsCannotShowIsKeptUntilPicked) {
         SetValue(kRekeyTimeOid, c.time);
         SetValue(kRekeyWeekOid, c.week);
         OpenedPage<TFM_Wirless> page(FM_Wirless);
-        ASSERT_TRUE(WdsWalkDone(*page));
+        ASSERT_TRUE(Settle(*page));
         c.change(*page);
         EXPECT_EQ(page->CB_TimeHour->Text(), c.hour);
         EXPECT_EQ(page->CB_TimeSec->Text(), c.minute);
@@ -761,7 +758,7 @@ TEST_F(WirelessSaveTest, AReKeyStartHalfPickedIsRefused) {
     SetValue(kRekeyHoursOid, "24");
     SetValue(kRekeyTimeOid, "24:61");
     OpenedPage<TFM_Wirless> page(FM_Wirless);
-    ASSERT_TRUE(WdsWalkDone(*page));
+    ASSERT_TRUE(Settle(*page));
     Pick(page->CB_TimeHour, "08");
     Dialogs().ExpectBox(kWarning, "Please choose the hour and the minute of the start time.", ui::Answer::Ok);
     EXPECT_TRUE(SaveAndLogged(*page).empty());
@@ -786,7 +783,7 @@ TEST_F(WirelessSaveTest, ACipherTheListLacksIsKeptAndAnotherModeAsksForOne) {
         UseFixtures(c.fixtures);
         for (const auto& [oid, value] : c.device) SetValue(oid, value);
         OpenedPage<TFM_Wirless> page(FM_Wirless);
-        ASSERT_TRUE(WdsWalkDone(*page));
+        ASSERT_TRUE(Settle(*page));
         ASSERT_EQ(page->CB_SecurityMode->Text(), kPersonal);
         EXPECT_EQ(page->CB_CipherType->ItemIndex(), -1);
         EXPECT_EQ(Status(*page), WirelessCipherUnshownText);
@@ -802,7 +799,7 @@ TEST_F(WirelessSaveTest, ACipherTheListLacksIsKeptAndAnotherModeAsksForOne) {
     SetValue(kCipherOid, "3");
     SetValue(kWifiModeOid, "2");
     OpenedPage<TFM_Wirless> page(FM_Wirless);
-    ASSERT_TRUE(WdsWalkDone(*page));
+    ASSERT_TRUE(Settle(*page));
     Pick(page->CB_APMode, kWdsAp);
     ASSERT_EQ(page->CB_CipherType->ItemIndex(), -1);
     Dialogs().ExpectBox(kWarning, "Please input MAC Address.", ui::Answer::Ok);
@@ -828,7 +825,7 @@ TEST_F(WirelessSaveTest, AnSsidTheEditCannotShowIsKeptByAnUntouchedSave) {
         UseFixtures({});
         SetValue(kSsidOid, held);
         OpenedPage<TFM_Wirless> page(FM_Wirless);
-        ASSERT_TRUE(WdsWalkDone(*page));
+        ASSERT_TRUE(Settle(*page));
         EXPECT_NE(Status(*page).find(NotUnderstoodPrefix), std::string::npos) << Status(*page);
         SaveAndLogged(*page);
         EXPECT_EQ(Written("ssid"), "");
@@ -842,7 +839,7 @@ TEST_F(WirelessSaveTest, AReadAfterASuccessfulSaveThatFailsIsNotCoveredBySuccess
     ASSERT_TRUE(Started());
     RestartSimWithout("managerIpAddressStatus");
     OpenedPage<TFM_Wirless> page(FM_Wirless);
-    ASSERT_TRUE(WdsWalkDone(*page));
+    ASSERT_TRUE(Settle(*page));
     ASSERT_EQ(page->Groups.Unread(), std::vector<std::string>{"manager address limiting"});
     page->Ed_SSID->SetText("Renamed");
     SaveAndLogged(*page);
@@ -872,7 +869,7 @@ TEST_F(WirelessSaveTest, AKeyIndexNotUnderstoodIsKeptAndTheRestWritten) {
         UseFixtures({"wep-key1"});
         SetValue(kKeyIndexOid, index);
         OpenedPage<TFM_Wirless> page(FM_Wirless);
-        ASSERT_TRUE(WdsWalkDone(*page));
+        ASSERT_TRUE(Settle(*page));
         ASSERT_EQ(page->CB_DefaultKey->ItemIndex(), -1);
         page->Ed_SSID->SetText("Renamed");
         const std::vector<std::string> sets = SaveAndLogged(*page);
@@ -889,7 +886,7 @@ TEST_F(WirelessSaveTest, AKeyIndexNotUnderstoodIsKeptAndTheRestWritten) {
     UseFixtures({});
     SetValue(kKeyIndexOid, "9");
     OpenedPage<TFM_Wirless> page(FM_Wirless);
-    ASSERT_TRUE(WdsWalkDone(*page));
+    ASSERT_TRUE(Settle(*page));
     Pick(page->CB_dot11Encryption, "Enable");
     Dialogs().ExpectBox(kWarning, "Please choose a Key Index.", ui::Answer::Ok);
     EXPECT_TRUE(SaveAndLogged(*page).empty());
@@ -903,7 +900,7 @@ TEST_F(WirelessSaveTest, AClientWithABandNotUnderstoodIsRefusedBeforeAnyWrite) {
     UseFixtures({"client"});
     SetValue(kBandOid, "3");
     OpenedPage<TFM_Wirless> page(FM_Wirless);
-    ASSERT_TRUE(WdsWalkDone(*page));
+    ASSERT_TRUE(Settle(*page));
     ASSERT_EQ(page->CB_Band->ItemIndex(), -1);
     EXPECT_TRUE(SaveAndLogged(*page).empty());
     EXPECT_EQ(Status(*page), WirelessBandUnshownText);
@@ -916,7 +913,7 @@ TEST_F(WirelessSaveTest, AGroupNotReadIsNamedNotAFieldCheckOnItsEmptyField) {
     ASSERT_TRUE(Started());
     RestartSimWithout("dot11Ssid");
     OpenedPage<TFM_Wirless> page(FM_Wirless);
-    ASSERT_TRUE(WdsWalkDone(*page));
+    ASSERT_TRUE(Settle(*page));
     ASSERT_EQ(page->Ed_SSID->Text(), "");
     EXPECT_TRUE(SaveAndLogged(*page).empty());
     EXPECT_EQ(Dialogs().Boxes().size(), 0u) << "no SSID check on a field never read";
@@ -934,7 +931,7 @@ TEST_F(WirelessSaveTest, DeviceValuesThePageWouldRefuseAreKeptUntilRetyped) {
         UseFixtures({"ap-wpa2-personal"});
         SetValue(kPassPhraseOid, longPhrase);
         OpenedPage<TFM_Wirless> page(FM_Wirless);
-        ASSERT_TRUE(WdsWalkDone(*page));
+        ASSERT_TRUE(Settle(*page));
         EXPECT_EQ(SaveAndLogged(*page), (std::vector<std::string>{kApBasic, "cipher groupKeyInterval rekey", "auth"}));
         EXPECT_EQ(Dialogs().Boxes().size(), 0u);
         EXPECT_EQ(Status(*page).rfind(kSuccess, 0), 0u) << Status(*page);
@@ -945,7 +942,7 @@ TEST_F(WirelessSaveTest, DeviceValuesThePageWouldRefuseAreKeptUntilRetyped) {
         UseFixtures({});
         SetValue(kSsidOid, "\"" + held + "\"");
         OpenedPage<TFM_Wirless> page(FM_Wirless);
-        ASSERT_TRUE(WdsWalkDone(*page));
+        ASSERT_TRUE(Settle(*page));
         const std::vector<std::string> sets = SaveAndLogged(*page);
         EXPECT_EQ(Dialogs().Boxes().size(), 0u);
         ASSERT_FALSE(sets.empty());
@@ -968,7 +965,7 @@ TEST_F(WirelessSaveTest, AWdsModeTheListCannotShowIsKeptWithItsSecurity) {
     UseFixtures({"band5-jp-outdoor", "wds"});
     SetValue(kWifiModeOid, "6");  // a 2.4 GHz mode
     OpenedPage<TFM_Wirless> page(FM_Wirless);
-    ASSERT_TRUE(WdsWalkDone(*page));
+    ASSERT_TRUE(Settle(*page));
     ASSERT_EQ(page->CB_APMode->ItemIndex(), -1);
     page->Ed_ReMAddra[0]->SetText("00907A0A0C09");
     const std::vector<std::string> sets = SaveAndLogged(*page);

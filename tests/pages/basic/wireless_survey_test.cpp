@@ -57,12 +57,6 @@ protected:
         return {page.SiteScan->Enabled(), page.Bt_Apply->Enabled(), page.Bt_Refresh->Enabled(),
                 page.Bt_Close->Enabled(), page.CB_APMode->Enabled()};
     }
-    bool SurveyDone(TFM_Wirless& page) {
-        return RunUntil([&] { return page.RunningSurvey == TFM_Wirless::SurveyKind::None; });
-    }
-    bool WalksDone(TFM_Wirless& page) {
-        return RunUntil([&] { return page.RemoteApTableRequest && !page.RemoteApTableRequest->busy; });
-    }
     static void ClickRow(ui::ListView& view, int row) {
         view.Item(row)->SetSelected(true);
         view.OnClick(&view);
@@ -85,7 +79,7 @@ TEST_F(WirelessSurveyTest, WdsSurveyLocksThePageUntilItsWalkHasFilledTheList) {
     UseFixtures({"wds"});
     ASSERT_TRUE(Started());
     OpenedPage<TFM_Wirless> page(FM_Wirless);
-    ASSERT_TRUE(WalksDone(*page));
+    ASSERT_TRUE(Settle(*page));
     ASSERT_EQ(LocksOf(*page), kAllFree);
     Control("scandelay 400");
     Control("clearlog");
@@ -109,7 +103,7 @@ TEST_F(WirelessSurveyTest, WdsSurveyLocksThePageUntilItsWalkHasFilledTheList) {
     EXPECT_TRUE(page->LV_WdsSiteServey->Visible());
     EXPECT_FALSE(page->LV_ClientSiteServey->Visible());
 
-    ASSERT_TRUE(SurveyDone(*page));
+    ASSERT_TRUE(Settle(*page));
     EXPECT_EQ(MessageText(0), Status(*page));
     EXPECT_EQ(LocksOf(*page), kAllFree);
     ASSERT_EQ(2, page->LV_WdsSiteServey->ItemCount());
@@ -129,11 +123,11 @@ TEST_F(WirelessSurveyTest, ClientSurveyRowGivesTheNetworkToJoin) {
     UseFixtures({"client"});
     ASSERT_TRUE(Started());
     OpenedPage<TFM_Wirless> page(FM_Wirless);
-    ASSERT_TRUE(WalksDone(*page));
+    ASSERT_TRUE(Settle(*page));
     page->SiteScan->Click();
     EXPECT_TRUE(page->LV_ClientSiteServey->Visible());
     EXPECT_FALSE(page->LV_WdsSiteServey->Visible());
-    ASSERT_TRUE(SurveyDone(*page));
+    ASSERT_TRUE(Settle(*page));
     EXPECT_EQ(MessageText(0), Status(*page));
     ASSERT_EQ(3, page->LV_ClientSiteServey->ItemCount());
 
@@ -169,10 +163,10 @@ TEST_F(WirelessSurveyTest, ClientSurveyRowOfTheOtherBandIsIgnored) {
         ASSERT_TRUE(Started());
         SetValue("E.2.1.3.3.1.3.2.1.3.1", c.channel);  // what the next scan finds
         OpenedPage<TFM_Wirless> page(FM_Wirless);
-        ASSERT_TRUE(WalksDone(*page));
+        ASSERT_TRUE(Settle(*page));
         const std::string ssidBefore = page->Ed_SSID->Text();
         page->SiteScan->Click();
-        ASSERT_TRUE(SurveyDone(*page));
+        ASSERT_TRUE(Settle(*page));
         ASSERT_EQ(3, page->LV_ClientSiteServey->ItemCount());
         ASSERT_EQ(c.channel, page->LV_ClientSiteServey->Item(0)->SubItem(0));
         ClickRow(*page->LV_ClientSiteServey, 0);
@@ -184,7 +178,7 @@ TEST_F(WirelessSurveyTest, ModeCannotChangeTheSurveyThatRuns) {
     UseFixtures({"wds"});
     ASSERT_TRUE(Started());
     OpenedPage<TFM_Wirless> page(FM_Wirless);
-    ASSERT_TRUE(WalksDone(*page));
+    ASSERT_TRUE(Settle(*page));
     Control("scandelay 600");
     Control("clearlog");
     page->SiteScan->Click();
@@ -193,7 +187,7 @@ TEST_F(WirelessSurveyTest, ModeCannotChangeTheSurveyThatRuns) {
     for (int i = 0; i < page->CB_APMode->ItemCount(); ++i)
         if (page->CB_APMode->ItemText(i) == "Access Point") page->CB_APMode->SetItemIndex(i);
     ASSERT_EQ("Access Point", page->CB_APMode->Text());
-    ASSERT_TRUE(SurveyDone(*page));
+    ASSERT_TRUE(Settle(*page));
     EXPECT_EQ(2, page->LV_WdsSiteServey->ItemCount());
     EXPECT_GT(LoggedWith("GETNEXT", "E.2.1.3.3.1.4.2"), 0u);
     EXPECT_EQ(0u, LoggedWith("GETNEXT", "E.2.1.3.3.1.3.2"));
@@ -213,12 +207,12 @@ TEST_F(WirelessSurveyTest, ChangedModeKeepsScanDisabledAfterEveryEnd) {
         UseFixtures({"wds"});
         ASSERT_TRUE(Started());
         OpenedPage<TFM_Wirless> page(FM_Wirless);
-        ASSERT_TRUE(WalksDone(*page));
+        ASSERT_TRUE(Settle(*page));
         if (*c.error) Control(std::string("error ") + pagetest::DeviceOid(kWdsRefresh) + " " + c.error);
         // As a load during the survey would leave it.
         page->WdsSiteSurveyRefreshRequest->OnBeforeSet = [&] { page->Ed_APModeChange->SetText("changed"); };
         page->SiteScan->Click();
-        ASSERT_TRUE(SurveyDone(*page));
+        ASSERT_TRUE(Settle(*page));
         EXPECT_EQ(LocksOf(*page), (Locks{false, true, true, true, true}));
         EXPECT_EQ(c.success, Status(*page) == MessageText(0)) << Status(*page);
     }
@@ -227,7 +221,7 @@ TEST_F(WirelessSurveyTest, ChangedModeKeepsScanDisabledAfterEveryEnd) {
     UseFixtures({"wds", "ap-mode-changed"});
     ASSERT_TRUE(Started());
     OpenedPage<TFM_Wirless> page(FM_Wirless);
-    ASSERT_TRUE(WalksDone(*page));
+    ASSERT_TRUE(Settle(*page));
     EXPECT_FALSE(page->SiteScan->Enabled());
     Control("clearlog");
     page->SiteScanClick(page->SiteScan);
@@ -241,11 +235,11 @@ TEST_F(WirelessSurveyTest, FailedRefreshShowsItsTextAndStartsNoWalk) {
     UseFixtures({"client"});
     ASSERT_TRUE(Started());
     OpenedPage<TFM_Wirless> page(FM_Wirless);
-    ASSERT_TRUE(WalksDone(*page));
+    ASSERT_TRUE(Settle(*page));
     Control(std::string("error ") + pagetest::DeviceOid(kClientRefresh) + " genErr");
     Control("clearlog");
     page->SiteScan->Click();
-    ASSERT_TRUE(SurveyDone(*page));
+    ASSERT_TRUE(Settle(*page));
     EXPECT_NE(MessageText(0), Status(*page));
     EXPECT_NE("Detecting...", Status(*page));
     EXPECT_NE("Refresh...!", Status(*page));
@@ -260,7 +254,7 @@ TEST_F(WirelessSurveyTest, WalkEndingWithoutCompletionStillFreesThePage) {
     UseFixtures({"wds"});
     ASSERT_TRUE(Started());
     OpenedPage<TFM_Wirless> page(FM_Wirless);
-    ASSERT_TRUE(WalksDone(*page));
+    ASSERT_TRUE(Settle(*page));
     // As when an exception inside an answer ends the walk: no completion.
     page->WdsSiteSurveyRequest->OnGetDone = nullptr;
     page->SiteScan->Click();
@@ -299,7 +293,7 @@ TEST_F(WirelessSurveyTest, AddWdsMacFillsTheFirstFreePlace) {
     UseFixtures({"wds"});
     ASSERT_TRUE(Started());
     OpenedPage<TFM_Wirless> page(FM_Wirless);
-    ASSERT_TRUE(WalksDone(*page));
+    ASSERT_TRUE(Settle(*page));
     for (const AddCase& c : cases) {
         SCOPED_TRACE(c.name);
         for (int i = 0; i < 8; ++i) page->Ed_ReMAddra[i]->SetText(c.edits[i]);
@@ -317,11 +311,11 @@ TEST_F(WirelessSurveyTest, CloneScanListsAddressesToPick) {
     UseFixtures({"client"});
     ASSERT_TRUE(Started());
     OpenedPage<TFM_Wirless> page(FM_Wirless);
-    ASSERT_TRUE(WalksDone(*page));
+    ASSERT_TRUE(Settle(*page));
     ASSERT_TRUE(page->Bt_CloneScan->Enabled());
     Control("clearlog");
     page->Bt_CloneScan->Click();
-    ASSERT_TRUE(RunUntil([&] { return !page->CloneScanRunning; }));
+    ASSERT_TRUE(Settle(*page));
     EXPECT_EQ("Scan Success", Status(*page));
     EXPECT_TRUE(page->Bt_CloneScan->Enabled());
     EXPECT_EQ(std::vector<std::string>{pagetest::DeviceOid(kCloneRefresh) + "=integer:1"}, Logged("SET"));
@@ -332,7 +326,7 @@ TEST_F(WirelessSurveyTest, CloneScanListsAddressesToPick) {
     // An empty manual address scans as well.
     page->Ed_CloneMac->SetText("");
     page->Bt_CloneScan->Click();
-    ASSERT_TRUE(RunUntil([&] { return !page->CloneScanRunning; }));
+    ASSERT_TRUE(Settle(*page));
     EXPECT_EQ("Scan Success", Status(*page));
 }
 
@@ -340,10 +334,10 @@ TEST_F(WirelessSurveyTest, CloneScanFailsWhenTheRefreshFails) {
     UseFixtures({"client"});
     ASSERT_TRUE(Started());
     OpenedPage<TFM_Wirless> page(FM_Wirless);
-    ASSERT_TRUE(WalksDone(*page));
+    ASSERT_TRUE(Settle(*page));
     Control(std::string("error ") + pagetest::DeviceOid(kCloneRefresh) + " genErr");
     page->Bt_CloneScan->Click();
-    ASSERT_TRUE(RunUntil([&] { return !page->CloneScanRunning; }));
+    ASSERT_TRUE(Settle(*page));
     EXPECT_EQ(Status(*page).rfind("Scan Fail! ", 0), 0u) << Status(*page);
     EXPECT_NE(Status(*page).find("(MAC clone scan)"), std::string::npos) << "the refused command is named";
     EXPECT_TRUE(page->Bt_CloneScan->Enabled());
@@ -353,7 +347,7 @@ TEST_F(WirelessSurveyTest, CloneScanRefusesAManualAddressOfTheWrongLength) {
     UseFixtures({"client"});
     ASSERT_TRUE(Started());
     OpenedPage<TFM_Wirless> page(FM_Wirless);
-    ASSERT_TRUE(WalksDone(*page));
+    ASSERT_TRUE(Settle(*page));
     ShowActive(*page);
     page->Ed_CloneMac->SetText("001122AABBC");
     Control("clearlog");
@@ -368,7 +362,7 @@ TEST_F(WirelessSurveyTest, ClosingWithTheSurveyWalkOutstandingLeavesNothingBehin
     UseFixtures({"wds"});
     ASSERT_TRUE(Started());
     OpenedPage<TFM_Wirless> page(FM_Wirless);
-    ASSERT_TRUE(WalksDone(*page));
+    ASSERT_TRUE(Settle(*page));
     page->SiteScan->Click();
     ASSERT_TRUE(RunUntil([&] { return page->WdsSiteSurveyRequest->busy; }));
     Control("delay 200");

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "library/common/messages.h"
-#include "library/snmp/write_result.h"
+#include "library/snmp_binding/write_result.h"
 #include "pages/common/write_action.h"
 #include "pages/common/page_groups.h"
 #include "platform/ui/edit.h"

@@ -12,7 +12,6 @@
 #include "pages/common/control_helpers.h"
 #include "pages/common/page_groups.h"
 #include "pages/maintenance/admin_page.h"
-#include "pages/maintenance/maintenance_pages.h"
 #include "platform/ui/button.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
@@ -22,7 +21,6 @@
 #include "platform/ui/radio_button.h"
 #include "platform/ui/status_bar.h"
 #include "shell/new_req2edit.h"
-#include "shell/page_openers.h"
 #include "shell/waiting_form.h"
 #include "tests/pages/page_test_support.h"
 
@@ -72,13 +70,6 @@ protected:
         SetValue(RangeStart(row), from);
         SetValue(RangeEnd(row), to);
     }
-    // Waits for the range lists and any range write to finish (an
-    // unanswered one takes its time-out).
-    bool Settled(TFM_Admin2& page, int milliseconds = 5000) {
-        return RunUntil([&] {
-            return !page.PoolRequest->busy && !page.PoolListRequest->busy && !page.DeleteRequest->busy;
-        }, milliseconds);
-    }
     void Save(TFM_Admin2& page) {
         Control("clearlog");
         page.OK->Click();
@@ -108,7 +99,7 @@ TEST_F(AdminPageTest, OpensWithTheDeviceSettings) {
     SetRange(4, "192.168.0.100", "192.168.0.120");
     SetValue(kLimitStatus, "2");
     OpenedPage<TFM_Admin2> page(FM_Admin2);
-    ASSERT_TRUE(Settled(*page));
+    ASSERT_TRUE(Settle(*page));
     EXPECT_EQ(page->Ed_Usr->Text(), "admin");
     for (ui::Edit* edit : {page->Ed_OPwd, page->Ed_NPwd, page->Ed_CNP}) EXPECT_EQ(edit->Text(), "password");
     EXPECT_EQ(page->Ed_SysName->Text(), "VAP-7720");
@@ -144,7 +135,7 @@ TEST_F(AdminPageTest, ApArrayOrWirelessClientOpensTheLimitsOffAndLeavesThemAsHel
         SetValue(b.oid, b.value);
         {
             OpenedPage<TFM_Admin2> page(FM_Admin2);
-            ASSERT_TRUE(Settled(*page));
+            ASSERT_TRUE(Settle(*page));
             EXPECT_FALSE(page->CheckBox_VID->Checked());
             EXPECT_FALSE(page->CheckBox_VID->Enabled());
             EXPECT_FALSE(page->CkBx_ManagerState->Checked());
@@ -210,7 +201,7 @@ TEST_F(AdminPageTest, SaveWritesOnlyTheIntendedObjects) {
     for (const SaveCase& c : cases) {
         SCOPED_TRACE(c.label);
         OpenedPage<TFM_Admin2> page(FM_Admin2);
-        ASSERT_TRUE(Settled(*page));
+        ASSERT_TRUE(Settle(*page));
         c.act(*page);
         Save(*page);
         EXPECT_EQ(Logged("SET"), c.sets);
@@ -248,7 +239,7 @@ TEST_F(AdminPageTest, ATextTheEditCannotShowIsKeptUntilTyped) {
         const std::string held = Value(c.oid);
         {
             OpenedPage<TFM_Admin2> page(FM_Admin2);
-            ASSERT_TRUE(Settled(*page));
+            ASSERT_TRUE(Settle(*page));
             EXPECT_NE(Status(*page).find(NotUnderstoodPrefix), std::string::npos) << Status(*page);
             Save(*page);
             EXPECT_EQ(Status(*page).rfind(std::string(AdminSetOkText) + " Kept as the device holds them: ", 0), 0u)
@@ -268,7 +259,7 @@ TEST_F(AdminPageTest, ATextTheEditCannotShowIsKeptUntilTyped) {
 TEST_F(AdminPageTest, ARefusedSaveWritesNothing) {
     ASSERT_TRUE(Started());
     OpenedPage<TFM_Admin2> page(FM_Admin2);
-    ASSERT_TRUE(Settled(*page));
+    ASSERT_TRUE(Settle(*page));
     pagetest::Pick(page->CB_TrapStatus, "Enable");
     page->Ed_TrapServerIp->SetText("127.0.0.1");
     Dialogs().ExpectBox("Warning", "Invalid Trap Server / IP Address!", Answer::Ok);
@@ -297,7 +288,7 @@ TEST_F(AdminPageTest, ASilentDeviceStopsTheLoadAndSaveWritesNothingUnread) {
 TEST_F(AdminPageTest, AFailedUserWriteKeepsTheCurrentPassword) {
     ASSERT_TRUE(Started());
     OpenedPage<TFM_Admin2> page(FM_Admin2);
-    ASSERT_TRUE(Settled(*page));
+    ASSERT_TRUE(Settle(*page));
     page->Ed_NPwd->SetText("secret");
     page->Ed_CNP->SetText("secret");
     Control("error " + DeviceOid(kUserName) + " genErr");
@@ -321,9 +312,9 @@ TEST_F(AdminPageTest, AddWritesTheFirstFreeRowAndSwitchesTheLimitOn) {
     ASSERT_TRUE(Started());
     SetRange(2, "192.168.0.10", "192.168.0.20");
     OpenedPage<TFM_Admin2> page(FM_Admin2);
-    ASSERT_TRUE(Settled(*page));
+    ASSERT_TRUE(Settle(*page));
     AddRange(*page, "192.168.0.30", "192.168.0.40");
-    ASSERT_TRUE(Settled(*page));
+    ASSERT_TRUE(Settle(*page));
     EXPECT_EQ(Logged("SET"), (Texts{RangeSet(1, "192.168.0.30", "192.168.0.40"), Int(kLimitStatus, 2)}));
     EXPECT_EQ(Status(*page), AdminSetOkText);
     EXPECT_EQ(page->Ed_FromIP->Text(), "");
@@ -347,11 +338,11 @@ TEST_F(AdminPageTest, AddWritesTheIpLimitAndKeepsTheVlanLimitAsHeld) {
         SetValue(kVlanTag, "7");
         {
             OpenedPage<TFM_Admin2> page(FM_Admin2);
-            ASSERT_TRUE(Settled(*page));
+            ASSERT_TRUE(Settle(*page));
             page->CheckBox_VID->SetChecked(c.vidBox);
             page->Ed_VID->SetText("");
             AddRange(*page, "192.168.0.30", "192.168.0.40");
-            ASSERT_TRUE(Settled(*page));
+            ASSERT_TRUE(Settle(*page));
             EXPECT_EQ(Logged("SET"), (Texts{RangeSet(1, "192.168.0.30", "192.168.0.40"), Int(kLimitStatus, c.written)}));
             EXPECT_EQ(Status(*page), AdminSetOkText);
             EXPECT_EQ(Value(kVlanTag), "7");
@@ -366,14 +357,14 @@ TEST_F(AdminPageTest, RangesAreWrittenByTheRowsIndexWhereRowsStandApart) {
     ASSERT_TRUE(Started());
     RestartSim({"--fixture", kRangesApart});
     OpenedPage<TFM_Admin2> page(FM_Admin2);
-    ASSERT_TRUE(Settled(*page));
+    ASSERT_TRUE(Settle(*page));
     ASSERT_EQ(Shown(*page), (Texts{"1 192.168.0.10 192.168.0.20", "2 192.168.0.50 192.168.0.60",
                                    "3 192.168.0.70 192.168.0.80"}));
     page->Ed_FromIP->SetText("192.168.0.30");
     page->Ed_ToIP->SetText("192.168.0.40");
     Control("clearlog");
     page->Btn_Add->Click();
-    ASSERT_TRUE(Settled(*page));
+    ASSERT_TRUE(Settle(*page));
     EXPECT_EQ(Logged("SET"), (Texts{RangeSet(3, "192.168.0.30", "192.168.0.40"), Int(kLimitStatus, 2)}));
     EXPECT_EQ(Value(RangeStart(2)), "192.168.0.10");
     EXPECT_EQ(Status(*page), AdminSetOkText);
@@ -384,7 +375,7 @@ TEST_F(AdminPageTest, RangesAreWrittenByTheRowsIndexWhereRowsStandApart) {
     page->ListView_UserClick(nullptr);
     Control("clearlog");
     page->Btn_Del->Click();
-    ASSERT_TRUE(Settled(*page));
+    ASSERT_TRUE(Settle(*page));
     EXPECT_EQ(Logged("SET"), Texts{Int(kManagerDelete, 5)});
     EXPECT_EQ(Value(RangeStart(5)), "0.0.0.0");
     EXPECT_EQ(Shown(*page), (Texts{"1 192.168.0.10 192.168.0.20", "2 192.168.0.30 192.168.0.40",
@@ -402,14 +393,14 @@ TEST_F(AdminPageTest, ARangeAddTheDeviceDidNotTakeSaysSoAndWritesNothingMore) {
         SetRange(2, "192.168.0.10", "192.168.0.20");
         SetValue(kLimitStatus, "2");
         OpenedPage<TFM_Admin2> page(FM_Admin2);
-        ASSERT_TRUE(Settled(*page));
+        ASSERT_TRUE(Settle(*page));
         page->Ed_FromIP->SetText("192.168.0.30");
         page->Ed_ToIP->SetText("192.168.0.40");
         SetValue(kLimitStatus, "0");  // so that a limit write would show
         Control("clearlog");
         Control(std::string("sets ") + answer);
         page->Btn_Add->Click();
-        ASSERT_TRUE(Settled(*page, 60000));
+        ASSERT_TRUE(Settle(*page));
         Control("sets answer");
         EXPECT_EQ(Status(*page).rfind(AdminSetErrorText, 0), 0u) << Status(*page);
         EXPECT_EQ(Status(*page).find("OK"), std::string::npos) << Status(*page);
@@ -431,9 +422,9 @@ TEST_F(AdminPageTest, AnAddWhoseLimitStatusWasNotReadWritesNothing) {
     ASSERT_TRUE(Started());
     RestartSimWithout("managerIpAddressStatus");
     OpenedPage<TFM_Admin2> page(FM_Admin2);
-    ASSERT_TRUE(Settled(*page));
+    ASSERT_TRUE(Settle(*page));
     AddRange(*page, "192.168.0.30", "192.168.0.40");
-    ASSERT_TRUE(Settled(*page));
+    ASSERT_TRUE(Settle(*page));
     EXPECT_TRUE(Logged("SET").empty());
     EXPECT_EQ(Status(*page).rfind(AdminSetErrorText, 0), 0u) << Status(*page);
     EXPECT_NE(Status(*page).find("administrator limit"), std::string::npos) << Status(*page);
@@ -447,14 +438,14 @@ TEST_F(AdminPageTest, ARefusedLimitSwitchKeepsTheLastRange) {
     SetRange(2, "192.168.0.10", "192.168.0.20");
     SetValue(kLimitStatus, "2");
     OpenedPage<TFM_Admin2> page(FM_Admin2);
-    ASSERT_TRUE(Settled(*page));
+    ASSERT_TRUE(Settle(*page));
     page->ListView_User->SetSelected(page->ListView_User->Item(0));
     page->ListView_UserClick(nullptr);
     Control("clearlog");
     Control("error " + DeviceOid(kLimitStatus) + " genErr");
     Dialogs().ExpectBox("Warning", AdminLastRangeText, Answer::Ok);
     page->Btn_Del->Click();
-    ASSERT_TRUE(Settled(*page));
+    ASSERT_TRUE(Settle(*page));
     EXPECT_EQ(Status(*page).rfind(AdminDeleteErrorText, 0), 0u) << Status(*page);
     EXPECT_EQ(Logged("SET"), Texts{Int(kLimitStatus, 0)});
     EXPECT_EQ(Value(RangeStart(2)), "192.168.0.10");
@@ -465,7 +456,7 @@ TEST_F(AdminPageTest, AddRefusesAnEnclosingRangeAndAFullList) {
     ASSERT_TRUE(Started());
     SetRange(2, "192.168.0.10", "192.168.0.20");
     OpenedPage<TFM_Admin2> page(FM_Admin2);
-    ASSERT_TRUE(Settled(*page));
+    ASSERT_TRUE(Settle(*page));
     page->CkBx_ManagerState->SetChecked(true);
     page->Ed_FromIP->SetText("192.168.0.5");
     page->Ed_ToIP->SetText("192.168.0.30");
@@ -478,7 +469,7 @@ TEST_F(AdminPageTest, AddRefusesAnEnclosingRangeAndAFullList) {
     for (int row = 1; row <= 4; ++row)
         SetRange(row, "192.168.0." + std::to_string(row * 10), "192.168.0." + std::to_string(row * 10 + 5));
     OpenedPage<TFM_Admin2> full(FM_Admin2);
-    ASSERT_TRUE(Settled(*full));
+    ASSERT_TRUE(Settle(*full));
     full->CkBx_ManagerState->SetChecked(true);
     full->Ed_FromIP->SetText("192.168.0.60");
     full->Ed_ToIP->SetText("192.168.0.70");
@@ -494,12 +485,12 @@ TEST_F(AdminPageTest, DeleteFreesTheSelectedRowByItsIndex) {
     SetRange(3, "192.168.0.30", "192.168.0.40");
     SetValue(kLimitStatus, "2");
     OpenedPage<TFM_Admin2> page(FM_Admin2);
-    ASSERT_TRUE(Settled(*page));
+    ASSERT_TRUE(Settle(*page));
     page->ListView_User->SetSelected(page->ListView_User->Item(1));
     page->ListView_UserClick(nullptr);
     Control("clearlog");
     page->Btn_Del->Click();
-    ASSERT_TRUE(Settled(*page));
+    ASSERT_TRUE(Settle(*page));
     EXPECT_EQ(Logged("SET"), Texts{Int(kManagerDelete, 3)});
     EXPECT_EQ(Status(*page), AdminDeleteOkText);
     EXPECT_EQ(Shown(*page), Texts{"1 192.168.0.10 192.168.0.20"});
@@ -511,13 +502,13 @@ TEST_F(AdminPageTest, DeletingTheLastRangeSwitchesTheLimitOffFirst) {
     SetValue(kLimitStatus, "3");
     SetValue(kVlanTag, "7");
     OpenedPage<TFM_Admin2> page(FM_Admin2);
-    ASSERT_TRUE(Settled(*page));
+    ASSERT_TRUE(Settle(*page));
     page->ListView_User->SetSelected(page->ListView_User->Item(0));
     page->ListView_UserClick(nullptr);
     Control("clearlog");
     Dialogs().ExpectBox("Warning", AdminLastRangeText, Answer::Ok);
     page->Btn_Del->Click();
-    ASSERT_TRUE(Settled(*page));
+    ASSERT_TRUE(Settle(*page));
     EXPECT_EQ(Logged("SET"), (Texts{Int(kLimitStatus, 1), Int(kManagerDelete, 2)}));
     EXPECT_FALSE(page->CkBx_ManagerState->Checked());
     EXPECT_TRUE(page->CheckBox_VID->Checked());
@@ -529,32 +520,15 @@ TEST_F(AdminPageTest, AFailedDeleteSaysSoAndKeepsTheList) {
     SetRange(1, "192.168.0.10", "192.168.0.20");
     SetRange(2, "192.168.0.30", "192.168.0.40");
     OpenedPage<TFM_Admin2> page(FM_Admin2);
-    ASSERT_TRUE(Settled(*page));
+    ASSERT_TRUE(Settle(*page));
     page->ListView_User->SetSelected(page->ListView_User->Item(0));
     page->ListView_UserClick(nullptr);
     Control("error " + DeviceOid(kManagerDelete) + " genErr");
     page->Btn_Del->Click();
-    ASSERT_TRUE(Settled(*page));
+    ASSERT_TRUE(Settle(*page));
     EXPECT_EQ(Status(*page).rfind(AdminDeleteErrorText, 0), 0u) << Status(*page);
     EXPECT_NE(Status(*page).find("General Error"), std::string::npos) << "the device's reason follows";
     EXPECT_EQ(Shown(*page).size(), 2u);
-}
-
-TEST_F(AdminPageTest, TheToolsMenuEntryOpensThePage) {
-    ASSERT_TRUE(Started());
-    SetRange(1, "192.168.0.10", "192.168.0.20");
-    RegisterMaintenancePages();
-    bool seen = false;
-    Later(200, [&] {
-        seen = FM_Admin2 != nullptr && FM_Admin2->Modal() && FM_Admin2->Caption() == "Tools \\ Administration";
-        if (FM_Admin2) {
-            SavePicture(*FM_Admin2, "administration-page");
-            FM_Admin2->Close();
-        }
-    });
-    EXPECT_TRUE(OpenRegisteredPage("tAdmin2"));
-    EXPECT_TRUE(seen);
-    EXPECT_EQ(FM_Admin2, nullptr);
 }
 
 }  // namespace

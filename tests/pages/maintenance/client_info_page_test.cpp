@@ -38,12 +38,7 @@ bool CanClose(TClientInformation& page) {
     return canClose;
 }
 
-class ClientInfoPageTest : public pagetest::PageTest {
-protected:
-    bool DetectionEnds() {
-        return RunUntil([] { return ClientInformation != nullptr && !ClientInformation->Busy; }, 20000);
-    }
-};
+class ClientInfoPageTest : public pagetest::PageTest {};
 
 TEST_F(ClientInfoPageTest, ListsTheStationsOfTheRebuiltTable) {
     ASSERT_TRUE(Started());
@@ -54,7 +49,7 @@ TEST_F(ClientInfoPageTest, ListsTheStationsOfTheRebuiltTable) {
     OpenedPage<TClientInformation> page(ClientInformation);
     EXPECT_TRUE(page->Busy);
     EXPECT_FALSE(CanClose(*page)) << "closing waits for the detection";
-    ASSERT_TRUE(DetectionEnds());
+    ASSERT_TRUE(Settle(*page));
     EXPECT_EQ(page->Lb_Band->Caption(), "2.4GHZ");
     ASSERT_EQ(page->User_ListView->ItemCount(), 3);
     EXPECT_EQ(Row(*page->User_ListView, 0),
@@ -72,7 +67,7 @@ TEST_F(ClientInfoPageTest, ListsTheStationsOfTheRebuiltTable) {
     for (const char* row : {"1", "2", "5"}) SetValue(kMac + std::string(row), kNoMac);
     page->Bt_Rfrsh->Click();
     EXPECT_EQ(page->User_ListView->ItemCount(), 0) << "the list is empty while detecting";
-    ASSERT_TRUE(DetectionEnds());
+    ASSERT_TRUE(Settle(*page));
     EXPECT_EQ(page->User_ListView->ItemCount(), 0);
     EXPECT_EQ(page->NumOfRecord->Caption(), "0");
 }
@@ -86,7 +81,7 @@ TEST_F(ClientInfoPageTest, RefreshIsHeldWhileADetectionRuns) {
     EXPECT_FALSE(page->Bt_Rfrsh->Enabled()) << "also during the detection at opening";
     page->Bt_Rfrsh->Click();
     page->Bt_RfrshClick(nullptr);
-    ASSERT_TRUE(DetectionEnds());
+    ASSERT_TRUE(Settle(*page));
     EXPECT_EQ(Logged("SET").size(), 1u) << "one detection, one refresh write";
     EXPECT_EQ(page->User_ListView->ItemCount(), 2) << "no station listed twice";
 }
@@ -96,7 +91,7 @@ TEST_F(ClientInfoPageTest, ARefusedRefreshEndsTheDetection) {
     Control("error " + DeviceOid(kRefresh) + " genErr");
     Control("clearlog");
     OpenedPage<TClientInformation> page(ClientInformation);
-    ASSERT_TRUE(DetectionEnds());
+    ASSERT_TRUE(Settle(*page));
     EXPECT_EQ(page->StatusBar->SimpleText().rfind("Detect timed out!", 0), 0u) << page->StatusBar->SimpleText();
     EXPECT_GT(page->StatusBar->SimpleText().size(), std::string("Detect timed out!").size()) << "with the reason";
     EXPECT_TRUE(Logged("GETNEXT").empty()) << "no walk without the rebuilt table";
@@ -108,7 +103,7 @@ TEST_F(ClientInfoPageTest, ARefusedRefreshEndsTheDetection) {
 TEST_F(ClientInfoPageTest, AnUnansweredRefreshLetsThePageClose) {
     ASSERT_TRUE(Started());
     OpenedPage<TClientInformation> page(ClientInformation);
-    ASSERT_TRUE(DetectionEnds());
+    ASSERT_TRUE(Settle(*page));
     EXPECT_EQ(page->RefreshRequest->request.timeout, 10000);
     page->RefreshRequest->request.timeout = 100;  // a short wait for the silent device
     Control("clearlog");
@@ -117,7 +112,7 @@ TEST_F(ClientInfoPageTest, AnUnansweredRefreshLetsThePageClose) {
     // device's silence is known.
     page->Bt_Rfrsh->Click();
     EXPECT_TRUE(Logged("GETNEXT").empty()) << "no walk after an unanswered refresh";
-    ASSERT_TRUE(DetectionEnds());
+    ASSERT_TRUE(Settle(*page));
     EXPECT_EQ(page->StatusBar->SimpleText().rfind("Detect timed out!", 0), 0u) << page->StatusBar->SimpleText();
     EXPECT_TRUE(CanClose(*page));
     EXPECT_TRUE(page->Bt_Rfrsh->Enabled());
@@ -127,7 +122,7 @@ TEST_F(ClientInfoPageTest, ADetectionThatEndedWithoutItsAnswerDoesNotHoldThePage
     ASSERT_TRUE(Started());
     OpenedPage<TClientInformation> page(ClientInformation);
     EXPECT_FALSE(CanClose(*page)) << "the refresh write is outstanding";
-    ASSERT_TRUE(DetectionEnds());
+    ASSERT_TRUE(Settle(*page));
     page->Busy = true;  // as left by a walk an answer row stopped: no exchange runs any more
     page->Bt_Rfrsh->SetEnabled(false);
     EXPECT_TRUE(CanClose(*page));
@@ -144,7 +139,7 @@ TEST_F(ClientInfoPageTest, EmptyAndFullTables) {
         SCOPED_TRACE(c.fixture);
         RestartSim({"--fixture", std::string(VAP_STATUS_FIXTURES) + "/" + c.fixture});
         OpenedPage<TClientInformation> page(ClientInformation);
-        ASSERT_TRUE(DetectionEnds());
+        ASSERT_TRUE(Settle(*page));
         ASSERT_EQ(page->User_ListView->ItemCount(), c.stations);
         EXPECT_EQ(page->NumOfRecord->Caption(), std::to_string(c.stations));
         if (c.stations > 0) {

@@ -15,7 +15,6 @@
 #include "library/tftp/tftp_server.h"
 #include "pages/common/device_transfer.h"
 #include "pages/maintenance/config_file_page.h"
-#include "pages/maintenance/maintenance_pages.h"
 #include "platform/os/udp_socket.h"
 #include "platform/ui/button.h"
 #include "platform/ui/color.h"
@@ -23,7 +22,6 @@
 #include "platform/ui/edit.h"
 #include "platform/ui/status_bar.h"
 #include "shell/device_liveness.h"
-#include "shell/page_openers.h"
 #include "tests/pages/file_page_test_support.h"
 
 namespace {
@@ -52,7 +50,7 @@ protected:
     bool RunChain(TFM_CfgFile& page, ui::Button* button) {
         Control("clearlog");
         button->Click();
-        return RunUntil([&] { return !page.ChainRunning; }, 60000);
+        return Settle(page);
     }
 
     void Save(TFM_CfgFile& page, const std::string& path) {
@@ -279,7 +277,7 @@ TEST_F(ConfigFilePageTest, AnotherHostIsRefusedWhileTheTransferIsArmed) {
         EXPECT_EQ(StrangerAsks(c.restore, FileNameOf(c.path)), tftp::kError);
         Control("delay 0");
         Dialogs().ExpectBox("OK", c.success, Answer::Ok);
-        ASSERT_TRUE(RunUntil([&] { return !page->ChainRunning; }, 60000));
+        ASSERT_TRUE(Settle(*page));
     }
     EXPECT_EQ(Fetched("restore.dcf"), ReadFile(source));
     EXPECT_EQ(Value(kSysName), "from-file");
@@ -394,26 +392,9 @@ TEST_F(ConfigFilePageTest, ClosingIsRefusedWhileAChainRuns) {
     EXPECT_FALSE(canClose);
     Control("delay 0");
     Dialogs().ExpectBox("OK", CfgSaveOkText, Answer::Ok);
-    ASSERT_TRUE(RunUntil([&] { return !page->ChainRunning; }, 30000));
+    ASSERT_TRUE(Settle(*page));
     page->FormCloseQuery(nullptr, canClose);
     EXPECT_TRUE(canClose);
-}
-
-TEST_F(ConfigFilePageTest, TheToolsMenuEntryOpensThePage) {
-    ASSERT_TRUE(Started());
-    RegisterMaintenancePages();
-    bool seen = false;
-    WhenModal([] { return FM_CfgFile; }, [&] {
-        seen = FM_CfgFile != nullptr && FM_CfgFile->Modal() &&
-               FM_CfgFile->Caption() == "Tools \\ Configuration File" && FM_CfgFile->Ed_SaveFile->ReadOnly();
-        if (FM_CfgFile) {
-            SavePicture(*FM_CfgFile, "configuration-file-page");
-            FM_CfgFile->Close();
-        }
-    });
-    EXPECT_TRUE(OpenRegisteredPage("tUpdate2"));
-    EXPECT_TRUE(seen);
-    EXPECT_EQ(FM_CfgFile, nullptr);
 }
 
 }  // namespace

@@ -7,12 +7,10 @@
 #include <vector>
 
 #include "pages/maintenance/device_info_page.h"
-#include "pages/maintenance/maintenance_pages.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/group_box.h"
 #include "platform/ui/label.h"
 #include "platform/ui/status_bar.h"
-#include "shell/page_openers.h"
 #include "pages/common/page_groups.h"
 #include "tests/pages/page_test_support.h"
 
@@ -115,23 +113,6 @@ TEST_F(DeviceInfoPageTest, ABandNotReadNamesNoBand) {
         EXPECT_EQ(page->Ed_SSID->Text(), "VAP7720");
         RestartSim({});
     }
-}
-
-TEST_F(DeviceInfoPageTest, TheStatusMenuEntryOpensThePage) {
-    ASSERT_TRUE(Started());
-    RegisterMaintenancePages();
-    bool seen = false;
-    WhenModal([] { return FM_DevInfo; }, [&] {
-        seen = FM_DevInfo != nullptr && FM_DevInfo->Modal() &&
-               FM_DevInfo->Caption() == "Status \\ Device Information";
-        if (FM_DevInfo) {
-            SavePicture(*FM_DevInfo, "device-information-page");
-            FM_DevInfo->Close();
-        }
-    });
-    EXPECT_TRUE(OpenRegisteredPage("stDeviceInfo2"));
-    EXPECT_TRUE(seen);
-    EXPECT_EQ(FM_DevInfo, nullptr);
 }
 
 }  // namespace

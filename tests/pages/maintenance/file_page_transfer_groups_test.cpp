@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "library/snmp/request_to_edits.h"
+#include "library/snmp_binding/request_to_edits.h"
 #include "pages/maintenance/config_file_page.h"
 #include "pages/maintenance/firmware_page.h"
 #include "platform/ui/combo_box.h"

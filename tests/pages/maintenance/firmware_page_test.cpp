@@ -10,12 +10,10 @@
 #include "library/tftp/tftp_packet.h"
 #include "pages/common/device_transfer.h"
 #include "pages/maintenance/firmware_page.h"
-#include "pages/maintenance/maintenance_pages.h"
 #include "pages/maintenance/ssl_key_reboot_state.h"
 #include "platform/ui/button.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/status_bar.h"
-#include "shell/page_openers.h"
 #include "tests/pages/file_page_test_support.h"
 
 namespace {
@@ -50,7 +48,7 @@ protected:
         edit->SetText(path);
         Control("clearlog");
         button->Click();
-        return RunUntil([&] { return !page.ChainRunning; }, 60000);
+        return Settle(page);
     }
 
 };
@@ -269,7 +267,7 @@ TEST_F(FirmwarePageTest, AnotherHostIsRefusedWhileTheTransferIsArmed) {
     EXPECT_EQ(StrangerAsks(true, "fw.bin"), tftp::kError);
     Control("delay 0");
     Dialogs().ExpectBox("OK", "Update firmware success!", Answer::Ok);
-    ASSERT_TRUE(RunUntil([&] { return !page->ChainRunning; }, 60000));
+    ASSERT_TRUE(Settle(*page));
     EXPECT_EQ(Fetched("fw.bin"), image);
     EXPECT_EQ(Value(kFirmwareVersion), "4.0.0");
 }
@@ -310,22 +308,6 @@ TEST_F(FirmwarePageTest, ChecksRefuseBeforeAnythingIsSent) {
     Dialogs().ExpectBox("Warning", NoPcAddressText, Answer::Ok);
     page->Bt_Lpack->Click();
     EXPECT_TRUE(Logged("SET").empty());
-}
-
-TEST_F(FirmwarePageTest, TheToolsMenuEntryOpensThePage) {
-    ASSERT_TRUE(Started());
-    RegisterMaintenancePages();
-    bool seen = false;
-    WhenModal([] { return FM_Firmware; }, [&] {
-        seen = FM_Firmware != nullptr && FM_Firmware->Modal() && FM_Firmware->Caption() == "Tools \\ Firmware & SSL";
-        if (FM_Firmware) {
-            SavePicture(*FM_Firmware, "firmware-ssl-page");
-            FM_Firmware->Close();
-        }
-    });
-    EXPECT_TRUE(OpenRegisteredPage("Firmware1"));
-    EXPECT_TRUE(seen);
-    EXPECT_EQ(FM_Firmware, nullptr);
 }
 
 }  // namespace

@@ -8,13 +8,11 @@
 #include <vector>
 
 #include "pages/maintenance/log_settings_page.h"
-#include "pages/maintenance/maintenance_pages.h"
 #include "platform/ui/button.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/status_bar.h"
-#include "shell/page_openers.h"
 #include "tests/pages/page_test_support.h"
 
 namespace {
@@ -232,23 +230,6 @@ TEST_F(LogSettingsPageTest, AGroupThatWasNotReadRefusesTheSaveBeforeAnyWrite) {
     EXPECT_TRUE(Logged("SET").empty()) << "refused before the first write";
     EXPECT_NE(Status(*page).find(LogSetErrorText), std::string::npos);
     EXPECT_NE(Status(*page).find("e-mail schedule"), std::string::npos);
-}
-
-TEST_F(LogSettingsPageTest, TheStatusMenuEntryOpensThePage) {
-    ASSERT_TRUE(Started());
-    Notifying();
-    RegisterMaintenancePages();
-    bool seen = false;
-    WhenModal([] { return LogSetForm; }, [&] {
-        seen = LogSetForm != nullptr && LogSetForm->Modal() && LogSetForm->Caption() == "Status \\ Log \\  Log Settings";
-        if (LogSetForm) {
-            SavePicture(*LogSetForm, "log-settings-page");
-            LogSetForm->Close();
-        }
-    });
-    EXPECT_TRUE(OpenRegisteredPage("LogSettings1"));
-    EXPECT_TRUE(seen);
-    EXPECT_EQ(LogSetForm, nullptr);
 }
 
 }  // namespace

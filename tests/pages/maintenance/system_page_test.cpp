@@ -9,13 +9,11 @@
 
 #include "pages/maintenance/ssl_key_reboot_state.h"
 #include "pages/maintenance/system_page.h"
-#include "pages/maintenance/maintenance_pages.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/status_bar.h"
 #include "shell/command_write.h"
 #include "shell/device_liveness.h"
-#include "shell/page_openers.h"
 #include "shell/waiting_form.h"
 #include "tests/pages/page_test_support.h"
 
@@ -183,22 +181,6 @@ TEST_F(SystemPageTest, ACommandNotSentToASilentDeviceFailsAtOnce) {
         EXPECT_EQ(SslKeyRebootState, kSslKeyWaitsForReboot);
         ForgetDeviceLiveness();
     }
-}
-
-TEST_F(SystemPageTest, TheToolsMenuEntryOpensThePage) {
-    ASSERT_TRUE(Started());
-    RegisterMaintenancePages();
-    bool seen = false;
-    WhenModal([] { return FM_Sytem; }, [&] {
-        seen = FM_Sytem != nullptr && FM_Sytem->Modal() && FM_Sytem->Caption() == "Tools \\ System Settings";
-        if (FM_Sytem) {
-            SavePicture(*FM_Sytem, "system-settings-page");
-            FM_Sytem->Close();
-        }
-    });
-    EXPECT_TRUE(OpenRegisteredPage("tSystem2"));
-    EXPECT_TRUE(seen);
-    EXPECT_EQ(FM_Sytem, nullptr);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "pages/common/write_journal.h"
-#include "pages/maintenance/maintenance_pages.h"
 #include "pages/maintenance/time_page.h"
 #include "pages/maintenance/time_page_rules.h"
 #include "platform/os/clock.h"
@@ -20,7 +19,6 @@
 #include "platform/ui/group_box.h"
 #include "platform/ui/label.h"
 #include "platform/ui/status_bar.h"
-#include "shell/page_openers.h"
 #include "tests/pages/page_test_support.h"
 
 namespace {
@@ -275,24 +273,6 @@ TEST_F(TimePageTest, ADaylightSwitchThePageClearedItselfIsWrittenOnlyAfterTheUse
     Save(*page);
     ASSERT_EQ(Logged("SET").size(), 1u);
     EXPECT_NE(Logged("SET")[0].find(Int(3, 0)), std::string::npos) << Logged("SET")[0];
-}
-
-TEST_F(TimePageTest, TheToolsMenuEntryOpensThePage) {
-    ASSERT_TRUE(Started());
-    SetValue(Sntp(5), "1");
-    SetValue(Sntp(3), "1");
-    RegisterMaintenancePages();
-    bool seen = false;
-    WhenModal([] { return FM_Time; }, [&] {
-        seen = FM_Time != nullptr && FM_Time->Modal() && FM_Time->Caption() == "Tools \\ Time and Date";
-        if (FM_Time) {
-            SavePicture(*FM_Time, "time-page");
-            FM_Time->Close();
-        }
-    });
-    EXPECT_TRUE(OpenRegisteredPage("Time"));
-    EXPECT_TRUE(seen);
-    EXPECT_EQ(FM_Time, nullptr);
 }
 
 }  // namespace

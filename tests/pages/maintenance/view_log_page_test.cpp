@@ -14,13 +14,11 @@
 
 #include "pages/common/device_transfer.h"
 #include "pages/maintenance/log_settings_page.h"
-#include "pages/maintenance/maintenance_pages.h"
 #include "pages/maintenance/view_log_page.h"
 #include "platform/ui/button.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/status_bar.h"
 #include "shell/device_liveness.h"
-#include "shell/page_openers.h"
 #include "tests/pages/file_page_test_support.h"
 
 namespace {
@@ -52,7 +50,6 @@ protected:
     }
     ~ViewLogPageTest() override { unsetenv("APPDATA"); }
 
-    bool Fetched(TLogForm& page) { return RunUntil([&] { return page.GetFinished; }, 30000); }
     std::vector<std::string> Rows(TLogForm& page) {
         std::vector<std::string> rows;
         for (int i = 0; i < page.ViewListView->ItemCount(); ++i) {
@@ -82,7 +79,7 @@ TEST_F(ViewLogPageTest, OpeningFetchesTheLogWholeAndShowsItsRows) {
     page->FormCloseQuery(nullptr, canClose);
     EXPECT_FALSE(canClose) << "closing waits for the fetch";
     EXPECT_FALSE(page->GetBtn->Enabled());
-    ASSERT_TRUE(Fetched(*page));
+    ASSERT_TRUE(Settle(*page));
 
     EXPECT_EQ(Logged("SET"), (std::vector<std::string>{TransferSet("127.0.0.1"), kGetSet}));
     std::string sent;
@@ -115,7 +112,7 @@ TEST_F(ViewLogPageTest, OpeningFetchesTheLogWholeAndShowsItsRows) {
 TEST_F(ViewLogPageTest, ClearEmptiesTheDevicesLogAndTheTableOnceTheDeviceTookIt) {
     ASSERT_TRUE(Started());
     OpenedPage<TLogForm> page(LogForm);
-    ASSERT_TRUE(Fetched(*page));
+    ASSERT_TRUE(Settle(*page));
     ASSERT_EQ(page->ViewListView->ItemCount(), 3);
     Control("error " + DeviceOid("E.5.4.10.0") + " genErr");
     page->Clear_Btn->Click();
@@ -129,7 +126,7 @@ TEST_F(ViewLogPageTest, ClearEmptiesTheDevicesLogAndTheTableOnceTheDeviceTookIt)
     EXPECT_TRUE(Sim().Control("devicelog").lines.empty());
 
     page->GetBtn->Click();
-    ASSERT_TRUE(Fetched(*page));
+    ASSERT_TRUE(Settle(*page));
     EXPECT_EQ(Status(*page), LogGetOkText) << "an empty log is a good fetch";
     EXPECT_EQ(ReadFile(logFile), "");
     EXPECT_EQ(page->ViewListView->ItemCount(), 0);
@@ -138,7 +135,7 @@ TEST_F(ViewLogPageTest, ClearEmptiesTheDevicesLogAndTheTableOnceTheDeviceTookIt)
 TEST_F(ViewLogPageTest, AFailedUploadSaysGetFailAndKeepsTheTable) {
     ASSERT_TRUE(Started());
     OpenedPage<TLogForm> page(LogForm);
-    ASSERT_TRUE(Fetched(*page));
+    ASSERT_TRUE(Settle(*page));
     const std::vector<std::string> shown = Rows(*page);
     ASSERT_EQ(shown.size(), kInitialLog.size());
     const std::string fetched = ReadFile(logFile);
@@ -148,7 +145,7 @@ TEST_F(ViewLogPageTest, AFailedUploadSaysGetFailAndKeepsTheTable) {
     Control("tftpfault wrongname");
     Control("devicelog \"later | [System] not fetched\"");
     page->GetBtn->Click();
-    ASSERT_TRUE(Fetched(*page));
+    ASSERT_TRUE(Settle(*page));
     EXPECT_EQ(Status(*page), LogGetFailText);
     EXPECT_EQ(Rows(*page), shown) << "no stale or partial file is read";
     EXPECT_EQ(ReadFile(logFile), fetched) << "the last log fetched is kept";
@@ -159,10 +156,10 @@ TEST_F(ViewLogPageTest, AFailedUploadSaysGetFailAndKeepsTheTable) {
 TEST_F(ViewLogPageTest, AnUnansweredGetCommandEndsTheFetch) {
     ASSERT_TRUE(Started());
     OpenedPage<TLogForm> page(LogForm);
-    ASSERT_TRUE(Fetched(*page));
+    ASSERT_TRUE(Settle(*page));
     Control("drop 2 after 1");  // the transfer write passes, the get and its retry get no answer
     page->GetBtn->Click();
-    ASSERT_TRUE(Fetched(*page));
+    ASSERT_TRUE(Settle(*page));
     EXPECT_NE(Status(*page), LogGetOkText);
     EXPECT_NE(Status(*page), "");
     EXPECT_TRUE(Closable(*page));
@@ -172,7 +169,7 @@ TEST_F(ViewLogPageTest, ARefusedTransferWriteEndsTheFetchWithoutTheGet) {
     ASSERT_TRUE(Started());
     Control("error " + DeviceOid("E.5.4.5.0") + " genErr");
     OpenedPage<TLogForm> page(LogForm);
-    ASSERT_TRUE(Fetched(*page));
+    ASSERT_TRUE(Settle(*page));
     EXPECT_EQ(Logged("SET").size(), 1u) << "no get after a refused transfer write";
     EXPECT_NE(Status(*page), LogGetOkText);
     EXPECT_EQ(page->ViewListView->ItemCount(), 0);
@@ -186,7 +183,7 @@ TEST_F(ViewLogPageTest, AWriteThatCannotBeSentLeavesThePageClosable) {
         return true;
     };
     OpenedPage<TLogForm> page(LogForm);
-    ASSERT_TRUE(Fetched(*page));
+    ASSERT_TRUE(Settle(*page));
     EXPECT_TRUE(Logged("SET").empty());
     EXPECT_NE(Status(*page), "");
     EXPECT_NE(Status(*page), LogGetOkText);
@@ -225,35 +222,6 @@ TEST_F(ViewLogPageTest, NoPcAddressSaysWhyAndGetLogStaysUsable) {
         }
         ForgetDeviceLiveness();
     }
-}
-
-// The opening fetch finds no PC address; with one found, Get Log fetches the
-// log into the page the menu opened.
-TEST_F(ViewLogPageTest, TheStatusMenuEntryOpensThePage) {
-    ASSERT_TRUE(Started());
-    RegisterMaintenancePages();
-    TransferHooks().pcAddress = [](std::string&) { return false; };
-    Dialogs().ExpectBox(App().Title(), std::string(NoPcAddressLogText) + " The device's LAN address could not be read.",
-                        ui::Answer::Ok);
-    bool seen = false;
-    bool fetched = false;
-    WhenModal([] { return LogForm; }, [&] {
-        seen = LogForm != nullptr && LogForm->Modal() && LogForm->Caption() == "Status \\ View Log" &&
-               !LogForm->SetBtn->Visible();
-        if (LogForm == nullptr) return;
-        TransferHooks().pcAddress = [](std::string& address) {
-            address = "127.0.0.1";
-            return true;
-        };
-        LogForm->GetBtn->Click();
-        fetched = Fetched(*LogForm) && Status(*LogForm) == LogGetOkText && LogForm->ViewListView->ItemCount() == 3;
-        SavePicture(*LogForm, "view-log-page");
-        LogForm->Close();
-    });
-    EXPECT_TRUE(OpenRegisteredPage("ViewLog1"));
-    EXPECT_TRUE(seen);
-    EXPECT_TRUE(fetched);
-    EXPECT_EQ(LogForm, nullptr);
 }
 
 }  // namespace

@@ -43,9 +43,6 @@ const std::vector<Cells> kInitialPeers = {{"Backbone", "00907A1C3A01", "wpa2-psk
 
 class WdsInfoPageTest : public pagetest::PageTest {
 protected:
-    bool DetectionEnds() {
-        return RunUntil([] { return FM_WDSInfo != nullptr && FM_WDSInfo->Btn_Refresh->Enabled(); }, 20000);
-    }
     // A third peer in the device's table, with the WDS numbering's "wpa-eap".
     void AddThirdPeer() {
         SetValue(kStatus3, "\"on\"");
@@ -62,7 +59,7 @@ TEST_F(WdsInfoPageTest, ShowsTheChannelAndThePeersOfTheRebuiltTable) {
     OpenedPage<TFM_WDSInfo> page(FM_WDSInfo);
     EXPECT_EQ(page->Lb_Channel->Caption(), "6");
     EXPECT_EQ(page->Lb_Band->Caption(), "2.4");
-    ASSERT_TRUE(DetectionEnds());
+    ASSERT_TRUE(Settle(*page));
     EXPECT_EQ(Rows(*page->WDS_ClientListView), kInitialPeers) << "rows with the status \"empty\" are left out";
     EXPECT_EQ(page->StatusBar1->SimpleText(), "OK");
     EXPECT_EQ(Logged("SET"), std::vector<std::string>{DeviceOid(kRefresh) + "=integer:1"});
@@ -71,7 +68,7 @@ TEST_F(WdsInfoPageTest, ShowsTheChannelAndThePeersOfTheRebuiltTable) {
     page->Btn_Refresh->Click();
     EXPECT_EQ(page->StatusBar1->SimpleText(), "Get Ok!") << "the device took the refresh; the walk runs";
     EXPECT_EQ(Rows(*page->WDS_ClientListView), kInitialPeers) << "the list stays until the walk ends";
-    ASSERT_TRUE(DetectionEnds());
+    ASSERT_TRUE(Settle(*page));
     std::vector<Cells> expected = kInitialPeers;
     expected.push_back({"Yard", "00907A1C3A03", "wpa-eap", "55%", "On"});
     EXPECT_EQ(Rows(*page->WDS_ClientListView), expected);
@@ -80,11 +77,11 @@ TEST_F(WdsInfoPageTest, ShowsTheChannelAndThePeersOfTheRebuiltTable) {
 TEST_F(WdsInfoPageTest, AFailedRefreshKeepsThePreviousList) {
     ASSERT_TRUE(Started());
     OpenedPage<TFM_WDSInfo> page(FM_WDSInfo);
-    ASSERT_TRUE(DetectionEnds());
+    ASSERT_TRUE(Settle(*page));
     AddThirdPeer();
     Control("error " + DeviceOid(kRefresh) + " genErr");
     page->Btn_Refresh->Click();
-    ASSERT_TRUE(DetectionEnds());
+    ASSERT_TRUE(Settle(*page));
     EXPECT_EQ(page->StatusBar1->SimpleText().rfind("Get timed out!", 0), 0u) << page->StatusBar1->SimpleText();
     EXPECT_EQ(Rows(*page->WDS_ClientListView), kInitialPeers);
 
@@ -92,7 +89,7 @@ TEST_F(WdsInfoPageTest, AFailedRefreshKeepsThePreviousList) {
     page->TableRequest->request.timeout = 100;  // a short wait for the silent device
     Control("drop 2 after 1");                  // the walk's first request and its retry
     page->Btn_Refresh->Click();
-    ASSERT_TRUE(DetectionEnds());
+    ASSERT_TRUE(Settle(*page));
     EXPECT_NE(page->StatusBar1->SimpleText(), "OK");
     EXPECT_EQ(Rows(*page->WDS_ClientListView), kInitialPeers);
 }
@@ -104,7 +101,7 @@ TEST_F(WdsInfoPageTest, RefreshIsHeldWhileADetectionRuns) {
     OpenedPage<TFM_WDSInfo> page(FM_WDSInfo);
     EXPECT_FALSE(page->Btn_Refresh->Enabled());
     page->Btn_RefreshClick(nullptr);
-    ASSERT_TRUE(DetectionEnds());
+    ASSERT_TRUE(Settle(*page));
     EXPECT_EQ(Logged("SET").size(), 1u);
     EXPECT_EQ(Rows(*page->WDS_ClientListView), kInitialPeers) << "no peer listed twice";
 }
@@ -132,7 +129,7 @@ TEST_F(WdsInfoPageTest, EmptyAndFullTables) {
         SCOPED_TRACE(c.fixture);
         RestartSim({"--fixture", std::string(VAP_STATUS_FIXTURES) + "/" + c.fixture});
         OpenedPage<TFM_WDSInfo> page(FM_WDSInfo);
-        ASSERT_TRUE(DetectionEnds());
+        ASSERT_TRUE(Settle(*page));
         const std::vector<Cells> rows = Rows(*page->WDS_ClientListView);
         ASSERT_EQ(rows.size(), c.peers);
         if (c.peers > 0) {

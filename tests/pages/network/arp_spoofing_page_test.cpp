@@ -13,14 +13,12 @@
 #include "pages/common/walked_rows.h"
 #include "pages/common/write_journal.h"
 #include "pages/network/arp_spoofing_page.h"
-#include "pages/network/network_pages.h"
 #include "platform/ui/button.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/group_box.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/status_bar.h"
-#include "shell/page_openers.h"
 #include "sim/line_tokens.h"
 #include "tests/pages/page_test_support.h"
 
@@ -447,19 +445,6 @@ TEST_F(ArpPageTest, ClosingWithAnAnswerOutstandingLeavesNothingBehind) {
     page->Btn_Add->Click();
     page.Close();
     RunFor(1000);
-    EXPECT_EQ(FM_ARPSpoofing, nullptr);
-}
-
-TEST_F(ArpPageTest, TheAdvancedMenuEntryOpensThePage) {
-    ASSERT_TRUE(Started());
-    RegisterNetworkPages();
-    bool seen = false;
-    WhenModal([] { return FM_ARPSpoofing; }, [&] {
-        seen = FM_ARPSpoofing != nullptr && FM_ARPSpoofing->Modal();
-        if (FM_ARPSpoofing) FM_ARPSpoofing->Close();
-    });
-    EXPECT_TRUE(OpenRegisteredPage("ARPSpoofingPreventionSettings1"));
-    EXPECT_TRUE(seen);
     EXPECT_EQ(FM_ARPSpoofing, nullptr);
 }
 

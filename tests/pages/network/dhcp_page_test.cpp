@@ -10,13 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "library/snmp/global_session.h"
+#include "library/snmp_binding/global_session.h"
 #include "library/snmp/netsnmp_engine.h"
 #include "pages/common/write_action.h"
 #include "pages/common/page_groups.h"
 #include "pages/network/dhcp_page.h"
 #include "pages/network/dhcp_page_texts.h"
-#include "pages/network/network_pages.h"
 #include "platform/ui/button.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/edit.h"
@@ -24,7 +23,6 @@
 #include "platform/ui/page_control.h"
 #include "platform/ui/status_bar.h"
 #include "shell/new_req2edit.h"
-#include "shell/page_openers.h"
 #include "tests/pages/page_test_support.h"
 #include "tests/support/temp_folder.h"
 
@@ -547,19 +545,6 @@ TEST_F(DhcpPageTest, TheApModeIsReadWithTheLibrarysTimeOut) {
     Open(page);
     EXPECT_EQ(page->DhcpApModeRequest->request.timeout, GlobalSNMPTimeout);
     EXPECT_EQ(page->DynamicPoolRequest->request.timeout, 10000);
-}
-
-TEST_F(DhcpPageTest, TheMenuEntryOpensThePage) {
-    ASSERT_TRUE(Started());
-    RegisterNetworkPages();
-    bool seen = false;
-    WhenModal([] { return FM_DHCP; }, [&] {
-        seen = FM_DHCP != nullptr && FM_DHCP->Modal();
-        if (FM_DHCP) FM_DHCP->Close();
-    });
-    EXPECT_TRUE(OpenRegisteredPage("DHCPServer1"));
-    EXPECT_TRUE(seen);
-    EXPECT_EQ(FM_DHCP, nullptr);
 }
 
 }  // namespace

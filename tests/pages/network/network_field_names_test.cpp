@@ -23,8 +23,6 @@ namespace {
 
 using pagetest::OpenedPage;
 using Groups = std::vector<const VkSNMPRequest2Edits*>;
-// How long a test waits for a page's opening walks (the condition ends the
-// wait, the bound only a page that hangs).
 
 // A field and the name status lines give it.
 struct Named {
@@ -35,14 +33,13 @@ struct Named {
 
 class NetworkFieldNamesTest : public pagetest::PageTest {
 protected:
-    // Opens the page and, once its walks ended, checks every value field of
+    // Opens the page and, once it is idle, checks every value field of
     // its groups and the names given.
     template <class Page>
-    void ExpectNames(Page*& pointer, const std::function<bool(const Page&)>& settled,
-                     const std::function<Groups(const Page&)>& groups,
+    void ExpectNames(Page*& pointer, const std::function<Groups(const Page&)>& groups,
                      const std::function<std::vector<Named>(const Page&)>& names) {
         OpenedPage<Page> page(pointer);
-        ASSERT_TRUE(RunUntil([&] { return settled(*page); }));
+        ASSERT_TRUE(Settle(*page));
         const PageGroups& made = page->Groups;
         for (const VkSNMPRequest2Edits* group : groups(*page)) {
             const VkSNMPVarList& vars = group->request.vars;
@@ -61,7 +58,7 @@ TEST_F(NetworkFieldNamesTest, EveryFieldIsNamedAsThePageShowsItNeverByItsObject)
         SCOPED_TRACE("ARP Spoofing Prevention");
         using P = TFM_ARPSpoofing;
         ExpectNames<P>(
-            FM_ARPSpoofing, [](const P& p) { return !p.ArpListRequest->busy; },
+            FM_ARPSpoofing,
             [](const P& p) { return Groups{p.ArpModeRequest, p.ArpStatusRequest, p.ArpEntryRequest, p.ArpListRequest}; },
             [](const P& p) {
                 return std::vector<Named>{{p.ArpModeRequest, SingleRow::Value, "AP mode"},
@@ -74,7 +71,7 @@ TEST_F(NetworkFieldNamesTest, EveryFieldIsNamedAsThePageShowsItNeverByItsObject)
         SCOPED_TRACE("Traffic Control");
         using P = TFM_TrafficCtrl;
         ExpectNames<P>(
-            FM_TrafficCtrl, [](const P& p) { return !p.QosPortRequest->busy && !p.TrafficRuleListRequest->busy; },
+            FM_TrafficCtrl,
             [](const P& p) {
                 return Groups{p.SsidStateWalkRequest,    p.RemoteApWalkRequest, p.MssidStateRequest,
                               p.InterfaceModeRequest,    p.LinkBandwidthRequest, p.QosStateRequest,
@@ -101,7 +98,7 @@ TEST_F(NetworkFieldNamesTest, EveryFieldIsNamedAsThePageShowsItNeverByItsObject)
         SCOPED_TRACE("Web Redirection");
         using P = TFM_WebRedirection;
         ExpectNames<P>(
-            FM_WebRedirection, [](const P& p) { return !p.WebListRequest->busy; },
+            FM_WebRedirection,
             [](const P& p) { return Groups{p.WebModeRequest, p.WebStatusRequest, p.WebAccountRequest, p.WebListRequest}; },
             [](const P& p) {
                 return std::vector<Named>{{p.WebModeRequest, SingleRow::Value, "AP mode"},
@@ -120,11 +117,11 @@ TEST_F(NetworkFieldNamesTest, AnApModeNotUnderstoodIsNamedWithItsValue) {
     const std::string expected = std::string(NotUnderstoodPrefix) + "AP mode: 9";
     {
         OpenedPage<TFM_ARPSpoofing> page(FM_ARPSpoofing);
-        ASSERT_TRUE(RunUntil([&] { return !page->ArpListRequest->busy; }));
+        ASSERT_TRUE(Settle(*page));
         EXPECT_EQ(page->StatusBar1->SimpleText(), expected);
     }
     OpenedPage<TFM_WebRedirection> page(FM_WebRedirection);
-    ASSERT_TRUE(RunUntil([&] { return !page->WebListRequest->busy; }));
+    ASSERT_TRUE(Settle(*page));
     EXPECT_EQ(page->StatusBar1->SimpleText(), expected);
 }
 

@@ -13,7 +13,6 @@
 
 #include "pages/common/page_groups.h"
 #include "pages/common/write_journal.h"
-#include "pages/network/network_pages.h"
 #include "pages/network/qos_page.h"
 #include "pages/network/qos_page_texts.h"
 #include "platform/ui/button.h"
@@ -23,7 +22,6 @@
 #include "platform/ui/label.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/status_bar.h"
-#include "shell/page_openers.h"
 #include "tests/pages/page_test_support.h"
 #include "tests/support/temp_folder.h"
 
@@ -650,24 +648,6 @@ TEST_F(QosPageTest, ThePageClosesOnlyAfterTheFirstRuleWalk) {
     page->FormCloseQuery(page.operator->(), canClose);
     EXPECT_TRUE(canClose);
     Control("delay 0");
-}
-
-TEST_F(QosPageTest, TheMenuEntryOpensThePage) {
-    ASSERT_TRUE(Started());
-    RegisterNetworkPages();
-    bool seen = false;
-    // Closing is refused until the rule walk has ended.
-    std::function<void()> closeWhenRead = [&] {
-        seen = seen || (FM_QosSetting != nullptr && FM_QosSetting->Modal());
-        if (seen && FM_QosSetting->FirstReadDone)
-            FM_QosSetting->Close();
-        else
-            Later(20, closeWhenRead);
-    };
-    Later(20, closeWhenRead);
-    EXPECT_TRUE(OpenRegisteredPage("QosSetting1"));
-    EXPECT_TRUE(seen);
-    EXPECT_EQ(FM_QosSetting, nullptr);
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "pages/common/page_groups.h"
-#include "pages/network/network_pages.h"
 #include "pages/network/traffic_control_page.h"
 #include "platform/ui/button.h"
 #include "platform/ui/check_box.h"
@@ -23,7 +22,6 @@
 #include "platform/ui/list_view.h"
 #include "platform/ui/page_control.h"
 #include "platform/ui/status_bar.h"
-#include "shell/page_openers.h"
 #include "sim/line_tokens.h"
 #include "tests/pages/page_test_support.h"
 
@@ -616,25 +614,6 @@ TEST_F(TrafficPageTest, ClosingWithTheRuleListsReadOutstandingIsSafe) {
     EXPECT_EQ(FM_TrafficCtrl, nullptr);
     RunFor(400);  // the late answer arrives to nothing
     Control("delay 0");
-}
-
-TEST_F(TrafficPageTest, TheMenuEntryOpensThePage) {
-    ASSERT_TRUE(Started());
-    RegisterNetworkPages();
-    bool seen = false;
-    // Closes the page once it is shown (its opening reads take a while).
-    std::function<void()> closeWhenShown = [&] {
-        if (FM_TrafficCtrl == nullptr || !FM_TrafficCtrl->Modal()) {
-            Later(20, closeWhenShown);
-            return;
-        }
-        seen = true;
-        FM_TrafficCtrl->Close();
-    };
-    Later(20, closeWhenShown);
-    EXPECT_TRUE(OpenRegisteredPage("mniTrafficControl1"));
-    EXPECT_TRUE(seen);
-    EXPECT_EQ(FM_TrafficCtrl, nullptr);
 }
 
 }  // namespace

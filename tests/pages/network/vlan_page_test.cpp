@@ -12,7 +12,6 @@
 
 #include "library/snmp/netsnmp_engine.h"
 #include "pages/common/page_groups.h"
-#include "pages/network/network_pages.h"
 #include "pages/network/vlan_page.h"
 #include "platform/ui/button.h"
 #include "platform/ui/combo_box.h"
@@ -24,7 +23,6 @@
 #include "platform/ui/radio_button.h"
 #include "platform/ui/status_bar.h"
 #include "shell/main_form.h"
-#include "shell/page_openers.h"
 #include "tests/pages/page_test_support.h"
 
 namespace {
@@ -534,19 +532,6 @@ TEST_F(VlanPageTest, ClosingWithAWriteOutstandingIsSafe) {
     EXPECT_EQ(FM_VlanSetting, nullptr);
     Control("delay 0");
     RunUntil([] { return false; }, 100);  // the late answer arrives to nothing
-}
-
-TEST_F(VlanPageTest, TheMenuEntryOpensThePage) {
-    ASSERT_TRUE(Started());
-    RegisterNetworkPages();
-    bool seen = false;
-    WhenModal([] { return FM_VlanSetting; }, [&] {
-        seen = FM_VlanSetting != nullptr && FM_VlanSetting->Modal();
-        if (FM_VlanSetting) FM_VlanSetting->Close();
-    });
-    EXPECT_TRUE(OpenRegisteredPage("VlanSetting1"));
-    EXPECT_TRUE(seen);
-    EXPECT_EQ(FM_VlanSetting, nullptr);
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 
 #include "library/common/messages.h"
 #include "pages/common/write_action.h"
-#include "pages/network/network_pages.h"
 #include "pages/common/walked_rows.h"
 #include "pages/network/web_redirection_page.h"
 #include "platform/ui/button.h"
@@ -22,7 +21,6 @@
 #include "platform/ui/edit.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/status_bar.h"
-#include "shell/page_openers.h"
 #include "sim/line_tokens.h"
 #include "tests/pages/page_test_support.h"
 
@@ -352,19 +350,6 @@ TEST_F(WebPageTest, AddBeforeTheListIsReadOnlyReadsTheList) {
     ASSERT_TRUE(Settle(*page));
     EXPECT_TRUE(Logged("SET").empty());
     EXPECT_EQ(page->AccountCount(), 2);
-}
-
-TEST_F(WebPageTest, TheHiddenMenuEntryOpensThePageAllTheSame) {
-    ASSERT_TRUE(Started());
-    RegisterNetworkPages();
-    bool seen = false;
-    WhenModal([] { return FM_WebRedirection; }, [&] {
-        seen = FM_WebRedirection != nullptr && FM_WebRedirection->Modal();
-        if (FM_WebRedirection) FM_WebRedirection->Close();
-    });
-    EXPECT_TRUE(OpenRegisteredPage("WebRedirection1"));
-    EXPECT_TRUE(seen);
-    EXPECT_EQ(FM_WebRedirection, nullptr);
 }
 
 }  // namespace

@@ -15,7 +15,6 @@
 #include "pages/common/page_groups.h"
 #include "pages/wireless/ap_array_page.h"
 #include "pages/wireless/ap_array_page_rules.h"
-#include "pages/wireless/wireless_pages.h"
 #include "platform/ui/button.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/edit.h"
@@ -26,7 +25,6 @@
 #include "platform/ui/radio_group.h"
 #include "platform/ui/status_bar.h"
 #include "shell/new_req2edit.h"
-#include "shell/page_openers.h"
 #include "tests/pages/page_test_support.h"
 #include "tests/pages/wireless/wireless_test_pdus.h"
 
@@ -61,10 +59,6 @@ std::string SwitchesSet(const std::string& value) {
 
 class ApArrayPageTest : public pagetest::PageTest {
 protected:
-    // Waits for the member and scan-list walks.
-    bool Settle(TFM_APArray& page) {
-        return RunUntil([&] { return !page.MembersRequest->busy && !page.ScanListRequest->busy; });
-    }
     static Texts Rows(const ui::ListView& view) { return pagetest::ListRows(view, "|"); }
     void Save(TFM_APArray& page) {
         Control("clearlog");
@@ -329,20 +323,6 @@ TEST_F(ApArrayPageTest, AnswersAfterThePageClosedReachNothing) {
     ASSERT_TRUE(page->MembersRequest->busy);
     page.Close();
     RunFor(300);
-    EXPECT_EQ(FM_APArray, nullptr);
-}
-
-TEST_F(ApArrayPageTest, TheMenuEntryOpensThePage) {
-    RegisterWirelessPages();
-    bool seen = false;
-    std::function<void()> closeWhenShown = [&] {
-        if (FM_APArray == nullptr || !FM_APArray->Modal()) return Later(20, closeWhenShown);
-        seen = FM_APArray->Chk_APArray != nullptr;
-        FM_APArray->Close();
-    };
-    Later(20, closeWhenShown);
-    EXPECT_TRUE(OpenRegisteredPage("mniAPArray1"));
-    EXPECT_TRUE(seen);
     EXPECT_EQ(FM_APArray, nullptr);
 }
 

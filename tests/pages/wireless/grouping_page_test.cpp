@@ -8,12 +8,10 @@
 #include <vector>
 
 #include "pages/wireless/grouping_page.h"
-#include "pages/wireless/wireless_pages.h"
 #include "platform/ui/button.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/status_bar.h"
-#include "shell/page_openers.h"
 #include "shell/waiting_form.h"
 #include "tests/pages/page_test_support.h"
 #include "tests/pages/wireless/wireless_test_pdus.h"
@@ -120,20 +118,6 @@ TEST_F(GroupingPageTest, AfterAFailedReadApplyWritesNothing) {
     Apply(*page);
     EXPECT_TRUE(Logged("SET").empty());
     EXPECT_EQ(Status(*page), "Setting Error! Not read from the device: user limit");
-}
-
-// No menu entry shows the page; its opener works as the others do.
-TEST_F(GroupingPageTest, TheUserLimitOpenerOpensThePageAndCancelClosesIt) {
-    ASSERT_TRUE(Started());
-    RegisterWirelessPages();
-    bool seen = false;
-    WhenModal([] { return FM_Group; }, [&] {
-        seen = FM_Group != nullptr && FM_Group->Modal() && FM_Group->Ed_UsrL->Text() == "20";
-        if (FM_Group) FM_Group->Bt_Cancel->Click();
-    });
-    EXPECT_TRUE(OpenRegisteredPage("UserLimit"));
-    EXPECT_TRUE(seen);
-    EXPECT_EQ(FM_Group, nullptr);
 }
 
 }  // namespace

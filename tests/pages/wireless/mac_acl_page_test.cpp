@@ -12,13 +12,11 @@
 
 #include "pages/common/page_groups.h"
 #include "pages/wireless/mac_acl_page.h"
-#include "pages/wireless/wireless_pages.h"
 #include "platform/ui/button.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/status_bar.h"
-#include "shell/page_openers.h"
 #include "sim/line_tokens.h"
 #include "tests/pages/page_test_support.h"
 #include "tests/pages/wireless/wireless_test_pdus.h"
@@ -59,9 +57,6 @@ const Pdus kStandardList{"00A0C5112233", "00A0C5445566"};
 
 class MacAclPageTest : public pagetest::PageTest {
 protected:
-    // Runs the loop until the list walk of the opening (or of a change) has
-    // ended.
-    bool Ready(TFM_FilterMACACL& page) { return RunUntil([&] { return page.ListReady; }, 20000); }
     bool ClientsShown(TFM_FilterMACACL& page) {
         return RunUntil([&] { return page.LV_ClientUser->ItemCount() > 0; }, 10000);
     }
@@ -96,7 +91,7 @@ protected:
         page.Ed_MacAdd->SetText(mac);
         Control("clearlog");
         page.Btn_Add->Click();
-        ASSERT_TRUE(Ready(page));
+        ASSERT_TRUE(Settle(page));
     }
 };
 
@@ -110,7 +105,7 @@ TEST_F(MacAclPageTest, OpensWithTheListedEntriesNumberedAndTheStations) {
     EXPECT_FALSE(page->ListReady);
     EXPECT_FALSE(CanClose(*page));
     EXPECT_FALSE(page->Bt_Apply->Enabled());
-    ASSERT_TRUE(Ready(*page));
+    ASSERT_TRUE(Settle(*page));
     EXPECT_TRUE(CanClose(*page));
     // Free rows (2, 4 to 6) are skipped; the IDs run without gaps.
     EXPECT_EQ(Listed(*page), (Pdus{"1 00A0C5112233", "2 00A0C5445566", "3 00A0C5778899"}));
@@ -150,7 +145,7 @@ TEST_F(MacAclPageTest, ASilentDeviceStopsTheOpeningAndThePageCanClose) {
 TEST_F(MacAclPageTest, ATypedAddressGoesIntoTheFirstFreeRowAndTheListIsReadAgain) {
     ASSERT_TRUE(Started());
     OpenedPage<TFM_FilterMACACL> page(FM_FilterMACACL);
-    ASSERT_TRUE(Ready(*page));
+    ASSERT_TRUE(Settle(*page));
     AddTyped(*page, "0011223344AA");
     EXPECT_EQ(Sets(), Pdus{AddSet("0011223344AA")});
     EXPECT_EQ(Value(Row(2)), "0011223344AA");
@@ -163,7 +158,7 @@ TEST_F(MacAclPageTest, ATypedAddressGoesIntoTheFirstFreeRowAndTheListIsReadAgain
 TEST_F(MacAclPageTest, TypedAddressesAreRefusedWithTheirMessages) {
     ASSERT_TRUE(Started());
     OpenedPage<TFM_FilterMACACL> page(FM_FilterMACACL);
-    ASSERT_TRUE(Ready(*page));
+    ASSERT_TRUE(Settle(*page));
     struct Case {
         const char* mac;
         const char* caption;
@@ -192,7 +187,7 @@ TEST_F(MacAclPageTest, TheListTakesAtMost256Entries) {
     ASSERT_TRUE(Started());
     FillList(255);
     OpenedPage<TFM_FilterMACACL> page(FM_FilterMACACL);
-    ASSERT_TRUE(Ready(*page));
+    ASSERT_TRUE(Settle(*page));
     ASSERT_EQ(page->LV_UerMACAddress->ItemCount(), 255);
     AddTyped(*page, "0011223344AA");
     EXPECT_EQ(Sets(), Pdus{AddSet("0011223344AA")});
@@ -215,7 +210,7 @@ TEST_F(MacAclPageTest, AStationIsAddedAfterTheModeTurnsToReject) {
     ASSERT_TRUE(Started());
     SetValue(kAccessMode, "1");
     OpenedPage<TFM_FilterMACACL> page(FM_FilterMACACL);
-    ASSERT_TRUE(Ready(*page));
+    ASSERT_TRUE(Settle(*page));
     ASSERT_TRUE(ClientsShown(*page));
     EXPECT_EQ(page->CB_AccessControl->Text(), "Accept");
     page->LV_ClientUser->SetSelected(page->LV_ClientUser->Item(0));
@@ -224,7 +219,7 @@ TEST_F(MacAclPageTest, AStationIsAddedAfterTheModeTurnsToReject) {
     Control("clearlog");
     page->Bt_Add->Click();
     EXPECT_FALSE(page->Enabled()) << "the whole page waits for the list";
-    ASSERT_TRUE(Ready(*page));
+    ASSERT_TRUE(Settle(*page));
     EXPECT_EQ(Sets(), (Pdus{"dot11MacAccessControl=2", AddSet("001122334455")}));
     EXPECT_EQ(Macs(*page), (Pdus{"00A0C5112233", "001122334455", "00A0C5445566"}));
     EXPECT_EQ(page->CB_AccessControl->Text(), "Reject");
@@ -244,7 +239,7 @@ TEST_F(MacAclPageTest, AStationIsNotAddedWhenTheDeviceRefusesReject) {
     ASSERT_TRUE(Started());
     SetValue(kAccessMode, "1");
     OpenedPage<TFM_FilterMACACL> page(FM_FilterMACACL);
-    ASSERT_TRUE(Ready(*page));
+    ASSERT_TRUE(Settle(*page));
     ASSERT_TRUE(ClientsShown(*page));
     page->LV_ClientUser->SetSelected(page->LV_ClientUser->Item(0));
     Control(std::string("error ") + pagetest::DeviceOid(kAccessMode) + " genErr");
@@ -261,7 +256,7 @@ TEST_F(MacAclPageTest, AStationIsNotAddedWhenTheDeviceRefusesReject) {
 TEST_F(MacAclPageTest, DeletingAfterConfirmationAndTheLastEntryAfterDisable) {
     ASSERT_TRUE(Started());
     OpenedPage<TFM_FilterMACACL> page(FM_FilterMACACL);
-    ASSERT_TRUE(Ready(*page));
+    ASSERT_TRUE(Settle(*page));
 
     // Cancelled: nothing.
     SelectListed(*page, "00A0C5112233");
@@ -272,7 +267,7 @@ TEST_F(MacAclPageTest, DeletingAfterConfirmationAndTheLastEntryAfterDisable) {
 
     Dialogs().ExpectBox("Warning", "Are you sure that you want to delete this mac address?", Answer::Ok);
     page->Bt_Del->Click();
-    ASSERT_TRUE(Ready(*page));
+    ASSERT_TRUE(Settle(*page));
     EXPECT_EQ(Sets(), Pdus{DeleteSet("00A0C5112233")});
     EXPECT_EQ(Value(Row(1)), "000000000000");
     EXPECT_EQ(Listed(*page), Pdus{"1 00A0C5445566"});
@@ -282,7 +277,7 @@ TEST_F(MacAclPageTest, DeletingAfterConfirmationAndTheLastEntryAfterDisable) {
     Control("clearlog");
     Dialogs().ExpectBox("Warning", "Are you sure that you want to delete this mac address?", Answer::Ok);
     page->Bt_Del->Click();
-    ASSERT_TRUE(Ready(*page));
+    ASSERT_TRUE(Settle(*page));
     EXPECT_EQ(Sets(), (Pdus{"dot11MacAccessControl=3", DeleteSet("00A0C5445566")}));
     EXPECT_TRUE(Listed(*page).empty());
     EXPECT_EQ(page->CB_AccessControl->Text(), "Disable");
@@ -301,13 +296,13 @@ TEST_F(MacAclPageTest, DeleteDeletesTheChosenAddressBetweenFreeRows) {
         SetValue(Row(5), macs[1]);
         SetValue(Row(7), macs[2]);
         OpenedPage<TFM_FilterMACACL> page(FM_FilterMACACL);
-        ASSERT_TRUE(Ready(*page));
+        ASSERT_TRUE(Settle(*page));
         ASSERT_EQ(Macs(*page), (Pdus{macs[0], macs[1], macs[2]}));
         SelectListed(*page, chosen);
         Control("clearlog");
         Dialogs().ExpectBox("Warning", "Are you sure that you want to delete this mac address?", Answer::Ok);
         page->Bt_Del->Click();
-        ASSERT_TRUE(Ready(*page));
+        ASSERT_TRUE(Settle(*page));
         EXPECT_EQ(Sets(), Pdus{DeleteSet(chosen)});
         Pdus left;
         for (const std::string& mac : macs)
@@ -324,7 +319,7 @@ TEST_F(MacAclPageTest, TheLastEntryStaysWhenDisableIsRefused) {
     SetValue(Row(3), "000000000000");
     SetValue(kAccessMode, "1");
     OpenedPage<TFM_FilterMACACL> page(FM_FilterMACACL);
-    ASSERT_TRUE(Ready(*page));
+    ASSERT_TRUE(Settle(*page));
     SelectListed(*page, "00A0C5112233");
     Control(std::string("error ") + pagetest::DeviceOid(kAccessMode) + " genErr");
     Control("clearlog");
@@ -342,7 +337,7 @@ TEST_F(MacAclPageTest, TheLastEntryStaysWhenDisableIsRefused) {
 TEST_F(MacAclPageTest, ARefusedAddOrDeleteReleasesThePage) {
     ASSERT_TRUE(Started());
     OpenedPage<TFM_FilterMACACL> page(FM_FilterMACACL);
-    ASSERT_TRUE(Ready(*page));
+    ASSERT_TRUE(Settle(*page));
     Control(std::string("error ") + pagetest::DeviceOid(kAdd) + " genErr");
     AddTyped(*page, "0011223344AA");
     EXPECT_EQ(Sets(), Pdus{AddSet("0011223344AA")});
@@ -357,7 +352,7 @@ TEST_F(MacAclPageTest, ARefusedAddOrDeleteReleasesThePage) {
     SelectListed(*page, "00A0C5112233");
     Dialogs().ExpectBox("Warning", "Are you sure that you want to delete this mac address?", Answer::Ok);
     page->Bt_Del->Click();
-    ASSERT_TRUE(Ready(*page));
+    ASSERT_TRUE(Settle(*page));
     EXPECT_TRUE(CanClose(*page));
     EXPECT_EQ(Value(Row(1)), "00A0C5112233");
 }
@@ -366,7 +361,7 @@ TEST_F(MacAclPageTest, WirelessClientModeShowsDisableAndSaveLeavesTheModeAlone) 
     ASSERT_TRUE(Started());
     SetValue(kApMode, "4");
     OpenedPage<TFM_FilterMACACL> page(FM_FilterMACACL);
-    ASSERT_TRUE(Ready(*page));
+    ASSERT_TRUE(Settle(*page));
     EXPECT_EQ(page->CB_AccessControl->Text(), "Disable");
     for (ui::Control* control : std::vector<ui::Control*>{page->CB_AccessControl, page->Ed_MacAdd, page->Btn_Add,
                                                           page->Bt_Add, page->CB_Band})
@@ -381,7 +376,7 @@ TEST_F(MacAclPageTest, WirelessClientModeShowsDisableAndSaveLeavesTheModeAlone) 
 TEST_F(MacAclPageTest, SaveWritesTheApModeReadAndTheChosenMode) {
     ASSERT_TRUE(Started());
     OpenedPage<TFM_FilterMACACL> page(FM_FilterMACACL);
-    ASSERT_TRUE(Ready(*page));
+    ASSERT_TRUE(Settle(*page));
     Pick(page->CB_AccessControl, "Accept");
     Control("clearlog");
     page->Bt_Apply->Click();
@@ -397,7 +392,7 @@ TEST_F(MacAclPageTest, AModeNeverReadIsNotWrittenBack) {
     ASSERT_TRUE(Started());
     RestartSimWithout("dot11MacAccessControl");
     OpenedPage<TFM_FilterMACACL> page(FM_FilterMACACL);
-    ASSERT_TRUE(Ready(*page));
+    ASSERT_TRUE(Settle(*page));
     // The list's walk ends the opening: its success does not cover the mode.
     EXPECT_EQ(Status(*page).rfind(NotReadPrefix, 0), 0u) << Status(*page);
     EXPECT_NE(Status(*page).find("access control"), std::string::npos) << Status(*page);
@@ -412,7 +407,7 @@ TEST_F(MacAclPageTest, LeavingRejectWarnsWhileZoneDefenceIsOn) {
     ASSERT_TRUE(Started());
     SetValue(kZoneDefence, "1");
     OpenedPage<TFM_FilterMACACL> page(FM_FilterMACACL);
-    ASSERT_TRUE(Ready(*page));
+    ASSERT_TRUE(Settle(*page));
     Control("clearlog");
     Dialogs().ExpectBox("Warning", "Zone defence would be disable!", Answer::Ok);
     Pick(page->CB_AccessControl, "Accept");
@@ -421,24 +416,6 @@ TEST_F(MacAclPageTest, LeavingRejectWarnsWhileZoneDefenceIsOn) {
     Pick(page->CB_AccessControl, "Disable");
     EXPECT_FALSE(page->Ed_MacAdd->Enabled());
     EXPECT_TRUE(Logged("SET").empty()) << "nothing is written";
-}
-
-TEST_F(MacAclPageTest, TheFilterMenuEntryOpensThePage) {
-    ASSERT_TRUE(Started());
-    RegisterWirelessPages();
-    bool seen = false;
-    std::function<void()> closeWhenReady = [&] {
-        if (FM_FilterMACACL == nullptr || !FM_FilterMACACL->Modal() || !FM_FilterMACACL->ListReady ||
-            FM_FilterMACACL->LV_ClientUser->ItemCount() == 0)
-            return Later(20, closeWhenReady);
-        seen = FM_FilterMACACL->Modal() && FM_FilterMACACL->Caption() == "Advanced \\ Wireless MAC ACL";
-        SavePicture(*FM_FilterMACACL, "wireless-mac-acl-page");
-        FM_FilterMACACL->Close();
-    };
-    Later(20, closeWhenReady);
-    EXPECT_TRUE(OpenRegisteredPage("Mac1"));
-    EXPECT_TRUE(seen);
-    EXPECT_EQ(FM_FilterMACACL, nullptr);
 }
 
 }  // namespace

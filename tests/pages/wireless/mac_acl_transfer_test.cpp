@@ -48,20 +48,17 @@ std::string ServerSet(const std::string& name) {
 
 class MacAclTransferTest : public filepagetest::FilePageTest {
 protected:
-    bool Ready(TFM_FilterMACACL& page) {
-        return RunUntil([&] { return page.ListReady && !page.ChainRunning; }, 30000);
-    }
     void Upload(TFM_FilterMACACL& page, const std::string& path) {
         page.Ed_UpgFile->SetText(path);
         Control("clearlog");
         page.Btn_Upload->Click();
-        ASSERT_TRUE(Ready(page));
+        ASSERT_TRUE(Settle(page));
     }
     void Download(TFM_FilterMACACL& page, const std::string& path) {
         Dialogs().ExpectFile(path);
         Control("clearlog");
         page.Btn_Download->Click();
-        ASSERT_TRUE(Ready(page));
+        ASSERT_TRUE(Settle(page));
     }
     Pdus Sets() { return wirelesstest::Named(Logged("SET")); }
     std::string DeviceList() {
@@ -74,7 +71,7 @@ protected:
 TEST_F(MacAclTransferTest, TheListGoesToAFileAndComesBackWhole) {
     ASSERT_TRUE(Started());
     OpenedPage<TFM_FilterMACACL> page(FM_FilterMACACL);
-    ASSERT_TRUE(Ready(*page));
+    ASSERT_TRUE(Settle(*page));
     ASSERT_TRUE(page->TftpServer.Transfer().Listening());
     page->Ed_UpgFile->SetText("left from before");
 
@@ -127,7 +124,7 @@ TEST_P(MacAclTransferFailureTest, EndsWithTheFailureAndLeavesTheListAsItWas) {
     if (!c.upload)
         for (int row = 5; row <= 64; ++row) SetValue(Row(row), Numbered(row));
     OpenedPage<TFM_FilterMACACL> page(FM_FilterMACACL);
-    ASSERT_TRUE(Ready(*page));
+    ASSERT_TRUE(Settle(*page));
     const std::string before = DeviceList();
     ShortenAnswerWaits({page->TftpServerRequest, page->TftpCommandRequest, page->UpgradeCommandRequest});
     for (const std::string& command : c.setup) Control(command);
@@ -168,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MacAclTransferTest, ARefusedGetAclEndsTheDownloadNamed) {
     ASSERT_TRUE(Started());
     OpenedPage<TFM_FilterMACACL> page(FM_FilterMACACL);
-    ASSERT_TRUE(Ready(*page));
+    ASSERT_TRUE(Settle(*page));
     Control("error " + pagetest::DeviceOid(kUpgradeCommand) + " genErr");
     Dialogs().ExpectBox("ERROR", AclFailText, Answer::Ok);
     Download(*page, files.File("out.acl"));
@@ -200,7 +197,7 @@ TEST_F(MacAclTransferTest, ChecksRefuseBeforeAnythingIsSent) {
         {files.File("folder.acl") + "/plain", "File format error! Please try again!"},
     };
     OpenedPage<TFM_FilterMACACL> page(FM_FilterMACACL);
-    ASSERT_TRUE(Ready(*page));
+    ASSERT_TRUE(Settle(*page));
     Control("clearlog");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -223,7 +220,7 @@ TEST_F(MacAclTransferTest, NoPcAddressIsSaidAndNothingIsSent) {
     TransferHooks().pcAddress = [](std::string&) { return false; };
     WriteFile(files.File("good.acl"), "0011223344AA\n");
     OpenedPage<TFM_FilterMACACL> page(FM_FilterMACACL);
-    ASSERT_TRUE(Ready(*page));
+    ASSERT_TRUE(Settle(*page));
     Control("clearlog");
     page->Ed_UpgFile->SetText(files.File("good.acl"));
     Dialogs().ExpectBox("Warning", NoPcAddressText, Answer::Ok);
@@ -244,7 +241,7 @@ TEST_F(MacAclTransferTest, APortHeldElsewhereEndsTheModuleWithTheInitError) {
     OpenedPage<TFM_FilterMACACL> page(FM_FilterMACACL);
     EXPECT_TRUE(moduleEnded);
     EXPECT_FALSE(page->TftpServer.Transfer().Listening());
-    ASSERT_TRUE(Ready(*page));
+    ASSERT_TRUE(Settle(*page));
 }
 
 }  // namespace

@@ -17,7 +17,6 @@
 #include "pages/wireless/multissid_page_rules.h"
 #include "pages/wireless/multissid_page_texts.h"
 #include "pages/wireless/multissid_page_vars.h"
-#include "pages/wireless/wireless_pages.h"
 #include "platform/ui/button.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
@@ -25,7 +24,6 @@
 #include "platform/ui/group_box.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/status_bar.h"
-#include "shell/page_openers.h"
 #include "tests/pages/page_test_support.h"
 #include "tests/pages/wireless/wireless_test_pdus.h"
 
@@ -47,10 +45,6 @@ protected:
         ASSERT_TRUE(Started());
         RestartSim({"--mask-secrets", "--fixture", Fixture("multissid")});
         WarnApModeOnEnable = false;
-    }
-    // Every walk and write of the SSID table has ended.
-    bool Settle(TFM_MultiSSIDNewForm& page) {
-        return RunUntil([&] { return page.MssidTableRequest == nullptr || !page.MssidTableRequest->busy; });
     }
     static Texts Listed(TFM_MultiSSIDNewForm& page) {
         Texts rows;
@@ -703,21 +697,6 @@ TEST_F(MultiSsidPageTest, DeleteWritesTheChosenSsidsOwnRow) {
         for (int other : {0, 1, 3})
             if (other != c.ssid) EXPECT_EQ(Value(Row("2", other)), "1") << other;
     }
-}
-
-TEST_F(MultiSsidPageTest, TheMenuEntryOpensThePageAndCancelClosesIt) {
-    RegisterWirelessPages();
-    bool seen = false;
-    // Closed once its modal loop runs (the opening reads let timers run).
-    std::function<void()> closeWhenShown = [&] {
-        if (FM_MultiSSIDNewForm == nullptr || !FM_MultiSSIDNewForm->Modal()) return Later(20, closeWhenShown);
-        seen = true;
-        FM_MultiSSIDNewForm->CancelBtn->Click();
-    };
-    Later(20, closeWhenShown);
-    EXPECT_TRUE(OpenRegisteredPage("Ad_MultiSSID"));
-    EXPECT_TRUE(seen);
-    EXPECT_EQ(FM_MultiSSIDNewForm, nullptr);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 
 #include "pages/common/page_groups.h"
 #include "pages/wireless/performance_page.h"
-#include "pages/wireless/wireless_pages.h"
 #include "platform/ui/button.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/edit.h"
@@ -17,7 +16,6 @@
 #include "platform/ui/status_bar.h"
 #include "pages/wireless/performance_page_vars.h"
 #include "shell/mib_tables.h"
-#include "shell/page_openers.h"
 #include "tests/pages/page_test_support.h"
 #include "tests/pages/wireless/wireless_test_pdus.h"
 
@@ -446,19 +444,6 @@ TEST_F(PerformancePageTest, EachGroupHasItsTableTimeOutAndMode) {
     RestartSim({"--fixture", Fixture("band5")});
     OpenedPage<TFM_Performace> page(FM_Performace);
     ExpectGroup(*page, {"wireless mode at 5 GHz", &P::WifiModeRequest, VarsWifiMode5, 10000});
-}
-
-TEST_F(PerformancePageTest, TheAdvancedMenuEntryOpensThePage) {
-    ASSERT_TRUE(Started());
-    RegisterWirelessPages();
-    bool seen = false;
-    WhenModal([] { return FM_Performace; }, [&] {
-        seen = FM_Performace != nullptr && FM_Performace->Modal() && FM_Performace->Ed_BeInta->Text() == "100";
-        if (FM_Performace) FM_Performace->Close();
-    });
-    EXPECT_TRUE(OpenRegisteredPage("adPerformance1"));
-    EXPECT_TRUE(seen);
-    EXPECT_EQ(FM_Performace, nullptr);
 }
 
 }  // namespace

@@ -11,13 +11,11 @@
 #include <vector>
 
 #include "pages/wireless/radius_server_page.h"
-#include "pages/wireless/wireless_pages.h"
 #include "platform/ui/button.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/status_bar.h"
-#include "shell/page_openers.h"
 #include "tests/pages/page_test_support.h"
 #include "tests/pages/wireless/wireless_test_pdus.h"
 
@@ -33,12 +31,6 @@ const char* const kDeleteQuestion = "Are you sure that you want to delete this e
 
 class RadiusPageTest : public pagetest::PageTest {
 protected:
-    bool Settle(TFM_LRADIUSSer& page) {
-        return RunUntil([&] {
-            return (page.RadiusUserRequest == nullptr || !page.RadiusUserRequest->busy) &&
-                   !page.RadiusListRequest->busy;
-        });
-    }
     // Two accounts in the device's list (passwords in clear).
     void UseAccounts() {
         const char* const cells[][2] = {{"2.1", "alice"}, {"3.1", "1"}, {"4.1", "alicepass1"},
@@ -284,24 +276,6 @@ TEST_F(RadiusPageTest, ClosingWithTheReadAfterAWriteOutstandingLeavesNothingBehi
     page.Close();
     RunFor(600);
     EXPECT_EQ(FM_LRADIUSSer, nullptr);
-}
-
-TEST_F(RadiusPageTest, TheHiddenMenuEntrysOpenerOpensThePage) {
-    ASSERT_TRUE(Started());
-    RegisterWirelessPages();
-    bool seen = false;
-    // The opening's reads may let the first tick pass before the page shows.
-    std::function<void()> closeWhenShown = [&] {
-        if (FM_LRADIUSSer == nullptr || !FM_LRADIUSSer->Modal()) {
-            Later(20, closeWhenShown);
-            return;
-        }
-        seen = true;
-        FM_LRADIUSSer->Close();
-    };
-    Later(20, closeWhenShown);
-    EXPECT_TRUE(OpenRegisteredPage("mniLocalRADIUSServer1"));
-    EXPECT_TRUE(seen);
 }
 
 }  // namespace

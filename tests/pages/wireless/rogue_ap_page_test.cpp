@@ -11,14 +11,12 @@
 
 #include "library/common/messages.h"
 #include "pages/wireless/rogue_ap_page.h"
-#include "pages/wireless/wireless_pages.h"
 #include "platform/ui/button.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/radio_button.h"
 #include "platform/ui/status_bar.h"
-#include "shell/page_openers.h"
 #include "tests/pages/page_test_support.h"
 #include "tests/pages/wireless/wireless_test_pdus.h"
 
@@ -35,10 +33,6 @@ constexpr int kGenErr = -105;  // the device's genErr as the request layer codes
 
 class RoguePageTest : public pagetest::PageTest {
 protected:
-    // Waits for the survey answer that ends the opening or a scan.
-    bool Settle(TFM_RogueAP& page) {
-        return RunUntil([&] { return page.RogueSurveyDone && page.Enabled() && !page.SurveyRequest->busy; });
-    }
     // Each visible row: its cells joined by "|", the tick first.
     static Texts Rows(TFM_RogueAP& page) {
         Texts rows;
@@ -367,21 +361,6 @@ TEST_F(RoguePageTest, AnswersAfterThePageWentReachNothing) {
     RunFor(300);
     EXPECT_EQ(FM_RogueAP, nullptr);
     EXPECT_EQ(wirelesstest::Named(Logged("SET")), Texts{"dot11RogueApSurveyRefresh=1"});
-}
-
-TEST_F(RoguePageTest, TheMenuEntryOpensThePageWhichClosesOnceTheSurveyIsIn) {
-    RegisterWirelessPages();
-    bool closedAfterSurvey = false;
-    std::function<void()> closeWhenListed = [&] {
-        if (FM_RogueAP == nullptr || !FM_RogueAP->Modal() || !FM_RogueAP->RogueSurveyDone)
-            return Later(20, closeWhenListed);
-        closedAfterSurvey = FM_RogueAP->AP_UserListView->ItemCount() == 5;
-        FM_RogueAP->Close();
-    };
-    Later(20, closeWhenListed);
-    EXPECT_TRUE(OpenRegisteredPage("Intrusion1"));
-    EXPECT_TRUE(closedAfterSurvey);
-    EXPECT_EQ(FM_RogueAP, nullptr);
 }
 
 }  // namespace

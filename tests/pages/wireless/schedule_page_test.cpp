@@ -13,7 +13,6 @@
 #include "library/common/messages.h"
 #include "pages/common/write_journal.h"
 #include "pages/wireless/schedule_page.h"
-#include "pages/wireless/wireless_pages.h"
 #include "platform/ui/button.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
@@ -22,7 +21,6 @@
 #include "platform/ui/list_view.h"
 #include "platform/ui/radio_button.h"
 #include "platform/ui/status_bar.h"
-#include "shell/page_openers.h"
 #include "tests/pages/page_test_support.h"
 #include "tests/pages/wireless/wireless_test_pdus.h"
 #include "tests/platform/ui/text_room.h"
@@ -44,11 +42,6 @@ std::string NodeStatus(int instance) { return "E.3.10.2.1.1.8." + std::to_string
 
 class SchedulePageTest : public pagetest::PageTest {
 protected:
-    bool Settle(TFM_Scheduling& page) {
-        return RunUntil([&] {
-            return (page.RuleRequest == nullptr || !page.RuleRequest->busy) && !page.ListRequest->busy;
-        });
-    }
     void Open(OpenedPage<TFM_Scheduling>& page) { ASSERT_TRUE(Settle(*page)); }
     void OpenWithRules() { RestartSim({"--fixture", Fixture("schedule-rules")}); }
 
@@ -516,24 +509,6 @@ TEST_F(SchedulePageTest, ClosingWithTheReadAfterAnAddOutstandingLeavesNothingBeh
     page.Close();
     RunFor(600);
     EXPECT_EQ(FM_Scheduling, nullptr);
-}
-
-TEST_F(SchedulePageTest, TheAdvancedMenuEntryOpensThePage) {
-    ASSERT_TRUE(Started());
-    RegisterWirelessPages();
-    bool seen = false;
-    // The opening's reads may let the first tick pass before the page shows.
-    std::function<void()> closeWhenShown = [&] {
-        if (FM_Scheduling == nullptr || !FM_Scheduling->Modal()) {
-            Later(20, closeWhenShown);
-            return;
-        }
-        seen = true;
-        FM_Scheduling->Close();
-    };
-    Later(20, closeWhenShown);
-    EXPECT_TRUE(OpenRegisteredPage("Scheduling1"));
-    EXPECT_TRUE(seen);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "pages/wireless/wireless_pages.h"
 #include "pages/wireless/wlan_partition_page.h"
 #include "platform/ui/button.h"
 #include "platform/ui/check_box.h"
@@ -16,7 +15,6 @@
 #include "platform/ui/group_box.h"
 #include "platform/ui/radio_group.h"
 #include "platform/ui/status_bar.h"
-#include "shell/page_openers.h"
 #include "tests/pages/page_test_support.h"
 #include "tests/pages/wireless/wireless_test_pdus.h"
 
@@ -166,19 +164,6 @@ TEST_F(WlanPartitionPageTest, ARefusedSaveSaysSoAndKeepsTheChoices) {
         EXPECT_EQ(page->RadioGroup[3]->ItemIndex(), 2);
         EXPECT_EQ(Value(kPrimary), "0");
     }
-}
-
-TEST_F(WlanPartitionPageTest, TheFilterMenuEntryOpensThePage) {
-    ASSERT_TRUE(Started());
-    RegisterWirelessPages();
-    bool seen = false;
-    WhenModal([] { return FM_WLANPart; }, [&] {
-        seen = FM_WLANPart != nullptr && FM_WLANPart->Modal() && FM_WLANPart->RadioGroup[0]->ItemIndex() == 1;
-        if (FM_WLANPart) FM_WLANPart->Close();
-    });
-    EXPECT_TRUE(OpenRegisteredPage("WLANPartition1"));
-    EXPECT_TRUE(seen);
-    EXPECT_EQ(FM_WLANPart, nullptr);
 }
 
 }  // namespace

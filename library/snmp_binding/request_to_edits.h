@@ -59,9 +59,9 @@
 #include <string>
 #include <vector>
 
-#include "library/snmp/control_binding.h"
-#include "library/snmp/edit_constraint.h"
-#include "library/snmp/request_to_controls.h"
+#include "library/snmp_binding/control_binding.h"
+#include "library/snmp_binding/edit_constraint.h"
+#include "library/snmp_binding/request_to_controls.h"
 
 namespace ui {
 class CheckBox;

@@ -1,9 +1,9 @@
-#include "library/snmp/write_result.h"
+#include "library/snmp_binding/write_result.h"
 
 #include "library/common/messages.h"
-#include "library/snmp/request_to_controls.h"
+#include "library/snmp_binding/request_to_controls.h"
 #include "library/snmp/row_write_marks.h"
-#include "library/snmp/synchronous_for.h"
+#include "library/snmp_binding/synchronous_for.h"
 #include "platform/os/exception.h"
 
 namespace {

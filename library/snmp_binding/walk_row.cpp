@@ -1,4 +1,4 @@
-#include "library/snmp/walk_row.h"
+#include "library/snmp_binding/walk_row.h"
 
 #include <cstdint>
 #include <cstdlib>

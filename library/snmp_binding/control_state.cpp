@@ -1,4 +1,4 @@
-#include "library/snmp/control_state.h"
+#include "library/snmp_binding/control_state.h"
 
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"

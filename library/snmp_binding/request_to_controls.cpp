@@ -1,4 +1,4 @@
-#include "library/snmp/request_to_controls.h"
+#include "library/snmp_binding/request_to_controls.h"
 
 #include "library/common/messages.h"
 #include "library/snmp/status_line.h"

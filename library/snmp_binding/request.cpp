@@ -1,10 +1,10 @@
-#include "library/snmp/request.h"
+#include "library/snmp_binding/request.h"
 
 #include "library/common/messages.h"
-#include "library/snmp/global_session.h"
-#include "library/snmp/num_list.h"
+#include "library/snmp_binding/global_session.h"
+#include "library/snmp_binding/num_list.h"
 #include "library/snmp/syntax_value.h"
-#include "library/snmp/walk_row.h"
+#include "library/snmp_binding/walk_row.h"
 #include "platform/os/clock.h"
 #include "platform/ui/application.h"
 

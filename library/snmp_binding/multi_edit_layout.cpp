@@ -1,4 +1,4 @@
-#include "library/snmp/multi_edit_layout.h"
+#include "library/snmp_binding/multi_edit_layout.h"
 
 #include <cmath>
 #include <cstdint>

@@ -7,7 +7,7 @@
 //       ListRequest->Get();   // the list is read before Get returns
 //   }
 
-#include "library/snmp/request_to_controls.h"
+#include "library/snmp_binding/request_to_controls.h"
 
 class SynchronousFor {
 public:

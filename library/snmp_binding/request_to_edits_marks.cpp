@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "library/snmp/control_state.h"
-#include "library/snmp/request_to_edits.h"
+#include "library/snmp_binding/control_state.h"
+#include "library/snmp_binding/request_to_edits.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/radio_group.h"

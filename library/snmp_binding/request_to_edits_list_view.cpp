@@ -3,7 +3,7 @@
 // hidden-column variables (zero width), then the shown ones, each in list
 // order.
 
-#include "library/snmp/request_to_edits.h"
+#include "library/snmp_binding/request_to_edits.h"
 #include "library/snmp/syntax_value.h"
 #include "platform/ui/list_view.h"
 

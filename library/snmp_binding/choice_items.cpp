@@ -1,4 +1,4 @@
-#include "library/snmp/choice_items.h"
+#include "library/snmp_binding/choice_items.h"
 
 #include "platform/ui/combo_box.h"
 #include "platform/ui/radio_group.h"

@@ -43,7 +43,7 @@
 #include <string>
 #include <vector>
 
-#include "library/snmp/request.h"
+#include "library/snmp_binding/request.h"
 
 namespace ui {
 class Control;

@@ -1,8 +1,8 @@
-#include "library/snmp/global_session.h"
+#include "library/snmp_binding/global_session.h"
 
 #include "library/common/messages.h"
 #include "library/common/path.h"
-#include "library/snmp/boot_counter.h"
+#include "library/snmp_binding/boot_counter.h"
 #include "library/snmp/netsnmp_engine.h"
 #include "platform/ui/socket_notifier.h"
 #include "platform/ui/timer.h"

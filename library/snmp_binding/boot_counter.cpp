@@ -1,4 +1,4 @@
-#include "library/snmp/boot_counter.h"
+#include "library/snmp_binding/boot_counter.h"
 
 #include <unistd.h>
 

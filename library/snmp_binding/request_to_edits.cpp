@@ -1,13 +1,13 @@
 // VkSNMPRequest2Edits: construction, the hooks of a read and a write, the
 // binding operations and change tracking.
 
-#include "library/snmp/request_to_edits.h"
+#include "library/snmp_binding/request_to_edits.h"
 
 #include <algorithm>
 
 #include "library/common/messages.h"
-#include "library/snmp/choice_items.h"
-#include "library/snmp/num_list.h"
+#include "library/snmp_binding/choice_items.h"
+#include "library/snmp_binding/num_list.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/edit.h"

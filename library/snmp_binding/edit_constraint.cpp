@@ -1,4 +1,4 @@
-#include "library/snmp/edit_constraint.h"
+#include "library/snmp_binding/edit_constraint.h"
 
 #include <utility>
 
