@@ -124,19 +124,6 @@ const char* const kInitialLog[] = {
     "Jan 01 00:01:12 | httpd [Notice] Administrator logged in",
 };
 
-// What a read hides when secrets are masked: the WPA pass-phrase, the four
-// WEP keys, the RADIUS secrets and the accounting secrets.
-const char* const kSecrets[] = {
-    "E.2.1.3.3.2.1.1.4.1",     "E.2.1.3.3.2.2.1.3.1.1",  "E.2.1.3.3.2.2.1.3.1.2",
-    "E.2.1.3.3.2.2.1.3.1.3",   "E.2.1.3.3.2.2.1.3.1.4",  "E.2.1.3.3.2.1.1.10.1",
-    "E.2.1.3.3.2.1.1.13.1",    "E.2.1.3.3.2.1.1.17.1",   "E.2.1.3.3.2.1.1.21.1",
-};
-
-// The secrets of the eight multi-SSID rows (ifIndex 1, SSID index 1 to 8):
-// the WEP key, the pass-phrase and the SSID's RADIUS secret (server 1).
-const char* const kMssidSecretColumns[] = {"E.3.3.3.1.8.1.", "E.3.3.3.1.11.1.", "E.3.3.4.1.4.1."};
-constexpr int kMssidRows = 8;
-
 // tftpcommand values.
 constexpr long kTftpGet = 2;
 constexpr long kTftpPut = 3;
@@ -207,14 +194,11 @@ Device::Device(ObjectStore& store, DeviceOptions options)
     };
     effects_ = {{At(kMailServerIndex), &Device::LoadMailPreset}};
     logLines_.assign(std::begin(kInitialLog), std::end(kInitialLog));
-    for (const char* secret : kSecrets) secrets_.push_back(At(secret));
-    for (const char* column : kMssidSecretColumns)
-        for (int row = 1; row <= kMssidRows; ++row) secrets_.push_back(At((column + std::to_string(row)).c_str()));
 }
 
 Value Device::Read(const ObjectStore::Entry& entry) const {
     static const Oid sysUpTime = At(kSysUpTime);
-    if (options_.maskSecrets && IsSecret(entry.def.oid)) {
+    if (options_.maskSecrets && entry.def.secret) {
         Value masked = entry.value;
         masked.octets.assign(entry.value.octets.size(), '*');
         return masked;
@@ -515,10 +499,6 @@ void Device::LoadMailPreset(long preset) {
         SetNumber(kMailAuthentication, p.authentication);
         SetNumber(kMailSsl, p.ssl);
     }
-}
-
-bool Device::IsSecret(const Oid& oid) const {
-    return std::find(secrets_.begin(), secrets_.end(), oid) != secrets_.end();
 }
 
 void Device::StartTransfer(TransferKind kind, const std::string& operation,

@@ -157,7 +157,6 @@ private:
 
     // Takes the object data's rows below `table` as the result of a scan.
     void Scan(const char* table);
-    bool IsSecret(const Oid& oid) const;
 
     void StartTransfer(TransferKind kind, const std::string& operation, const std::string& content);
     // The same to the server address and under the file name of those objects.
@@ -198,7 +197,6 @@ private:
     bool aclFetchFresh_ = false;  // a fetched file getacl has not taken yet
     ObjectStore::Values scanned_;  // the rows of the scanned tables as the last scans found them
     bool scanStarted_ = false;
-    std::vector<Oid> secrets_;
     TrafficCounters traffic_;
 };
 

@@ -25,6 +25,7 @@ struct ObjectDef {
     Access access = Access::ReadOnly;
     std::vector<Range> allowed;  // empty: every value of the syntax
     Value initial;
+    bool secret = false;  // a key, pass-phrase or password: masked reads hide it
 };
 
 // True when the allowed list is empty or one of its ranges holds n.

@@ -178,6 +178,19 @@ bool LoadRetype(const std::vector<std::string>& tokens, ObjectStore& store, std:
     return true;
 }
 
+// "secret <oid>": the objects hold keys, pass-phrases or passwords, which a
+// device that masks secrets does not show.
+bool LoadSecret(const std::vector<std::string>& tokens, ObjectStore& store, std::string& error) {
+    std::vector<Oid> oids;
+    if (!ObjectsOf(tokens[1], oids, error)) return false;
+    for (const Oid& oid : oids) {
+        ObjectStore::Entry* entry = store.Find(oid);
+        if (entry == nullptr) return Fail(error, "no such object " + FormatOid(oid));
+        entry->def.secret = true;
+    }
+    return true;
+}
+
 std::vector<std::string> TextFilesOf(const std::string& folder) {
     std::vector<std::string> names;
     if (DIR* dir = opendir(folder.c_str())) {
@@ -199,6 +212,7 @@ bool LoadObjectLine(const std::vector<std::string>& tokens, ObjectStore& store,
     if (tokens.empty()) return true;
     if (tokens[0] == "remove" && tokens.size() == 2) return LoadRemoval(tokens, store, error);
     if (tokens[0] == "retype" && tokens.size() == 4) return LoadRetype(tokens, store, error);
+    if (tokens[0] == "secret" && tokens.size() == 2) return LoadSecret(tokens, store, error);
     if (tokens.size() == 6) return LoadDefinition(tokens, store, error);
     if (tokens.size() == 2) return LoadValue(tokens, store, error);
     return Fail(error, "expected 6 tokens (a definition) or 2 (a value), found " +

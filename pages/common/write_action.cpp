@@ -245,13 +245,16 @@ void WriteAction::Classify(Step& step) {
                        variable.value, SentKind::Held, ""};
         auto derived = derived_.find(key);
         auto mirror = mirrors_.find(key);
-        if (SameDeviceValue(variable, variable.value, step.held[row])) {
-            sent.kind = SentKind::Held;
-        } else if (derived != derived_.end()) {
+        // A rule or a choice of the user's sets the row whatever the group
+        // holds: what the group holds of an action object is what its last
+        // write sent, which the device has since put back.
+        if (derived != derived_.end()) {
             sent.kind = SentKind::Derived;
             sent.rule = derived->second;
         } else if (mirror != mirrors_.end() && mirror->second) {
             sent.kind = SentKind::Mirrored;
+        } else if (SameDeviceValue(variable, variable.value, step.held[row])) {
+            sent.kind = SentKind::Held;
         } else if (mirror == mirrors_.end() && UserReachesRow(group, row)) {
             sent.kind = SentKind::Picked;
         } else {

@@ -143,8 +143,10 @@ std::vector<FieldCheck> TFM_LRADIUSSer::AccountChecks() {
 void TFM_LRADIUSSer::PlanAccountAction(WriteAction& action, const std::string& rule) {
     action.Needs({{RadiusUserRequest, RadiusListRequest}});
     action.Derive(*RadiusUserRequest, RadiusUserRow::Action, rule);
-    // A delete names the account the user chose in the list, as stored.
+    // A delete names the account the user chose in the list, as stored, with
+    // the status the list shows for it.
     action.Mirror(*RadiusUserRequest, RadiusUserRow::Name, true);
+    if (LoadedRow() != nullptr) action.Mirror(*RadiusUserRequest, RadiusUserRow::Status, true);
 }
 
 // A new account is added; a loaded one is rewritten: checked whole first,
@@ -160,6 +162,10 @@ void TFM_LRADIUSSer::Bt_RadiusAddClick(ui::Component*) {
     // typed a new one.
     save.Derive(*RadiusUserRequest, RadiusUserRow::Password, "a rewritten account keeps its password",
                 loaded != nullptr && !passwordChanged);
+    // It cannot keep one the device listed masked: added again with the
+    // mask, the account would have the asterisks for its password.
+    if (loaded != nullptr && !passwordChanged && RadiusPasswordMasked(LoadedPassword))
+        save.Requires(false, RadiusMaskedPasswordText(CellText(*loaded, RadiusListRow::Name)));
     if (!save.Begin()) return save.ShowEnd(*StatusBar1, kSaveOk, "");
     const std::string name = Ed_Name->Text();
     const std::string password = Ed_PWD->Text();

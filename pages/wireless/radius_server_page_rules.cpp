@@ -31,6 +31,15 @@ RadiusRefusal CheckRadiusAccount(const RadiusAccountInput& in) {
     return {};
 }
 
+bool RadiusPasswordMasked(const std::string& listed) {
+    return !listed.empty() && listed.find_first_not_of('*') == std::string::npos;
+}
+
+std::string RadiusMaskedPasswordText(const std::string& account) {
+    return "The device does not show the password of \"" + account +
+           "\": type the password again to save the account.";
+}
+
 std::vector<int> RadiusReplaceRows(bool passwordChanged) {
     std::vector<int> rows = {RadiusUserRow::Name, RadiusUserRow::Status};
     if (passwordChanged) rows.push_back(RadiusUserRow::Password);

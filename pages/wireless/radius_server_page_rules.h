@@ -31,3 +31,11 @@ RadiusRefusal CheckRadiusAccount(const RadiusAccountInput& in);
 // The rows the delete half of a replacement sends besides its action: the
 // stored name and the status, the password only when the user changed it.
 std::vector<int> RadiusReplaceRows(bool passwordChanged);
+
+// Whether the device listed the password masked (asterisks only): the page
+// does not know it, so an account rewritten with it would get the mask.
+bool RadiusPasswordMasked(const std::string& listed);
+
+// What a rewrite says when it would have to add the account again with a
+// password the device listed masked.
+std::string RadiusMaskedPasswordText(const std::string& account);

@@ -18,7 +18,13 @@ std::vector<ObjectDefinition> ReadObjectDefinitions(const std::string& folder) {
         std::ifstream in(file);
         std::vector<std::string> tokens;
         for (std::string line; std::getline(in, line);) {
-            if (!sim::SplitTokens(line, tokens) || tokens.size() != 6) continue;
+            if (!sim::SplitTokens(line, tokens)) continue;
+            if (tokens.size() == 2 && tokens[0] == "secret") {
+                const std::string oid = tokens[1].substr(0, tokens[1].rfind(".["));
+                for (ObjectDefinition& definition : definitions)
+                    if (definition.oid == oid) definition.secret = true;
+            }
+            if (tokens.size() != 6) continue;
             ObjectDefinition definition;
             definition.name = tokens[0];
             definition.syntax = tokens[2];

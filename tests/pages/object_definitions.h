@@ -18,6 +18,7 @@ struct ObjectDefinition {
     std::string initial;  // the initial value, as a fixture line writes it (texts quoted)
     long first = 0;       // the rows of a column; none for a scalar
     long last = -1;
+    bool secret = false;  // a key, pass-phrase or password (a "secret" line marks it)
 
     bool IsColumn() const { return last >= first; }
     std::string Row(long row) const { return oid + "." + std::to_string(row); }
@@ -29,7 +30,7 @@ struct ObjectDefinition {
 
 // Every object definition of the *.txt files of the folder, in file order.
 // The value lines that follow a definition in the data (a row's own initial
-// value) are not part of it.
+// value) are not part of it; a "secret" line marks the definition it names.
 std::vector<ObjectDefinition> ReadObjectDefinitions(const std::string& folder);
 
 }  // namespace pagetest

@@ -36,7 +36,15 @@ struct Press {
     // back as it is): untouched, it never writes, and the sweeps say so
     // rather than judge it.
     bool refusedUnchanged = false;
+    // Rows the press takes out of or puts into the device's tables (a Delete
+    // takes the chosen row, Delete all every listed one, a list's Add puts
+    // one): the sweeps allow exactly these, and no other row may change.
+    int removes = 0;  // kEveryRow: every row in use
+    int adds = 0;
 };
+
+// A press that takes out every row in use of a table (Delete all).
+constexpr int kEveryRow = -1;
 
 // A page with write buttons: the menu entry that opens it, its presses in
 // order, and whether it shows settings from option lists or switches (then a

@@ -123,6 +123,26 @@ TEST(simObjectFile, RemovesObjectsAndGivesThemAnotherType) {
     EXPECT_TRUE(store.Find(text)->def.allowed.empty()) << "any value of the new type is taken";
 }
 
+// A secret mark names the objects (one or a column's rows) that hold keys
+// and passwords; the others stay plain.
+TEST(simObjectFile, MarksSecrets) {
+    std::string error;
+    ObjectStore store = Load({"key E.3.1.[1-3] string rw - \"\"", "name E.4.0 string rw - \"\"",
+                              "pass E.5.0 string rw - \"\"", "secret E.3.1.[1-2]", "secret E.5.0"},
+                             error);
+    ASSERT_EQ("", error);
+    std::vector<std::string> secrets;
+    for (const auto& [oid, entry] : store.Entries())
+        if (entry.def.secret) secrets.push_back(FormatOid(oid));
+    std::vector<std::string> expected;
+    for (const char* oid : {"E.3.1.1", "E.3.1.2", "E.5.0"}) {
+        Oid parsed;
+        ParseOid(oid, parsed);
+        expected.push_back(FormatOid(parsed));
+    }
+    EXPECT_EQ(secrets, expected);
+}
+
 TEST(simObjectFile, RejectsBadLinesNamingTheProblem) {
     struct Case {
         std::vector<std::string> lines;
@@ -143,6 +163,8 @@ TEST(simObjectFile, RejectsBadLinesNamingTheProblem) {
         {{"x E.1.0 integer rw - 0", "retype E.1.0 float 1"}, "bad syntax"},
         {{"x E.1.0 integer rw - 0", "retype E.1.0 integer x"}, "bad value"},
         {{"retype E.9.0 integer 1"}, "no such object"},
+        {{"secret E.9.0"}, "no such object"},
+        {{"x E.1.[1-2] string rw - \"\"", "secret E.1.[2-3]"}, "no such object"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -140,6 +140,12 @@ const char* const kSecretObjects[] = {
     ".2.1.3.3.2.2.1.3.1.4",
     ".2.1.3.3.2.1.1.10.1",  ".2.1.3.3.2.1.1.13.1",                           // RADIUS secrets
     ".2.1.3.3.2.1.1.17.1",  ".2.1.3.3.2.1.1.21.1",                           // accounting secrets
+    ".3.3.3.1.8.1.1",       ".3.3.3.1.11.1.8",      ".3.3.4.1.4.1.3",        // an SSID's key, pass-phrase, secret
+    ".3.11.1.1.4.0",                                                         // AP array password
+    ".3.12.1.2.0",          ".3.12.2.1.1.4.1",      ".3.12.2.1.1.4.32",      // RADIUS accounts' passwords
+    ".3.14.2.2.0",          ".3.14.2.5.1.3.1",      ".3.14.2.5.1.3.256",     // web redirection passwords
+    ".4.1.1.1.3.1",                                                          // administrator password
+    ".5.4.11.1.1.7.1",                                                       // mail server password
 };
 
 class simMaskedSecrets : public SimTest {
@@ -149,8 +155,8 @@ protected:
 
 TEST_F(simMaskedSecrets, ReadsAnswerAnAsteriskPerCharacter) {
     for (const char* secret : kSecretObjects) {
-        ToolResult set = Run("snmpset", kV2Write, {E(secret), "s", "s3cret!x"});
-        ASSERT_EQ(0, set.exitCode) << secret << ": " << set.output;
+        // Set through the control channel: the account list is read-only.
+        Command("set " + E(secret) + " s3cret!x");
         EXPECT_EQ("\"********\"", Value(kV2Read, E(secret))) << secret;
         EXPECT_EQ("\"********\"", Value(kV3Sha, E(secret))) << secret;
         ToolResult next = Run("snmpgetnext", kV2Read, {E(secret).substr(0, E(secret).rfind('.'))});
@@ -163,7 +169,7 @@ TEST_F(simMaskedSecrets, ReadsAnswerAnAsteriskPerCharacter) {
 
 TEST_F(simRemoteAp, SecretsAreReadAsTheyAreByDefault) {
     for (const char* secret : kSecretObjects) {
-        ASSERT_EQ(0, Run("snmpset", kV2Write, {E(secret), "s", "s3cret!x"}).exitCode);
+        Command("set " + E(secret) + " s3cret!x");
         EXPECT_EQ("\"s3cret!x\"", Value(kV2Read, E(secret))) << secret;
     }
 }

@@ -109,6 +109,36 @@ TEST_F(WriteActionTest, EachValueSentIsHeldPickedOrDerivedAndAPageChangeWithoutA
     ClearSentValues();  // the faults recorded here were made on purpose
 }
 
+// A row a rule or a choice of the user's sets is journaled as such also when
+// the group holds the same value: for an action object that is what the
+// group's last write sent, not what the device holds now.
+TEST_F(WriteActionTest, ARuleOrAChoiceSetsTheRowWhateverTheGroupHolds) {
+    struct Case {
+        const char* name;
+        const char* rule;
+        SentKind kind;
+    };
+    const Case cases[] = {
+        {"a declared rule", "the page's rule", SentKind::Derived},
+        {"a mirror of a choice the user made", nullptr, SentKind::Mirrored},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        edits[2]->SetVisible(false);
+        Read();
+        WriteAction save(groups, "Save");
+        save.Needs({lan});
+        if (c.rule != nullptr) save.Derive(*lan, LanAddressRow::Gateway, c.rule);
+        else save.Mirror(*lan, LanAddressRow::Gateway, true);
+        ASSERT_TRUE(save.Begin());
+        EXPECT_TRUE(save.Write(*lan, {LanAddressRow::Gateway}));
+        ASSERT_NE(Sent(Name(LanAddressRow::Gateway)), nullptr);
+        EXPECT_EQ(Sent(Name(LanAddressRow::Gateway))->kind, c.kind);
+        EXPECT_EQ(Sent(Name(LanAddressRow::Gateway))->rule, c.rule != nullptr ? c.rule : "");
+    }
+    edits[2]->SetVisible(true);
+}
+
 TEST_F(WriteActionTest, ARefusedActionSendsNothing) {
     // A group it needs that was not read.
     Control("down");

@@ -6,7 +6,8 @@
 // in turn. The answers alternate between the simulator's own data and a
 // device state drawn from the object definitions. Each page opens as the
 // menu opens it, loads, and its write buttons are pressed with nothing typed
-// (Add and Edit after choosing a listed row). After each press that met a
+// (Add, Edit and Delete after choosing a listed row; Detect, Scan, Clear and
+// the marks give commands). After each press that met a
 // refused or lost SET, no status line the press wrote and no box says
 // success, and the press's last word names the failure; the page stays
 // usable and closes. Every press must meet a refusal somewhere in the sweep.
@@ -14,8 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -33,14 +32,8 @@ class RefusedWrites : public pagetest::PageTest, public ::testing::WithParamInte
 protected:
     // The simulator on its own data, or on a state drawn from the seed.
     void UseDeviceState(const pagetest::PageStop& stop, unsigned seed) {
-        std::vector<std::string> arguments;
-        if (seed != 0) {
-            std::ofstream(fixture_) << sweep::DrawDeviceState(definitions_, seed).lines;
-            arguments = {"--fixture", fixture_};
-        }
-        const std::vector<std::string> state = sweep::StateArguments(stop);
-        arguments.insert(arguments.end(), state.begin(), state.end());
-        RestartSim(arguments);
+        if (seed == 0) return RestartSim(sweep::StateArguments(stop));
+        RestartSim(sweep::DrawnStateArguments(fixture_, sweep::DrawDeviceState(definitions_, seed).lines, stop));
     }
 
     // Visits the page with the device answering so from press `press` on,
@@ -94,10 +87,7 @@ std::vector<sweep::SweptPage> PagesThatWrite() {
     return pages;
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, RefusedWrites, ::testing::ValuesIn(PagesThatWrite()), [](const auto& info) {
-    std::string name;
-    for (char c : info.param.stop.entry) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Pages, RefusedWrites, ::testing::ValuesIn(PagesThatWrite()),
+                         [](const auto& info) { return sweep::TestName(info.param); });
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include <cctype>
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -12,13 +14,23 @@ namespace sweep {
 namespace {
 
 // What the user does before rewriting a listed row: selects the list's
-// first row and clicks it (pages act on either).
-std::function<void(QWidget&)> ChooseFirstRow(const std::string& list) {
+// row at `row` (the first unless said) and clicks it (pages act on either).
+std::function<void(QWidget&)> ChooseFirstRow(const std::string& list, int row = 0) {
+    return [list, row](QWidget& page) {
+        auto* table = page.findChild<QTableWidget*>(QString::fromStdString(list));
+        if (table == nullptr || table->rowCount() <= row) return;
+        table->selectRow(row);
+        emit table->cellClicked(row, 0);
+    };
+}
+
+// What the user does before marking a listed row: ticks the first row's
+// check box.
+std::function<void(QWidget&)> TickFirstRow(const std::string& list) {
     return [list](QWidget& page) {
         auto* table = page.findChild<QTableWidget*>(QString::fromStdString(list));
-        if (table == nullptr || table->rowCount() == 0) return;
-        table->selectRow(0);
-        emit table->cellClicked(0, 0);
+        if (table == nullptr || table->rowCount() == 0 || table->item(0, 0) == nullptr) return;
+        table->item(0, 0)->setCheckState(Qt::Checked);
     };
 }
 
@@ -53,35 +65,72 @@ struct RowChoice {
     std::vector<std::string> fixtures = {};  // rows to choose from (page_visit.h)
 };
 
+// A Delete of the listed row the user chose (the first unless said): it
+// takes that row out.
+pagetest::Press DeleteChosen(const std::string& button, const std::string& list, int row = 0) {
+    return {button, ChooseFirstRow(list, row), true, false, 1};
+}
+
 const std::map<std::string, RowChoice>& RowPresses() {
     static const std::map<std::string, RowChoice> presses = {
         // Add refuses an SSID written back unchanged ("Settings is not
         // changed."): pressed untouched, it never writes.
         {"Ad_MultiSSID",
-         {{{"AddButton", ChooseFirstRow("LV_MultiSSID_User"), true, true}}, {"wireless/fixtures/multissid.txt"}}},
+         {{{"AddButton", ChooseFirstRow("LV_MultiSSID_User"), true, true},
+           DeleteChosen("DelButton", "LV_MultiSSID_User", 1)},  // the primary SSID stays
+          {"wireless/fixtures/multissid.txt"}}},
         {"QosSetting1",
-         {{{"Btn_Add", ChooseFirstRow("LV_QosRulesUser")}},
+         {{{"Btn_Add", ChooseFirstRow("LV_QosRulesUser")}, DeleteChosen("Btn_Del", "LV_QosRulesUser")},
           {"network/fixtures/qos_gap.txt", "sweeps/states/qos_on.txt"}}},
         {"VlanSetting1",
-         {{{"Btn_VlanEdit", ChooseFirstRow("LV_VlanListUser"), false}, {"AddButton"}},
+         {{{"Btn_VlanEdit", ChooseFirstRow("LV_VlanListUser"), false},
+           {"AddButton"},
+           {"", ShowTabOf("LV_VlanListUser"), false},
+           DeleteChosen("Btn_VlanDelete", "LV_VlanListUser")},
           {"network/fixtures/vlan_gap.txt"}}},
         // The static entries are read once their tab is shown.
         {"DHCPServer1",
-         {{{"", ShowTabOf("User_ListView"), false}, {"Btn_Add", ChooseFirstRow("User_ListView")}},
+         {{{"", ShowTabOf("User_ListView"), false},
+           {"Btn_Add", ChooseFirstRow("User_ListView")},
+           DeleteChosen("Btn_Del", "User_ListView")},
           {"network/fixtures/dhcp_gap.txt", "sweeps/states/dhcp_static_on.txt"}}},
         {"WebRedirection1",
-         {{{"Btn_Edit", ChooseFirstRow("LV_AccountToUser"), false}, {"Btn_Add"}, {"Btn_Save"}},
+         {{{"Btn_Edit", ChooseFirstRow("LV_AccountToUser"), false},
+           {"Btn_Add"},
+           {"Btn_Save"},
+           DeleteChosen("Btn_Del", "LV_AccountToUser")},
           {"network/fixtures/web_gap.txt"}}},
         {"Scheduling1",
-         {{{"Btn_Add", ChooseFirstRow("User_ListView")}, {"Btn_Apply"}}, {"wireless/fixtures/schedule-rules.txt"}}},
+         {{{"Btn_Add", ChooseFirstRow("User_ListView")}, {"Btn_Apply"}, DeleteChosen("Btn_Del", "User_ListView")},
+          {"wireless/fixtures/schedule-rules.txt"}}},
         // Add adds the range typed in the edits: untouched, it has none.
         {"tAdmin2",
-         {{{"Btn_Add", ChooseFirstRow("ListView_User"), true, true}, {"OK"}},
+         {{{"Btn_Add", ChooseFirstRow("ListView_User"), true, true}, {"OK"}, DeleteChosen("Btn_Del", "ListView_User")},
           {"maintenance/fixtures/ranges_apart.txt", "sweeps/states/admin_limit_on.txt"}}},
         {"ARPSpoofingPreventionSettings1",
-         {{{"Btn_Add", ChooseFirstRow("LV_ListViewUser")}}, {"network/fixtures/arp_gap.txt", "sweeps/states/arp_on.txt"}}},
+         {{{"Btn_Add", ChooseFirstRow("LV_ListViewUser")},
+           DeleteChosen("Btn_Del", "LV_ListViewUser"),
+           {"Btn_Delall", nullptr, true, false, pagetest::kEveryRow}},
+          {"network/fixtures/arp_gap.txt", "sweeps/states/arp_on.txt"}}},
         {"mniTrafficControl1",
-         {{{"Bt_TrafficAdd", ChooseFirstRow("LV_TrafficManRuleUser")}}, {"network/fixtures/traffic_control.txt"}}},
+         {{{"Bt_TrafficAdd", ChooseFirstRow("LV_TrafficManRuleUser")},
+           DeleteChosen("Bt_TrafficDel", "LV_TrafficManRuleUser")},
+          {"network/fixtures/traffic_control.txt"}}},
+        // A station of the client list is added to the list (blocked), and
+        // a listed address deleted.
+        {"Mac1",
+         {{{"Bt_Add", ChooseFirstRow("LV_ClientUser"), true, false, 0, 1},
+           DeleteChosen("Bt_Del", "LV_UerMACAddress")}}},
+        // Detect scans again; each mark gives the ticked access point its
+        // class.
+        {"Intrusion1",
+         {{{"Btn_Detect"},
+           {"Btn_SetValid", TickFirstRow("AP_UserListView")},
+           {"Btn_SetNeigh", TickFirstRow("AP_UserListView")},
+           {"Btn_SetRogue", TickFirstRow("AP_UserListView")},
+           {"Btn_SetNew", TickFirstRow("AP_UserListView")}},
+          {"sweeps/states/intrusion_new.txt"}}},
+        {"mniAPArray1", {{{"Bt_Scan"}}, {"sweeps/states/ap_array_on.txt"}}},
     };
     return presses;
 }
@@ -95,10 +144,16 @@ std::vector<pagetest::PageStop> RowPages() {
         // An account is rewritten through the account scalars with their
         // action (delete, then add).
         {"mniLocalRADIUSServer1",
-         {{"Bt_RadiusAdd", ChooseFirstRow("LV_RadiusAccountListUser")}},
+         {{"Bt_RadiusAdd", ChooseFirstRow("LV_RadiusAccountListUser")},
+          DeleteChosen("Bt_RadiusDel", "LV_RadiusAccountListUser")},
          true,
          "",
          {"sweeps/states/radius_accounts.txt"}},
+        // The statistics pages and the device's log: Clear has the device
+        // clear its counters or its log.
+        {"WLAN1", {{"Btn_Clear"}}},
+        {"Ethernet1", {{"Btn_Clear"}}},
+        {"ViewLog1", {{"Clear_Btn"}}},
     };
 }
 
@@ -113,6 +168,21 @@ std::vector<std::string> StateArguments(const pagetest::PageStop& stop) {
     return arguments;
 }
 
+std::vector<std::string> DrawnStateArguments(const std::string& path, const std::string& lines,
+                                             const pagetest::PageStop& stop) {
+    std::ofstream(path) << lines;
+    std::vector<std::string> arguments = {"--fixture", path};
+    const std::vector<std::string> state = StateArguments(stop);
+    arguments.insert(arguments.end(), state.begin(), state.end());
+    return arguments;
+}
+
+std::string TestName(const SweptPage& page) {
+    std::string name;
+    for (char c : page.stop.entry) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+}
+
 std::vector<SweptPage> SweptPages() {
     std::vector<pagetest::PageStop> stops = pagetest::SavingPages();
     for (const pagetest::PageStop& stop : RowPages()) stops.push_back(stop);
@@ -121,10 +191,7 @@ std::vector<SweptPage> SweptPages() {
         if (stop.entry == "LogSettings1") stop.fixtures = {"sweeps/states/log_server.txt"};
         // Apply sends what the "Mark All New" choice ticks (as rogue: the
         // valid choice is already picked, and picking it again ticks nothing).
-        if (stop.entry == "Intrusion1") {
-            stop.presses.front().before = ClickButton("RB_MarkAllRogue");
-            stop.fixtures = {"sweeps/states/intrusion_new.txt"};
-        }
+        if (stop.entry == "Intrusion1") stop.presses.front().before = ClickButton("RB_MarkAllRogue");
         auto rows = RowPresses().find(stop.entry);
         if (rows != RowPresses().end()) {
             const RowChoice& choice = rows->second;

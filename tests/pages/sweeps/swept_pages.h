@@ -1,7 +1,8 @@
 #pragma once
 // The pages the sweeps visit: every page with a write button, with its Save
-// buttons, and the Add and Edit buttons that rewrite a listed row the user
-// chose, each after the choice.
+// buttons, the Add and Edit buttons that rewrite a listed row the user
+// chose and the Delete buttons that take it out, each after the choice,
+// and the buttons that have the device act (Detect, Scan, Clear, a mark).
 
 #include <ostream>
 #include <string>
@@ -24,6 +25,12 @@ std::vector<SweptPage> SweptPages();
 // The simulator's arguments that load the stop's fixtures (after a drawn
 // state's, so that they build what the presses need over it).
 std::vector<std::string> StateArguments(const pagetest::PageStop& stop);
+// The simulator's arguments for a drawn device state: its lines written into
+// the fixture file at `path`, then the stop's fixtures over them.
+std::vector<std::string> DrawnStateArguments(const std::string& path, const std::string& lines,
+                                             const pagetest::PageStop& stop);
+// How a sweep's test over the page is named: its entry's letters and digits.
+std::string TestName(const SweptPage& page);
 // The pages whose buttons give the device commands, each button pressed
 // once (every box answered Yes).
 std::vector<SweptPage> CommandPages();

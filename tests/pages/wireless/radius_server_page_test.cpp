@@ -278,4 +278,33 @@ TEST_F(RadiusPageTest, ClosingWithTheReadAfterAWriteOutstandingLeavesNothingBehi
     EXPECT_EQ(FM_LRADIUSSer, nullptr);
 }
 
+// A device that lists the accounts' passwords masked: a rewrite would add
+// the account again with the asterisks for its password, so it is refused
+// before anything is sent, saying why; with the password typed again it
+// goes, the new password with both halves.
+TEST_F(RadiusPageTest, ARewriteNeverAddsTheAccountWithAMaskedPassword) {
+    ASSERT_TRUE(Started());
+    RestartSim({"--mask-secrets"});
+    ASSERT_TRUE(Started());
+    UseAccounts();
+    OpenedPage<TFM_LRADIUSSer> page(FM_LRADIUSSer);
+    ASSERT_TRUE(Settle(*page));
+    Select(*page, 0);
+    ASSERT_EQ(page->Ed_PWD->Text(), "**********") << "the device lists the password masked";
+    pagetest::Pick(page->Cbox_Status, "Disable");
+    Act(*page, page->Bt_RadiusAdd);
+    EXPECT_EQ(Sets(), Texts{}) << "neither the delete nor an add with the mask";
+    EXPECT_EQ(Status(*page),
+              "The device does not show the password of \"alice\": type the password again to save the account.");
+    EXPECT_EQ(Listed(*page), (Texts{"alice|Enable", "bob|Disable"}));
+
+    page->Ed_PWD->SetText("alicepass2");
+    Act(*page, page->Bt_RadiusAdd);
+    EXPECT_EQ(Sets(), (Texts{"dot11LocalRadiusUserName=alice dot11LocalRadiusPassword=alicepass2 "
+                             "dot11LocalRadiusNodeStatus=0 dot11LocalRadiusAction=0",
+                             "dot11LocalRadiusUserName=alice dot11LocalRadiusPassword=alicepass2 "
+                             "dot11LocalRadiusNodeStatus=0 dot11LocalRadiusAction=1"}));
+    EXPECT_EQ(Status(*page), "Save OK!");
+}
+
 }  // namespace

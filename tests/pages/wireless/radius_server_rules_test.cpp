@@ -56,4 +56,14 @@ TEST(RadiusRules, AReplacementsDeleteSendsThePasswordOnlyWhenChanged) {
               (std::vector<int>{RadiusUserRow::Name, RadiusUserRow::Status, RadiusUserRow::Password}));
 }
 
+// A password listed as asterisks only is the device's mask, not a password
+// the page could write back.
+TEST(RadiusRules, APasswordOfAsterisksOnlyIsMasked) {
+    const struct {
+        const char* listed;
+        bool masked;
+    } cases[] = {{"**********", true}, {"*", true}, {"", false}, {"alicepass1", false}, {"pass**word", false}};
+    for (const auto& c : cases) EXPECT_EQ(RadiusPasswordMasked(c.listed), c.masked) << c.listed;
+}
+
 }  // namespace
