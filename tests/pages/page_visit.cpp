@@ -71,6 +71,9 @@ std::map<std::string, std::string> DeviceValues(support::SimProcess& sim) {
     return values;
 }
 
+// How long nothing must be exchanged before a visit takes a page as done.
+constexpr int kQuietMs = 600;
+
 // One visit under way: its steps run from the page's own loop, through
 // timers, and stop once the visit is over (its page closed).
 class Visitor : public std::enable_shared_from_this<Visitor> {
@@ -110,12 +113,12 @@ private:
     }
 
     // Runs `then` once nothing has been exchanged for a while: the page's
-    // reads (or writes) are over. The while is long: a synchronous walk lets
-    // timers run between its steps, and a press there would run inside the
-    // page's load.
+    // reads (or writes) are over. A synchronous exchange counts as an
+    // exchange under way while it waits, so the while only has to bridge a
+    // page's steps from one completion (or posted call) to its next send.
     void WhenQuiet(std::function<void()> then, std::string what) {
         auto self = shared_from_this();
-        WhenSnmpQuiet(1500, [self, then, what](bool quiet) {
+        WhenSnmpQuiet(kQuietMs, [self, then, what](bool quiet) {
             if (self->over_) return;
             if (!quiet) self->visit_.problems.push_back(what);
             then();
