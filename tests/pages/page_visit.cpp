@@ -287,6 +287,7 @@ std::string LoggedOctets(const std::string& token) {
 // the same value when the octets are the held address.
 bool SameMacValue(const std::string& binding, const std::string& before) {
     const size_t equals = binding.find('=');
+    if (equals == std::string::npos) return false;  // not a binding of its own
     const std::string oid = binding.substr(0, equals);
     const std::string stringPrefix = "=string:", macPrefix = oid + "=mac:";
     if (binding.compare(equals, stringPrefix.size(), stringPrefix) != 0 || before.rfind(macPrefix, 0) != 0) return false;
