@@ -308,11 +308,16 @@ void TLogSetForm::Bt_ApplyClick(ui::Component*) {
     Ed_Schdule->SetText(CB_Schedule->Text());
     // An empty edit stands for no server, unless it shows a device value the
     // page did not understand: that one is kept as the device has it.
-    if (server.empty() && !SyslogRequest->KeepsDeviceValue(LogSyslogRow::ServerAddress))
-        Ed_LogServerIp->SetText(kNoAddress);
+    NoServerIfEmpty(*Ed_LogServerIp, *SyslogRequest, LogSyslogRow::ServerAddress);
+    if (notify) NoServerIfEmpty(*Ed_MailServerIp, *EmailRequest, LogEmailRow::ServerAddress);
     WriteGroups(save);
     if (notify) SavedServerIndex = CB_OutServer->ItemIndex();
     EmptyIf(Ed_LogServerIp, kNoAddress);
+    EmptyIf(Ed_MailServerIp, kNoAddress);
+}
+
+void TLogSetForm::NoServerIfEmpty(ui::Edit& address, const VkSNMPRequest2Edits& group, int row) {
+    if (address.Text().empty() && !group.KeepsDeviceValue(row)) address.SetText(kNoAddress);
 }
 
 void TLogSetForm::WriteGroups(WriteAction& save) {

@@ -114,6 +114,8 @@ private:
     bool EnteredByUser(LogField field) const;
     std::vector<FieldCheck> SaveChecks();
     void PlanSave(WriteAction& save);
+    // A server address edit left empty is written as no server (0.0.0.0).
+    static void NoServerIfEmpty(ui::Edit& address, const VkSNMPRequest2Edits& group, int row);
     void WriteGroups(WriteAction& save);
     bool WritePreset(int position, bool picked);
     // What the user can change and the checks weigh, as the load showed it.

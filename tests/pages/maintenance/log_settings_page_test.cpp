@@ -233,3 +233,21 @@ TEST_F(LogSettingsPageTest, AGroupThatWasNotReadRefusesTheSaveBeforeAnyWrite) {
 }
 
 }  // namespace
+
+// A mail server the device holds as 0.0.0.0 shows as no server; an untouched
+// Save with notification on writes it back as 0.0.0.0, as the log server's,
+// never as an address without a value.
+TEST_F(LogSettingsPageTest, AMailServerHeldAsNoAddressIsWrittenBackAsNoAddress) {
+    ASSERT_TRUE(Started());
+    Notifying();
+    SetValue(Mail(5), "0.0.0.0");
+    OpenedPage<TLogSetForm> page(LogSetForm);
+    EXPECT_EQ(page->Ed_MailServerIp->Text(), "") << "0.0.0.0 shows as no server";
+    Save(*page);
+    EXPECT_EQ(Status(*page), LogSetOkText);
+    const std::vector<std::string> sets = Logged("SET");
+    ASSERT_EQ(sets.size(), 4u);
+    EXPECT_NE(sets[1].find(Ip(Mail(5), "0.0.0.0")), std::string::npos) << sets[1];
+    EXPECT_EQ(Value(Mail(5)), "0.0.0.0");
+    EXPECT_EQ(page->Ed_MailServerIp->Text(), "");
+}
