@@ -442,10 +442,13 @@ void StartSend(const VkSnmpTarget& target, const VkSnmpPduContent& content, long
     SendNow(*session, content, timeout, id);
 }
 
-void ServiceSessions() {
+// Reads what has arrived on every session, fires the due time-outs, then
+// runs the completions recorded (as far as RunFinished lets them run).
+void ProcessRecorded() {
     std::vector<void*> handles;
     for (const auto& entry : State().sessions) handles.push_back(entry.second->handle);
     for (void* handle : handles) ServiceSession(handle);
+    RunFinished();
 }
 
 // Without a program loop, waits for a datagram on any session socket.
@@ -473,8 +476,7 @@ bool ProgramEnding() {
 void WaitSlice() {
     if (os::EventLoop* loop = os::CurrentEventLoop()) loop->WaitForEventsExceptInput(kWaitSliceMs);
     else PollSessions(kWaitSliceMs);
-    ServiceSessions();
-    RunFinished();
+    ProcessRecorded();
 }
 
 // net-snmp ends a send within its time-out; this guards against an outcome
@@ -569,10 +571,7 @@ void SendAsync(const VkSnmpTarget& target, const VkSnmpPduContent& content, VkSn
     StartSend(target, content, TimeoutMicroseconds(target.timeout), id);
 }
 
-void ProcessPendingEvents() {
-    ServiceSessions();
-    RunFinished();
-}
+void ProcessPendingEvents() { ProcessRecorded(); }
 
 std::vector<int> SessionDescriptors() {
     std::vector<int> descriptors;

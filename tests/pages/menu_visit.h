@@ -18,6 +18,8 @@ std::vector<std::string> StatusTexts(const QWidget& page);
 // Runs `look` from the message loop once a page is modal (a page may run
 // the loop while it opens, before it is shown); tries every 20 ms.
 void WhenModal(int triesLeft, std::function<void(QPointer<QWidget>)> look);
+// Tries enough for a page that opens on a busy machine: a minute at least.
+constexpr int kModalTries = 3000;
 
 // Asks the page to close as its close box does, again while it refuses (an
 // exchange of its own still running); hides it in the end so that the test

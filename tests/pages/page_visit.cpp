@@ -320,7 +320,7 @@ bool SentByRule(const Visit& visit, const std::string& oid) {
 
 }  // namespace
 
-std::vector<std::string> ChangedBindings(const Visit& visit, const PageStop& stop) {
+std::vector<std::string> ChangedBindings(const Visit& visit) {
     std::vector<std::string> changed;
     for (size_t k = 0; k < visit.sets.size(); ++k) {
         const std::string& set = visit.sets[k];

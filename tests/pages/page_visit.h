@@ -8,7 +8,7 @@
 // boxes and the status lines are kept for the test to judge.
 //
 //   const pagetest::Visit visit = pagetest::VisitPage(Sim(), stop);
-//   for (const std::string& changed : pagetest::ChangedBindings(visit, stop)) ADD_FAILURE() << changed;
+//   for (const std::string& changed : pagetest::ChangedBindings(visit)) ADD_FAILURE() << changed;
 
 #include <QPointer>
 #include <QWidget>
@@ -107,7 +107,7 @@ bool ActingCommand(const std::string& oid);
 // in. Left aside: acting commands, and what the write road sent as a
 // command, derived by a rule the page's action declared (the write journal
 // names the rule) or filled from a choice of the user's.
-std::vector<std::string> ChangedBindings(const Visit& visit, const PageStop& stop);
+std::vector<std::string> ChangedBindings(const Visit& visit);
 
 // Every value the page changed on its own, by no rule of its action (the
 // road sent the device's value instead): a fault of the page.

@@ -122,7 +122,7 @@ protected:
         // frame if the page closes by itself.
         auto seen = std::make_shared<Seen>();
         auto refused = std::make_shared<bool>(false);
-        pagetest::WhenModal(200, [seen, refused](QPointer<QWidget> page) {
+        pagetest::WhenModal(pagetest::kModalTries, [seen, refused](QPointer<QWidget> page) {
             pagetest::WhenSnmpQuiet(500, [seen, refused, page](bool quiet) {
                 EXPECT_TRUE(quiet) << "the page kept reading";
                 if (page == nullptr) return;

@@ -20,6 +20,7 @@
 #include "platform/ui/status_bar.h"
 #include "shell/device_liveness.h"
 #include "tests/pages/file_page_test_support.h"
+#include "tests/pages/menu_visit.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ TEST_F(ViewLogPageTest, OpeningFetchesTheLogWholeAndShowsItsRows) {
 
     // The hidden "Log Settings" button opens that page.
     bool settingsSeen = false;
-    WhenModal([] { return LogSetForm; }, [&] {
+    pagetest::WhenModal(pagetest::kModalTries, [&](QPointer<QWidget>) {
         settingsSeen = LogSetForm != nullptr && LogSetForm->Modal();
         if (LogSetForm) LogSetForm->Close();
     });

@@ -85,20 +85,4 @@ void UiTest::Later(int milliseconds, std::function<void()> action) {
     QTimer::singleShot(milliseconds, std::move(action));
 }
 
-namespace {
-
-void PollForModal(std::function<ui::Form*()> form, std::function<void()> action, int triesLeft) {
-    ui::Form* shown = form();
-    if ((shown != nullptr && shown->Modal()) || triesLeft == 0) return action();
-    QTimer::singleShot(10, [form = std::move(form), action = std::move(action), triesLeft]() mutable {
-        PollForModal(std::move(form), std::move(action), triesLeft - 1);
-    });
-}
-
-}  // namespace
-
-void UiTest::WhenModal(std::function<ui::Form*()> form, std::function<void()> action) {
-    PollForModal(std::move(form), std::move(action), 6000);
-}
-
 }  // namespace uitest

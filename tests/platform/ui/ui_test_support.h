@@ -36,11 +36,6 @@ protected:
     // Runs `action` from the message loop after `milliseconds` (for driving a
     // modal loop from the outside).
     static void Later(int milliseconds, std::function<void()> action);
-    // Runs `action` from the message loop once the form that `form` returns
-    // shows modal (a page opened through its menu entry: its creation reads
-    // the device first, and the loop runs meanwhile); gives up after a
-    // minute of real time.
-    static void WhenModal(std::function<ui::Form*()> form, std::function<void()> action);
 
     // A device's time-outs are not shortened with the test's clock: a busy
     // machine's simulator always gets its whole time to answer.
