@@ -87,20 +87,27 @@ bool EmptyCell(const std::string& value) {
 }
 
 // A table's rows in use as the device holds them, each the values of its
-// columns in column order, sorted: the same rows wherever they stand. A row
-// whose every cell is empty is free.
+// columns in column order, sorted: the same rows wherever they stand. The
+// table's first column marks a row as free when it is empty (no name, no
+// address), as the device takes it: an add fills such a row whatever its
+// other cells hold.
 std::vector<std::string> RowsInUse(const std::map<std::string, std::string>& values, const std::string& entry) {
-    std::map<std::string, std::pair<std::string, bool>> rows;  // row index -> its cells, whether in use
+    // row index -> its cells by column arc
+    std::map<std::string, std::map<long, std::string>> rows;
     for (auto value = values.lower_bound(entry + "."); value != values.end(); ++value) {
         const std::string& oid = value->first;
         if (oid.compare(0, entry.size() + 1, entry + ".") != 0) break;
-        auto& row = rows[oid.substr(oid.find('.', entry.size() + 1) + 1)];
-        row.first += value->second.substr(value->second.find('=')) + "|";
-        row.second = row.second || !EmptyCell(value->second);
+        const size_t rowDot = oid.find('.', entry.size() + 1);
+        const long column = std::stol(oid.substr(entry.size() + 1, rowDot - entry.size() - 1));
+        rows[oid.substr(rowDot + 1)][column] = value->second;
     }
     std::vector<std::string> sorted;
-    for (const auto& row : rows)
-        if (row.second.second) sorted.push_back(row.second.first);
+    for (const auto& row : rows) {
+        if (EmptyCell(row.second.begin()->second)) continue;
+        std::string cells;
+        for (const auto& cell : row.second) cells += cell.second.substr(cell.second.find('=')) + "|";
+        sorted.push_back(cells);
+    }
     std::sort(sorted.begin(), sorted.end());
     return sorted;
 }
