@@ -142,6 +142,7 @@ private:
         const Press& press = stop_.presses[next];
         visit_.beforePress.push_back(next == 0 ? visit_.before : DeviceValues(sim_));
         setLinesBeforePress_.push_back(SetLines().size());
+        sentBeforePress_.push_back(SentValuesTotal());
         if (press.before) press.before(*page_);
         if (hooks_.beforePress) hooks_.beforePress(next, *page_);
         auto* button = page_->findChild<QAbstractButton*>(QString::fromStdString(press.button));
@@ -180,6 +181,11 @@ private:
         const std::vector<SentValue>& sent = SentValues();
         const size_t since = std::min(SentValuesTotal() - journalFrom_, sent.size());
         visit_.sent.assign(sent.end() - static_cast<long>(since), sent.end());
+        for (size_t value = SentValuesTotal() - since; value < SentValuesTotal(); ++value) {
+            size_t press = 0;
+            while (press + 1 < sentBeforePress_.size() && sentBeforePress_[press + 1] <= value) ++press;
+            visit_.pressOfSent.push_back(press);
+        }
         Close(100);
     }
 
@@ -198,6 +204,7 @@ private:
     support::SimProcess& sim_;
     const PageStop& stop_;
     VisitHooks hooks_;
+    std::vector<size_t> sentBeforePress_;  // the journal's total when each press began
     Visit visit_;
     QPointer<QWidget> page_;
     size_t journalFrom_ = 0;  // the values journaled before the first press
@@ -302,12 +309,23 @@ bool SameMacValue(const std::string& binding, const std::string& before) {
     return written == held;
 }
 
+// Whether a press before `press` changed the page's controls as the
+// user's choice.
+bool AfterAChoice(const PageStop& stop, size_t press) {
+    for (size_t earlier = 0; earlier < press && earlier < stop.presses.size(); ++earlier)
+        if (stop.presses[earlier].picks) return true;
+    return false;
+}
+
 // Whether the write road sent the object as a command, derived it by a rule
 // the page's action declared, or filled it from a choice of the user's (a
 // listed row chosen before the press).
-bool SentByRule(const Visit& visit, const std::string& oid) {
-    for (const SentValue& value : visit.sent) {
-        if (value.kind != SentKind::Derived && value.kind != SentKind::Command && value.kind != SentKind::Mirrored)
+bool SentByRule(const Visit& visit, const PageStop& stop, const std::string& oid) {
+    for (size_t k = 0; k < visit.sent.size(); ++k) {
+        const SentValue& value = visit.sent[k];
+        if (value.kind != SentKind::Derived && value.kind != SentKind::Command && value.kind != SentKind::Mirrored &&
+            !(value.kind == SentKind::Picked && k < visit.pressOfSent.size() &&
+              AfterAChoice(stop, visit.pressOfSent[k])))
             continue;
         const std::string column = value.oid.rfind('.', 0) == 0 ? value.oid.substr(1) : value.oid;
         // The object as the road names it: a column or scalar (its instance
@@ -320,7 +338,7 @@ bool SentByRule(const Visit& visit, const std::string& oid) {
 
 }  // namespace
 
-std::vector<std::string> ChangedBindings(const Visit& visit) {
+std::vector<std::string> ChangedBindings(const Visit& visit, const PageStop& stop) {
     std::vector<std::string> changed;
     for (size_t k = 0; k < visit.sets.size(); ++k) {
         const std::string& set = visit.sets[k];
@@ -331,7 +349,7 @@ std::vector<std::string> ChangedBindings(const Visit& visit) {
             press < visit.beforePress.size() ? visit.beforePress[press] : visit.before;
         for (const std::string& binding : Bindings(set)) {
             const std::string oid = binding.substr(0, binding.find('='));
-            if (ActingCommand(oid) || SentByRule(visit, oid)) continue;
+            if (ActingCommand(oid) || SentByRule(visit, stop, oid)) continue;
             auto found = held.find(oid);
             const std::string before = found == held.end() ? "<no such object>" : found->second;
             if (binding != before && !SameMacValue(binding, before))

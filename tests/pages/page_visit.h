@@ -8,7 +8,7 @@
 // boxes and the status lines are kept for the test to judge.
 //
 //   const pagetest::Visit visit = pagetest::VisitPage(Sim(), stop);
-//   for (const std::string& changed : pagetest::ChangedBindings(visit)) ADD_FAILURE() << changed;
+//   for (const std::string& changed : pagetest::ChangedBindings(visit, stop)) ADD_FAILURE() << changed;
 
 #include <QPointer>
 #include <QWidget>
@@ -41,6 +41,10 @@ struct Press {
     // one): the sweeps allow exactly these, and no other row may change.
     int removes = 0;  // kEveryRow: every row in use
     int adds = 0;
+    // The press changes the page's controls as the user's choice (Clear all
+    // unticks every switch): what the presses after it send from those
+    // controls is the user's, not the device's.
+    bool picks = false;
 };
 
 // A press that takes out every row in use of a table (Delete all).
@@ -78,6 +82,7 @@ struct Visit {
     std::vector<size_t> setRequestsAfterPress;    // SET requests received by the end of each press
     std::map<std::string, std::string> after;     // every object once the last press was over
     std::vector<SentValue> sent;                  // what the write road sent after the load, by kind
+    std::vector<size_t> pressOfSent;              // for each sent value, the press that sent it
     bool closeRefused = false;                    // the page would not close in the end
 };
 
@@ -106,8 +111,9 @@ bool ActingCommand(const std::string& oid);
 // hold when its press began, each with the value held and the SET it came
 // in. Left aside: acting commands, and what the write road sent as a
 // command, derived by a rule the page's action declared (the write journal
-// names the rule) or filled from a choice of the user's.
-std::vector<std::string> ChangedBindings(const Visit& visit);
+// names the rule) or filled from a choice of the user's (a row chosen, or
+// controls a press of the stop changed as the user's choice).
+std::vector<std::string> ChangedBindings(const Visit& visit, const PageStop& stop);
 
 // Every value the page changed on its own, by no rule of its action (the
 // road sent the device's value instead): a fault of the page.

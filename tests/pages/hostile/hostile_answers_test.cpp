@@ -39,7 +39,7 @@ TEST_P(HostileAnswers, SaveWithoutTypingWritesOnlyValuesReadUnchanged) {
         if (GetParam().numbersOutsideLists && stop.showsListedNumbers) {
             EXPECT_NE(visit.loadStatus.find(NotUnderstoodPrefix), std::string::npos) << visit.loadStatus;
         }
-        for (const std::string& changed : pagetest::ChangedBindings(visit)) ADD_FAILURE() << changed;
+        for (const std::string& changed : pagetest::ChangedBindings(visit, stop)) ADD_FAILURE() << changed;
         for (const std::string& box : visit.boxes) EXPECT_EQ(box.find("(ZuDUZU++)"), std::string::npos) << box;
     }
 }

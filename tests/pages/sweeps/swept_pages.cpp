@@ -130,7 +130,10 @@ const std::map<std::string, RowChoice>& RowPresses() {
            {"Btn_SetRogue", TickFirstRow("AP_UserListView")},
            {"Btn_SetNew", TickFirstRow("AP_UserListView")}},
           {"sweeps/states/intrusion_new.txt"}}},
-        {"mniAPArray1", {{{"Bt_Scan"}}, {"sweeps/states/ap_array_on.txt"}}},
+        // Scan has the device scan; Clear all clears every switch, written
+        // by the Save after it.
+        {"mniAPArray1",
+         {{{"Bt_Scan"}, {"Btn_Clearall", nullptr, false, false, 0, 0, true}, {"Bt_ArraySave"}}, {"sweeps/states/ap_array_on.txt"}}},
     };
     return presses;
 }

@@ -219,7 +219,7 @@ TEST_P(UntouchedSweep, WritesOnlyWhatTheDeviceHeld) {
         ASSERT_TRUE(Started());
         const pagetest::Visit visit = pagetest::VisitPage(Sim(), stop);
         EXPECT_EQ(visit.problems, std::vector<std::string>{});
-        for (const std::string& changed : pagetest::ChangedBindings(visit))
+        for (const std::string& changed : pagetest::ChangedBindings(visit, stop))
             ADD_FAILURE() << stop.entry << ", " << replay << ": " << changed;
         for (const std::string& fault : pagetest::ValuesSetByThePage(visit))
             ADD_FAILURE() << stop.entry << ", " << replay << ": " << fault;
