@@ -34,37 +34,6 @@ const char* const kActingCommands[] = {
     "E.3.6.3.1.0",          // dot11PortListRefresh
 };
 
-// Answers every box as its first button would (OK, Yes) and records it;
-// file dialogs choose the given file, or are cancelled when it is "".
-class AnsweringDialogs : public ui::DialogService {
-public:
-    AnsweringDialogs(std::vector<std::string>& boxes, std::string file)
-        : boxes_(boxes), file_(std::move(file)), previous_(ui::SetDialogService(this)) {}
-    ~AnsweringDialogs() override { ui::SetDialogService(previous_); }
-    AnsweringDialogs(const AnsweringDialogs&) = delete;
-    AnsweringDialogs& operator=(const AnsweringDialogs&) = delete;
-
-    ui::Answer ShowMessageBox(const std::string& caption, const std::string& text, ui::Buttons buttons,
-                              ui::Icon) override {
-        boxes_.push_back(caption + ": " + text);
-        return buttons == ui::Buttons::YesNo ? ui::Answer::Yes : ui::Answer::Ok;
-    }
-    bool ChooseOpenFile(const ui::FileDialogRequest&, std::string& path) override { return Choose(path); }
-    bool ChooseSaveFile(const ui::FileDialogRequest&, std::string& path) override { return Choose(path); }
-    void Beep() override {}
-
-private:
-    bool Choose(std::string& path) const {
-        if (file_.empty()) return false;
-        path = file_;
-        return true;
-    }
-
-    std::vector<std::string>& boxes_;
-    std::string file_;
-    ui::DialogService* previous_;
-};
-
 std::map<std::string, std::string> DeviceValues(support::SimProcess& sim) {
     std::map<std::string, std::string> values;
     for (const std::string& line : sim.Control("values").lines) values[line.substr(0, line.find('='))] = line;

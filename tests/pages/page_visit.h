@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "pages/common/write_journal.h"
+#include "platform/ui/dialog_service.h"
 
 namespace support {
 class SimProcess;
@@ -84,6 +85,37 @@ struct Visit {
     std::vector<SentValue> sent;                  // what the write road sent after the load, by kind
     std::vector<size_t> pressOfSent;              // for each sent value, the press that sent it
     bool closeRefused = false;                    // the page would not close in the end
+};
+
+// Answers every box as its first button would (OK, Yes) and records it;
+// file dialogs choose the given file, or are cancelled when it is "".
+class AnsweringDialogs : public ui::DialogService {
+public:
+    AnsweringDialogs(std::vector<std::string>& boxes, std::string file)
+        : boxes_(boxes), file_(std::move(file)), previous_(ui::SetDialogService(this)) {}
+    ~AnsweringDialogs() override { ui::SetDialogService(previous_); }
+    AnsweringDialogs(const AnsweringDialogs&) = delete;
+    AnsweringDialogs& operator=(const AnsweringDialogs&) = delete;
+
+    ui::Answer ShowMessageBox(const std::string& caption, const std::string& text, ui::Buttons buttons,
+                              ui::Icon) override {
+        boxes_.push_back(caption + ": " + text);
+        return buttons == ui::Buttons::YesNo ? ui::Answer::Yes : ui::Answer::Ok;
+    }
+    bool ChooseOpenFile(const ui::FileDialogRequest&, std::string& path) override { return Choose(path); }
+    bool ChooseSaveFile(const ui::FileDialogRequest&, std::string& path) override { return Choose(path); }
+    void Beep() override {}
+
+private:
+    bool Choose(std::string& path) const {
+        if (file_.empty()) return false;
+        path = file_;
+        return true;
+    }
+
+    std::vector<std::string>& boxes_;
+    std::string file_;
+    ui::DialogService* previous_;
 };
 
 // The SET requests the device has received since its log was last cleared,

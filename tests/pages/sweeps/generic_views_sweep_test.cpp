@@ -1,0 +1,263 @@
+// The generic views in both sweeps: an editor view over each of the shell's
+// setting tables, and the table view over the DHCP static pool with its add
+// and delete status, each against the simulator's own data and device
+// states drawn from the object definitions.
+// - Untouched: every writable row ticked with nothing typed (Check All),
+//   then Set; a listed row's Edit with every row ticked; a listed row's
+//   Delete. Every SET carries the value the device held (a Delete writes
+//   the delete status into the chosen row's status column only), and no
+//   setting of the device changes that no SET wrote. A press that never
+//   wrote fails, named.
+// - Refused: the device refuses every SET (genErr, notWritable) or answers
+//   none; the view's message panel ends with the failure named, never with
+//   success.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "library/common/messages.h"
+#include "shell/mib_tables.h"
+#include "tests/pages/object_definitions.h"
+#include "tests/pages/page_visit.h"
+#include "tests/pages/sweeps/device_changes.h"
+#include "tests/pages/sweeps/device_states.h"
+#include "tests/pages/sweeps/refused_visit.h"
+#include "tests/pages/sweeps/swept_pages.h"
+#include "tests/shell/generic_view_test_support.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+using generictest::GenericViewsTest;
+
+// What the user does in a view: every row that shows a value ticked (a
+// view of one writable row has it ticked already), then Set; the first
+// listed row's Edit with every row of its dialog that shows a value ticked,
+// then Set; the first listed row's Delete. A row that shows nothing is left
+// unticked: the view refuses to write an empty row ("Some items are
+// empty!").
+enum class Action { SetEveryRow, EditFirstRow, DeleteFirstRow };
+
+// A view and the action made in it.
+struct ViewPress {
+    std::string name;
+    std::function<TSNMPPanel*(TConfigForm& window)> open;
+    Action action;
+};
+
+void TickRowsShowingValues(TEditsPanel& rows) {
+    for (int i = 0; i < rows.RowCount(); ++i) {
+        ui::CheckBox* check = rows.Rows[static_cast<size_t>(i)].check;
+        if (check != nullptr && check->Enabled() && !rows.IsReadOnlyRow(i) && !rows.IsIndexRow(i) &&
+            !rows.IsRowEmpty(i))
+            check->SetChecked(true);
+    }
+}
+
+TSNMPPanel* OpenEditor(TConfigForm& window, const VkSNMPVarEntry* table, VkSNMPVarListKind kind) {
+    return window.SetEditorRequest(generictest::NewRequest(&window, table, kind, 0));
+}
+
+TSNMPPanel* OpenStaticPool(TConfigForm& window) {
+    return window.SetListViewRequest(generictest::NewRequest(&window, VarsDhcpStaticTable, MVT_UMV, 1),
+                                     DhcpStaticRow::Status, "Enable", DhcpStaticRow::Status, "Disable");
+}
+
+std::function<TSNMPPanel*(TConfigForm&)> Editor(const VkSNMPVarEntry* table, VkSNMPVarListKind kind) {
+    return [table, kind](TConfigForm& window) { return OpenEditor(window, table, kind); };
+}
+
+// Every view of a setting table the shell defines, and the table view's
+// writes. Command objects (apply, refresh, transfer commands) are left out:
+// they have the device act.
+const std::vector<ViewPress>& ViewPresses() {
+    static const std::vector<ViewPress> presses = {
+        {"LanAddress", Editor(VarsLanAddress, MVT_SV), Action::SetEveryRow},
+        {"IfIpAddress", Editor(VarsIfIpAddress, MVT_SV), Action::SetEveryRow},
+        {"DhcpServerControl", Editor(VarsDhcpServerControl, SVT_SV), Action::SetEveryRow},
+        {"Dot11Band", Editor(VarsDot11Band, MVT_SV), Action::SetEveryRow},
+        {"Dot11ApMode", Editor(VarsDot11ApMode, MVT_SV), Action::SetEveryRow},
+        {"WirelessBasic", Editor(VarsWirelessBasic, MVT_SV), Action::SetEveryRow},
+        {"WifiMode24", Editor(VarsWifiMode24, MVT_SV), Action::SetEveryRow},
+        {"WifiMode5", Editor(VarsWifiMode5, MVT_SV), Action::SetEveryRow},
+        {"WirelessSecurity", Editor(VarsWirelessSecurity, MVT_SV), Action::SetEveryRow},
+        {"WirelessWpaPsk", Editor(VarsWirelessWpaPsk, MVT_SV), Action::SetEveryRow},
+        {"MssidState", Editor(VarsMssidState, MVT_SV), Action::SetEveryRow},
+        {"Dot11VlanStatus", Editor(VarsDot11VlanStatus, SVT_SV), Action::SetEveryRow},
+        {"ManagerIpStatus", Editor(VarsManagerIpStatus, SVT_SV), Action::SetEveryRow},
+        {"ApArrayStatus", Editor(VarsApArrayStatus, SVT_SV), Action::SetEveryRow},
+        {"WebRedirectionStatus", Editor(VarsWebRedirectionStatus, SVT_SV), Action::SetEveryRow},
+        {"TftpServer", Editor(VarsTftpServer, SVT_SV), Action::SetEveryRow},
+        {"StaticPool Edit", OpenStaticPool, Action::EditFirstRow},
+        {"StaticPool Delete", OpenStaticPool, Action::DeleteFirstRow},
+    };
+    return presses;
+}
+
+// States per view in a plain run: the simulator's own data and two drawn
+// states; VAP_SWEEP_STATES draws more.
+constexpr unsigned kDrawnStates = 2;
+
+class GenericViewsSweep : public GenericViewsTest {
+protected:
+    // The simulator on its own data (seed 0) or on a state drawn from the seed.
+    void UseDeviceState(unsigned seed) {
+        if (seed == 0) return RestartSim({});
+        RestartSim(sweep::DrawnStateArguments(fixture_, sweep::DrawDeviceState(definitions_, seed).lines, {}));
+    }
+
+    // Opens the view, loads it, and makes the press with every box
+    // answered as its first button would; the message panel's lines after
+    // the load, or nothing when no press was made.
+    struct Outcome {
+        bool pressed = false;
+        std::vector<std::string> lines;
+        std::vector<std::string> boxes;
+    };
+    Outcome Press(const ViewPress& press) {
+        Outcome outcome;
+        TConfigForm window(nullptr);
+        TSNMPPanel* view = press.open(window);
+        Load(view);
+        view->MsgPanel->Memo->Clear();
+        Control("clearlog");
+        pagetest::AnsweringDialogs dialogs(outcome.boxes, "");
+        outcome.pressed = Make(press.action, view);
+        EXPECT_TRUE(RunUntil([&] { return !view->Request->busy; }, 30000));
+        outcome.lines = PanelLines(view);
+        return outcome;
+    }
+
+    // Makes the action; false when there was no row to choose.
+    bool Make(Action action, TSNMPPanel* panel) {
+        if (action == Action::SetEveryRow) {
+            TickRowsShowingValues(*static_cast<TSNMPEditorPanel*>(panel)->EditsPanel);
+            panel->Buttons->SetCheckedButton->Click();
+            return true;
+        }
+        auto* view = static_cast<TSNMPListViewPanel*>(panel);
+        if (view->ListViewPanel->ListView->ItemCount() == 0) return false;
+        SelectRow(view, 0);
+        if (action == Action::DeleteFirstRow) {
+            view->Buttons->DeleteButton->Click();
+            return true;
+        }
+        WhileDialogOpen(view, [view](ui::Form& dialog) {
+            TickRowsShowingValues(*view->EditsPanel);
+            DialogButton(dialog, "SetCheckedButton")->Click();
+        });
+        view->Buttons->EditButton->Click();
+        return true;
+    }
+
+    const std::vector<pagetest::ObjectDefinition> definitions_ =
+        pagetest::ReadObjectDefinitions(VAP_SIM_OBJECT_FOLDER);
+    support::TempFolder folder_;
+    const std::string fixture_ = folder_.Path() + "/device-state.txt";
+};
+
+std::map<std::string, std::string> DeviceValues(support::SimProcess& sim) {
+    std::map<std::string, std::string> values;
+    for (const std::string& line : sim.Control("values").lines) values[line.substr(0, line.find('='))] = line;
+    return values;
+}
+
+std::vector<unsigned> Seeds(unsigned first) {
+    std::vector<unsigned> seeds = {0};
+    for (unsigned seed : sweep::SweepSeeds(first, kDrawnStates)) seeds.push_back(seed);
+    // Seeds four apart put the device in the other band (device_states.h).
+    if (std::getenv("VAP_SWEEP_SEED") == nullptr && std::getenv("VAP_SWEEP_STATES") == nullptr) seeds.back() += 4;
+    return seeds;
+}
+
+// A Delete's SETs name the chosen row's status column only, with the
+// delete status (Disable, 0).
+std::vector<std::string> DeleteFaults(const std::vector<std::string>& sets) {
+    std::vector<std::string> faults;
+    const std::string status = pagetest::DeviceOid("E.3.1.3.2.1.2") + ".";
+    for (const std::string& set : sets)
+        for (const std::string& binding : pagetest::Bindings(set))
+            if (binding.rfind(status, 0) != 0 || binding.substr(binding.find('=')) != "=integer:0")
+                faults.push_back("a Delete wrote " + binding);
+    return faults;
+}
+
+TEST_F(GenericViewsSweep, UntouchedWritesOnlyWhatTheDeviceHeld) {
+    ASSERT_TRUE(Started());
+    const std::vector<ViewPress>& presses = ViewPresses();
+    for (size_t k = 0; k < presses.size(); ++k) {
+        const ViewPress& press = presses[k];
+        unsigned wrote = 0, states = 0;
+        for (unsigned seed : Seeds(1 + static_cast<unsigned>(k) * 8)) {
+            const std::string where = press.name + ", " + (seed == 0 ? "own data" : "seed " + std::to_string(seed));
+            SCOPED_TRACE(where);
+            UseDeviceState(seed);
+            ASSERT_TRUE(Started());
+            const std::map<std::string, std::string> before = DeviceValues(Sim());
+            const Outcome outcome = Press(press);
+            ++states;
+            pagetest::Visit visit;
+            visit.before = before;
+            visit.beforePress = {before};
+            visit.after = DeviceValues(Sim());
+            visit.sets = Logged("SET");
+            visit.pressOfSet.assign(visit.sets.size(), 0);
+            if (!visit.sets.empty()) ++wrote;
+            const pagetest::PageStop stop{press.name, {{press.name}}};
+            const std::vector<std::string> changed =
+                press.action == Action::DeleteFirstRow ? DeleteFaults(visit.sets) : pagetest::ChangedBindings(visit, stop);
+            for (const std::string& fault : changed) ADD_FAILURE() << where << ": " << fault;
+            for (const std::string& fault : sweep::UnwrittenChanges(sweep::SpanOf(visit, 0), {press.name}, definitions_))
+                ADD_FAILURE() << where << ": " << fault;
+            if (visit.sets.empty()) {
+                std::printf("coverage: %s wrote nothing: %s%s\n", where.c_str(),
+                            outcome.boxes.empty() ? "" : ("box: " + outcome.boxes.back() + "; ").c_str(),
+                            outcome.lines.empty() ? "" : outcome.lines.back().c_str());
+            }
+        }
+        std::printf("coverage: generic view %s: %u of %u states wrote\n", press.name.c_str(), wrote, states);
+        EXPECT_GT(wrote, 0u) << press.name << " wrote in none of " << states << " states: the sweep did not judge it";
+    }
+}
+
+TEST_F(GenericViewsSweep, ARefusedOrLostSetIsNamedInTheMessagePanel) {
+    ASSERT_TRUE(Started());
+    ShortenTimeouts();
+    const std::string ok = "Set: " + MessageText(VK_OK);
+    const std::vector<ViewPress>& presses = ViewPresses();
+    for (size_t k = 0; k < presses.size(); ++k) {
+        const ViewPress& press = presses[k];
+        // The first of the view's states in which the press writes.
+        bool writes = false;
+        for (unsigned seed : Seeds(1 + static_cast<unsigned>(k) * 8)) {
+            UseDeviceState(seed);
+            ASSERT_TRUE(Started());
+            Press(press);
+            if ((writes = !Logged("SET").empty())) break;
+        }
+        ASSERT_TRUE(writes) << press.name << " wrote in none of its states";
+        for (const sweep::DeviceAnswer& answer : {sweep::DeviceAnswers(0)[0], sweep::DeviceAnswers(1)[0],
+                                                  sweep::DeviceAnswers(0)[1]}) {
+            const std::string where = press.name + ", " + answer.name;
+            SCOPED_TRACE(where);
+            Control("sets answer");
+            Control(answer.command);
+            const Outcome outcome = Press(press);
+            Control("sets answer");
+            std::vector<std::string> sets;
+            for (const std::string& line : outcome.lines)
+                if (line.rfind("Set: ", 0) == 0) sets.push_back(line);
+            ASSERT_FALSE(sets.empty()) << where << ": the press wrote nothing";
+            for (const std::string& line : sets) EXPECT_NE(line.rfind(ok, 0), 0u) << where << ": " << line;
+            EXPECT_TRUE(sweep::NamesFailure(sets.back())) << where << ": " << sets.back();
+        }
+    }
+}
+
+}  // namespace
