@@ -106,10 +106,11 @@ void TFM_Scheduling::Btn_AddClick(ui::Component* sender) {
 }
 
 // The new rule is the user's whole entry: the days and times the hidden
-// edits take from the day and time controls, its state on.
+// edits take from the day and time controls, whether it runs all day, its
+// state on.
 void TFM_Scheduling::PlanNewRule(WriteAction& add) {
-    for (int row : {ScheduleRuleRow::Name, ScheduleRuleRow::Days, ScheduleRuleRow::StartTime, ScheduleRuleRow::EndTime,
-                    ScheduleRuleRow::SsidIndex})
+    for (int row : {ScheduleRuleRow::Name, ScheduleRuleRow::Days, ScheduleRuleRow::AllDay, ScheduleRuleRow::StartTime,
+                    ScheduleRuleRow::EndTime, ScheduleRuleRow::SsidIndex})
         add.Mirror(*RuleRequest, row, true);
     add.Derive(*RuleRequest, ScheduleRuleRow::NodeStatus, "Add writes the rule on");
     add.Derive(*RuleRequest, ScheduleRuleRow::Overnight, "an all-day rule is not overnight",

@@ -281,6 +281,30 @@ TEST_F(SchedulePageTest, AChangedRuleIsDeletedAsStoredThenAdded) {
     EXPECT_TRUE(Logged("SET").empty());
 }
 
+// A rule written back as the user chose it from the list takes its all-day
+// setting from the chosen rule, not from what the device's rule scalars
+// held from an earlier write: the write journal names it the user's entry.
+TEST_F(SchedulePageTest, ARuleWrittenBackTakesItsAllDaySettingFromTheChosenRule) {
+    ASSERT_TRUE(Started());
+    OpenWithRules();
+    SetValue("E.3.10.1.2.3.0", "1");  // the all-day scalar, left on by an earlier write
+    OpenedPage<TFM_Scheduling> page(FM_Scheduling);
+    Open(page);
+    Select(*page, 0);  // office, 9:00-17:30
+    ClearSentValues();
+    Act(*page, page->Btn_Add);
+    ASSERT_EQ(Sets().size(), 2u);
+    EXPECT_NE(Sets()[1].find("dot11ScheduleAllDaySelect=0"), std::string::npos) << Sets()[1];
+    bool journaled = false;
+    for (const SentValue& sent : SentValues()) {
+        if (sent.object != "dot11ScheduleAllDaySelect") continue;
+        journaled = true;
+        EXPECT_EQ(sent.kind, SentKind::Mirrored) << SentKindName(sent.kind);
+    }
+    EXPECT_TRUE(journaled);
+    EXPECT_EQ(Status(*page), "Save OK!");
+}
+
 TEST_F(SchedulePageTest, AChangeWhoseAddIsRefusedNamesTheRuleThatIsGone) {
     ASSERT_TRUE(Started());
     OpenWithRules();
