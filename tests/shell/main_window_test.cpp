@@ -12,7 +12,9 @@
 
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -570,31 +572,59 @@ TEST_F(MainWindowTest, WithoutAWriteCommunityTheStatusLineAndAnUnansweredCommand
     }
 }
 
-// A command the device refuses (a device without the command objects answers
-// notWritable) shows the device's error and counts nothing.
-TEST_F(MainWindowTest, ARefusedCommandIsShownAndNothingIsCounted) {
+// Every answer to a command, judged as the sweeps judge a page's write
+// button: taken, the device changes only the command objects; refused
+// (genErr, or notWritable as a device without the command objects answers)
+// or unanswered, a "Warning" box names the failure, nothing is counted and
+// nothing of the device changed. (An unanswered discard waits for the
+// restart: a test of its own.)
+TEST_F(MainWindowTest, EveryAnswerToACommandIsNamedAndOnlyATakenOneChangesTheDevice) {
     ASSERT_TRUE(started_);
     struct Case {
         const char* entry;
-        const char* oid;  // below the device root
-        const char* status;
-        int code;
+        const char* answer;  // the simulator's plan for SETs
+        int code;            // the failure's, VK_OK when taken
+        const char* count;   // the waiting dialog's first count
     } const cases[] = {
-        {"SaveandActivate1", ".4.2.3.0", "genErr", -105},
-        {"SaveandActivate1", ".4.2.3.0", "notWritable", -117},
-        {"DiscardChanges1", ".4.2.4.0", "genErr", -105},
-        {"DiscardChanges1", ".4.2.4.0", "notWritable", -117},
+        {"SaveandActivate1", "sets answer", VK_OK, "20"},
+        {"SaveandActivate1", "sets genErr", -105, ""},
+        {"SaveandActivate1", "sets notWritable", -117, ""},
+        {"DiscardChanges1", "sets genErr", -105, ""},
+        {"DiscardChanges1", "sets notWritable", -117, ""},
+        {"SaveandActivate1", "sets lose", VK_ERR_TIMEOUT, ""},
+    };
+    const std::string root = MibDeviceRoot;
+    const std::set<std::string> commandObjects = {root + ".4.2.3.0", root + ".4.2.4.0", root + ".4.2.1.0"};
+    // The device's settings: every value but counters and clocks.
+    auto settings = [&] {
+        std::map<std::string, std::string> values;
+        for (const std::string& line : sim_.Control("values").lines) {
+            const std::string oid = line.substr(0, line.find('='));
+            if (line.find("=counter") == std::string::npos && line.find("=timeticks") == std::string::npos &&
+                commandObjects.count(oid) == 0)
+                values[oid] = line;
+        }
+        return values;
     };
     TMainForm& window = StartMainWindow();
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.entry) + " " + c.status);
+        SCOPED_TRACE(std::string(c.entry) + ", " + c.answer);
+        ASSERT_TRUE(RunUntil([] { return !DeviceKnownSilent(); }, 30000));
         Control("clearlog");
-        Control("error " + std::string(MibDeviceRoot) + c.oid + " " + c.status);
+        Control(c.answer);
+        const std::map<std::string, std::string> before = settings();
         const size_t boxesBefore = Dialogs().Boxes().size();
-        Dialogs().ExpectBox("Warning", MessageText(c.code), ui::Answer::Ok);
+        if (c.code != VK_OK) Dialogs().ExpectBox("Warning", MessageText(c.code), ui::Answer::Ok);
         DialogSeen seen = ClickAndWatchTheDialog(window, c.entry, [&] { return Dialogs().Boxes().size() > boxesBefore; });
-        EXPECT_EQ(seen.firstCount, "") << "no count after a refused command";
-        EXPECT_EQ(SetLines().size(), 1u);
+        Control("sets answer");
+        EXPECT_EQ(seen.firstCount, c.count);
+        const std::vector<std::string> sets = SetLines();
+        ASSERT_GE(sets.size(), 1u);
+        EXPECT_NE(sets[0].find(CommandSet(std::string(c.entry) == "SaveandActivate1" ? 1 : 0,
+                                          std::string(c.entry) == "DiscardChanges1" ? 1 : 0)),
+                  std::string::npos)
+            << sets[0];
+        EXPECT_EQ(settings(), before);
     }
 }
 
