@@ -286,16 +286,28 @@ bool AfterAChoice(const PageStop& stop, size_t press) {
     return false;
 }
 
+// Whether the user had chosen anything by the time of the press: done what
+// the press or an earlier one does first (chosen a listed row, clicked a
+// radio button), or pressed a button that changes controls as a choice.
+bool UserChose(const PageStop& stop, size_t press) {
+    for (size_t earlier = 0; earlier <= press && earlier < stop.presses.size(); ++earlier)
+        if (stop.presses[earlier].before) return true;
+    return AfterAChoice(stop, press);
+}
+
 // Whether the write road sent the object as a command, derived it by a rule
 // the page's action declared, or filled it from a choice of the user's (a
-// listed row chosen before the press).
+// listed row chosen, controls a press changed as the user's choice). A value
+// the road calls mirrored or picked when the user chose nothing is the
+// page's own doing: it is not excused.
 bool SentByRule(const Visit& visit, const PageStop& stop, const std::string& oid) {
     for (size_t k = 0; k < visit.sent.size(); ++k) {
         const SentValue& value = visit.sent[k];
-        if (value.kind != SentKind::Derived && value.kind != SentKind::Command && value.kind != SentKind::Mirrored &&
-            !(value.kind == SentKind::Picked && k < visit.pressOfSent.size() &&
-              AfterAChoice(stop, visit.pressOfSent[k])))
-            continue;
+        const size_t press = k < visit.pressOfSent.size() ? visit.pressOfSent[k] : 0;
+        const bool excused = value.kind == SentKind::Derived || value.kind == SentKind::Command ||
+                             (value.kind == SentKind::Mirrored && UserChose(stop, press)) ||
+                             (value.kind == SentKind::Picked && AfterAChoice(stop, press));
+        if (!excused) continue;
         const std::string column = value.oid.rfind('.', 0) == 0 ? value.oid.substr(1) : value.oid;
         // The object as the road names it: a column or scalar (its instance
         // follows), or already the instance (a list of single instances).

@@ -64,6 +64,11 @@ struct PageStop {
     // need to write: listed rows that pass the page's checks, the switches
     // that enable a button. The sweeps load them over the device's state.
     std::vector<std::string> fixtures = {};
+    // Device states the presses' known faults need, built on purpose (a
+    // periodic re-key with a one-digit start hour, a cipher the wireless
+    // mode lacks): the sweeps load one set of fixture files over each drawn
+    // state in turn, after `fixtures`, and draw at least one state per set.
+    std::vector<std::vector<std::string>> combinations = {};
 };
 
 // Every page with a write button: its Save (Apply, OK) buttons on each tab.

@@ -109,7 +109,7 @@ protected:
     // The simulator on its own data (seed 0) or on a state drawn from the seed.
     void UseDeviceState(unsigned seed) {
         if (seed == 0) return RestartSim({});
-        RestartSim(sweep::DrawnStateArguments(fixture_, sweep::DrawDeviceState(definitions_, seed).lines, {}));
+        RestartSim(sweep::DrawnStateArguments(fixture_, sweep::DrawDeviceState(definitions_, seed).lines, {}, seed));
     }
 
     // Opens the view, loads it, and makes the press with every box

@@ -80,10 +80,10 @@ TEST_P(MaskedSecrets, NoPressWritesBackAMaskedSecret) {
     const sweep::SweptPage& page = GetParam();
     const pagetest::PageStop& stop = page.stop;
     size_t judged = 0;  // SETs of secret objects
-    for (unsigned seed : sweep::SweepSeeds(1 + page.number * 8, 1)) {
+    for (unsigned seed : sweep::SweepSeeds(1 + page.number * 8, sweep::LeastStates(stop, 1))) {
         const std::string replay = "seed " + std::to_string(seed) + " (VAP_SWEEP_SEED=" + std::to_string(seed) + ")";
         std::vector<std::string> arguments = sweep::DrawnStateArguments(
-            fixture, sweep::DrawDeviceState(definitions, seed).lines + SecretLines(definitions), stop);
+            fixture, sweep::DrawDeviceState(definitions, seed).lines + SecretLines(definitions), stop, seed);
         arguments.insert(arguments.begin(), "--mask-secrets");
         RestartSim(arguments);
         ASSERT_TRUE(Started());

@@ -33,7 +33,8 @@ protected:
     // The simulator on its own data, or on a state drawn from the seed.
     void UseDeviceState(const pagetest::PageStop& stop, unsigned seed) {
         if (seed == 0) return RestartSim(sweep::StateArguments(stop));
-        RestartSim(sweep::DrawnStateArguments(fixture_, sweep::DrawDeviceState(definitions_, seed).lines, stop));
+        RestartSim(
+            sweep::DrawnStateArguments(fixture_, sweep::DrawDeviceState(definitions_, seed).lines, stop, seed));
     }
 
     // Visits the page with the device answering so from press `press` on,

@@ -4,6 +4,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <map>
@@ -160,6 +161,23 @@ std::vector<pagetest::PageStop> RowPages() {
     };
 }
 
+// The states the known faults of a page need, one set of fixtures each
+// (below tests/pages). The Wireless page: WPA2-PSK with a valid pass phrase
+// and a periodic re-key whose start hour has one digit ("9:30", which the
+// hour list shows as "09"); WDS with unicast partners; WPA2-PSK with TKIP in
+// 802.11n Only (a cipher the mode does not offer). Multi-SSID: on, an SSID
+// with TKIP in 802.11n Only.
+const std::map<std::string, std::vector<std::vector<std::string>>>& Combinations() {
+    static const std::map<std::string, std::vector<std::vector<std::string>>> combinations = {
+        {"hWirelessBand1",
+         {{"sweeps/states/wpa_psk_periodic_odd_time.txt"},
+          {"sweeps/states/wds_unicast_partners.txt"},
+          {"wireless/fixtures/tkip-n-only.txt"}}},
+        {"Ad_MultiSSID", {{"sweeps/states/multissid_tkip_n_only.txt"}}},
+    };
+    return combinations;
+}
+
 }  // namespace
 
 std::vector<std::string> StateArguments(const pagetest::PageStop& stop) {
@@ -172,12 +190,21 @@ std::vector<std::string> StateArguments(const pagetest::PageStop& stop) {
 }
 
 std::vector<std::string> DrawnStateArguments(const std::string& path, const std::string& lines,
-                                             const pagetest::PageStop& stop) {
+                                             const pagetest::PageStop& stop, unsigned seed) {
     std::ofstream(path) << lines;
     std::vector<std::string> arguments = {"--fixture", path};
-    const std::vector<std::string> state = StateArguments(stop);
-    arguments.insert(arguments.end(), state.begin(), state.end());
+    const std::vector<std::string> fixtures = StateArguments(stop);
+    arguments.insert(arguments.end(), fixtures.begin(), fixtures.end());
+    if (stop.combinations.empty()) return arguments;
+    for (const std::string& fixture : stop.combinations[seed % stop.combinations.size()]) {
+        arguments.push_back("--fixture");
+        arguments.push_back(std::string(VAP_PAGE_TESTS) + "/" + fixture);
+    }
     return arguments;
+}
+
+unsigned LeastStates(const pagetest::PageStop& stop, unsigned least) {
+    return std::max(least, static_cast<unsigned>(stop.combinations.size()));
 }
 
 std::string TestName(const SweptPage& page) {
@@ -192,6 +219,8 @@ std::vector<SweptPage> SweptPages() {
     std::vector<SweptPage> pages;
     for (pagetest::PageStop stop : stops) {
         if (stop.entry == "LogSettings1") stop.fixtures = {"sweeps/states/log_server.txt"};
+        auto combinations = Combinations().find(stop.entry);
+        if (combinations != Combinations().end()) stop.combinations = combinations->second;
         // Apply sends what the "Mark All New" choice ticks (as rogue: the
         // valid choice is already picked, and picking it again ticks nothing).
         if (stop.entry == "Intrusion1") stop.presses.front().before = ClickButton("RB_MarkAllRogue");

@@ -25,10 +25,15 @@ std::vector<SweptPage> SweptPages();
 // The simulator's arguments that load the stop's fixtures (after a drawn
 // state's, so that they build what the presses need over it).
 std::vector<std::string> StateArguments(const pagetest::PageStop& stop);
-// The simulator's arguments for a drawn device state: its lines written into
-// the fixture file at `path`, then the stop's fixtures over them.
+// The simulator's arguments for the device state drawn from `seed`: its
+// lines written into the fixture file at `path`, then the stop's fixtures
+// over them, then the stop's combination for the seed (consecutive seeds
+// take the combinations in turn, and a replayed seed takes its own).
 std::vector<std::string> DrawnStateArguments(const std::string& path, const std::string& lines,
-                                             const pagetest::PageStop& stop);
+                                             const pagetest::PageStop& stop, unsigned seed);
+// How many states a sweep draws for the stop at least: `least`, or one per
+// combination.
+unsigned LeastStates(const pagetest::PageStop& stop, unsigned least);
 // How a sweep's test over the page is named: its entry's letters and digits.
 std::string TestName(const SweptPage& page);
 // The pages whose buttons give the device commands, each button pressed

@@ -71,11 +71,11 @@ TEST_P(UntouchedSweep, WritesOnlyWhatTheDeviceHeld) {
     const bool replaying = std::getenv("VAP_SWEEP_SEED") != nullptr;
     unsigned states = 0;
     for (unsigned seed : seeds) {
-        if (!chosen && states >= kStatesPerPage && allWrote()) break;
+        if (!chosen && states >= sweep::LeastStates(stop, kStatesPerPage) && allWrote()) break;
         ++states;
         const std::string replay = "seed " + std::to_string(seed) + " (VAP_SWEEP_SEED=" + std::to_string(seed) + ")";
         SCOPED_TRACE(replay);
-        RestartSim(sweep::DrawnStateArguments(fixture, sweep::DrawDeviceState(definitions, seed).lines, stop));
+        RestartSim(sweep::DrawnStateArguments(fixture, sweep::DrawDeviceState(definitions, seed).lines, stop, seed));
         ASSERT_TRUE(Started());
         const pagetest::Visit visit = pagetest::VisitPage(Sim(), stop);
         EXPECT_EQ(visit.problems, std::vector<std::string>{});
