@@ -299,13 +299,17 @@ bool UserChose(const PageStop& stop, size_t press) {
 // the page's action declared, or filled it from a choice of the user's (a
 // listed row chosen, controls a press changed as the user's choice). A value
 // the road calls mirrored or picked when the user chose nothing is the
-// page's own doing: it is not excused.
+// page's own doing: it is not excused. Nor is a table cell mirrored after a
+// row was chosen: a chosen row written back untouched keeps its cells as
+// the device holds them; only scalars (the fields an action object adds a
+// row from) take the chosen row's values.
 bool SentByRule(const Visit& visit, const PageStop& stop, const std::string& oid) {
+    const bool scalar = oid.size() > 2 && oid.compare(oid.size() - 2, 2, ".0") == 0;
     for (size_t k = 0; k < visit.sent.size(); ++k) {
         const SentValue& value = visit.sent[k];
         const size_t press = k < visit.pressOfSent.size() ? visit.pressOfSent[k] : 0;
         const bool excused = value.kind == SentKind::Derived || value.kind == SentKind::Command ||
-                             (value.kind == SentKind::Mirrored && UserChose(stop, press)) ||
+                             (value.kind == SentKind::Mirrored && UserChose(stop, press) && scalar) ||
                              (value.kind == SentKind::Picked && AfterAChoice(stop, press));
         if (!excused) continue;
         const std::string column = value.oid.rfind('.', 0) == 0 ? value.oid.substr(1) : value.oid;
