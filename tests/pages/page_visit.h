@@ -46,6 +46,10 @@ struct Press {
     // unticks every switch): what the presses after it send from those
     // controls is the user's, not the device's.
     bool picks = false;
+    // The press has the device act on what it lists (a detection, a mark
+    // that classes a listed access point): the lists the device fills may
+    // change; its settings still change only as a SET wrote them.
+    bool acts = false;
 };
 
 // A press that takes out every row in use of a table (Delete all).

@@ -9,10 +9,14 @@ namespace sweep {
 
 namespace {
 
-// Whether the OID is a row or the instance of a writable object.
-bool Writable(const std::vector<pagetest::ObjectDefinition>& definitions, const std::string& oid) {
+// Whether the OID is the instance of a writable object or, unless the
+// press has the device act on its lists, a table's cell: a list the device
+// fills from an action's scalars is read-only, yet a press may change its
+// rows only as it declares.
+bool Judged(const std::vector<pagetest::ObjectDefinition>& definitions, const pagetest::Press& press,
+            const std::string& oid) {
     for (const pagetest::ObjectDefinition& definition : definitions) {
-        if (!definition.writable) continue;
+        if (!definition.writable && (press.acts || !definition.IsColumn())) continue;
         const std::string object = pagetest::DeviceOid(definition.oid);
         if (oid.size() > object.size() && oid.compare(0, object.size(), object) == 0 && oid[object.size()] == '.')
             return true;
@@ -117,7 +121,7 @@ std::vector<std::string> UnwrittenChanges(const PressSpan& span, const pagetest:
     std::map<std::string, RowChange> tables;  // by entry, each changed one
     std::vector<std::pair<std::string, std::string>> changed;  // OID, what happened
     auto note = [&](const std::string& oid, const std::string& before, const std::string& after) {
-        if (before == after || !Writable(definitions, oid)) return;
+        if (before == after || !Judged(definitions, press, oid)) return;
         const std::string entry = EntryOf(definitions, oid);
         if (!entry.empty() && tables.count(entry) == 0) tables[entry] = ChangeOfRows(span, entry);
         if (!WrittenBy(span, oid)) changed.push_back({entry, "held " + before + ", now " + after});

@@ -66,6 +66,12 @@ struct RowChoice {
     std::vector<std::string> fixtures = {};  // rows to choose from (page_visit.h)
 };
 
+// A press that has the device act on what it lists (its lists may change).
+pagetest::Press Acting(pagetest::Press press) {
+    press.acts = true;
+    return press;
+}
+
 // A Delete of the listed row the user chose (the first unless said): it
 // takes that row out.
 pagetest::Press DeleteChosen(const std::string& button, const std::string& list, int row = 0) {
@@ -125,16 +131,16 @@ const std::map<std::string, RowChoice>& RowPresses() {
         // Detect scans again; each mark gives the ticked access point its
         // class.
         {"Intrusion1",
-         {{{"Btn_Detect"},
-           {"Btn_SetValid", TickFirstRow("AP_UserListView")},
-           {"Btn_SetNeigh", TickFirstRow("AP_UserListView")},
-           {"Btn_SetRogue", TickFirstRow("AP_UserListView")},
-           {"Btn_SetNew", TickFirstRow("AP_UserListView")}},
+         {{Acting({"Btn_Detect"}),
+           Acting({"Btn_SetValid", TickFirstRow("AP_UserListView")}),
+           Acting({"Btn_SetNeigh", TickFirstRow("AP_UserListView")}),
+           Acting({"Btn_SetRogue", TickFirstRow("AP_UserListView")}),
+           Acting({"Btn_SetNew", TickFirstRow("AP_UserListView")})},
           {"sweeps/states/intrusion_new.txt"}}},
         // Scan has the device scan; Clear all clears every switch, written
         // by the Save after it.
         {"mniAPArray1",
-         {{{"Bt_Scan"}, {"Btn_Clearall", nullptr, false, false, 0, 0, true}, {"Bt_ArraySave"}}, {"sweeps/states/ap_array_on.txt"}}},
+         {{Acting({"Bt_Scan"}), {"Btn_Clearall", nullptr, false, false, 0, 0, true}, {"Bt_ArraySave"}}, {"sweeps/states/ap_array_on.txt"}}},
     };
     return presses;
 }
@@ -223,7 +229,7 @@ std::vector<SweptPage> SweptPages() {
         if (combinations != Combinations().end()) stop.combinations = combinations->second;
         // Apply sends what the "Mark All New" choice ticks (as rogue: the
         // valid choice is already picked, and picking it again ticks nothing).
-        if (stop.entry == "Intrusion1") stop.presses.front().before = ClickButton("RB_MarkAllRogue");
+        if (stop.entry == "Intrusion1") stop.presses.front() = Acting({"Btn_Apply", ClickButton("RB_MarkAllRogue")});
         auto rows = RowPresses().find(stop.entry);
         if (rows != RowPresses().end()) {
             const RowChoice& choice = rows->second;
