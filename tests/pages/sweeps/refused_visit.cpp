@@ -16,12 +16,6 @@ namespace sweep {
 
 namespace {
 
-// Empties every status panel, so that what a press leaves there is its own.
-void BlankStatus(QWidget& page) {
-    for (QStatusBar* bar : page.findChildren<QStatusBar*>())
-        for (QLabel* label : bar->findChildren<QLabel*>()) label->setText(QString());
-}
-
 // Whether a waiting dialog (a restart's count) is showing.
 bool Waiting() {
     for (QWidget* window : QApplication::topLevelWidgets())
@@ -69,6 +63,11 @@ std::string Lower(std::string text) {
 std::string Refusal(unsigned number) { return number % 2 == 0 ? "genErr" : "notWritable"; }
 
 }  // namespace
+
+void BlankStatus(QWidget& page) {
+    for (QStatusBar* bar : page.findChildren<QStatusBar*>())
+        for (QLabel* label : bar->findChildren<QLabel*>()) label->setText(QString());
+}
 
 std::vector<DeviceAnswer> DeviceAnswers(unsigned number) {
     const std::string status = Refusal(number);

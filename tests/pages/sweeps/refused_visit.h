@@ -7,6 +7,8 @@
 // a chain of steps nothing was sent after the refused one. The page must
 // also finish its work and close.
 
+#include <QWidget>
+
 #include <string>
 #include <vector>
 
@@ -45,6 +47,10 @@ std::vector<DeviceAnswer> DeviceAnswers(unsigned number);
 
 // The request at place `request` alone refused, the others taken.
 DeviceAnswer OneRefused(unsigned number, size_t request);
+
+// Empties every status panel of the page, so that what a press leaves there
+// is its own.
+void BlankStatus(QWidget& page);
 
 // Whether a status text or a box names a failure: the library's error text,
 // the page's own error wording, what was not written or not answered.

@@ -8,15 +8,18 @@
 // must then carry the value the device held, or one the page's action
 // derived by a rule it declares or sent as a command (the write journal
 // names it): a value the page cannot show is kept, never replaced by the
-// page's own fallback. After each press, no setting of the device has
-// changed that no SET of the press wrote (a delete followed by fewer adds
-// loses rows), and the device's tables hold the rows they held but for the
-// rows the press declares it takes out or puts in: a Delete takes out the
-// chosen row only, never another row lost or rewritten. States are drawn until every
-// press that writes has written in at least one, up to a bound; a press that
-// never wrote fails, named. A failing state is printed with its seed;
-// VAP_SWEEP_SEED=<seed> replays it alone, VAP_SWEEP_STATES=<n> runs n states
-// per page.
+// page's own fallback, and a value the road takes for the user's choice
+// when the user chose nothing is the page's own. After each press, no
+// setting of the device has changed that no SET of the press wrote (a
+// delete followed by fewer adds loses rows), and the device's tables hold
+// the rows they held but for the rows the press declares it takes out or
+// puts in: a Delete takes out the chosen row only, never another row lost
+// or rewritten. A press that sent nothing never says success. States are
+// drawn until every press that writes has written in at least one, up to a
+// bound, the states a page's known faults need among them (its
+// combinations); a press that never wrote fails, named. A failing state is
+// printed with its seed; VAP_SWEEP_SEED=<seed> replays it alone,
+// VAP_SWEEP_STATES=<n> runs n states per page.
 
 #include <gtest/gtest.h>
 
@@ -34,6 +37,8 @@
 #include "tests/pages/page_visit.h"
 #include "tests/pages/sweeps/device_changes.h"
 #include "tests/pages/sweeps/device_states.h"
+#include "tests/pages/sweeps/refused_visit.h"
+#include "tests/pages/sweeps/success_text.h"
 #include "tests/pages/sweeps/swept_pages.h"
 #include "tests/support/temp_folder.h"
 
@@ -77,7 +82,9 @@ TEST_P(UntouchedSweep, WritesOnlyWhatTheDeviceHeld) {
         SCOPED_TRACE(replay);
         RestartSim(sweep::DrawnStateArguments(fixture, sweep::DrawDeviceState(definitions, seed).lines, stop, seed));
         ASSERT_TRUE(Started());
-        const pagetest::Visit visit = pagetest::VisitPage(Sim(), stop);
+        pagetest::VisitHooks hooks;
+        hooks.beforePress = [](size_t, QWidget& page) { sweep::BlankStatus(page); };
+        const pagetest::Visit visit = pagetest::VisitPage(Sim(), stop, hooks);
         EXPECT_EQ(visit.problems, std::vector<std::string>{});
         for (const std::string& changed : pagetest::ChangedBindings(visit, stop))
             ADD_FAILURE() << stop.entry << ", " << replay << ": " << changed;
@@ -96,6 +103,14 @@ TEST_P(UntouchedSweep, WritesOnlyWhatTheDeviceHeld) {
                 std::string said = "status: " + visit.statusAfterPress[press];
                 if (boxesAfter > boxes) said = "box: " + visit.boxes[boxesAfter - 1];
                 ++refusals[press][said];
+                // An action that sent nothing is never a success.
+                std::vector<std::string> words = {visit.statusAfterPress[press]};
+                words.insert(words.end(), visit.boxes.begin() + static_cast<long>(boxes),
+                             visit.boxes.begin() + static_cast<long>(boxesAfter));
+                for (const std::string& word : words)
+                    if (stop.presses[press].writes && sweep::SaysSuccess(word))
+                        ADD_FAILURE() << stop.entry << ", " << replay << ", press of " << stop.presses[press].button
+                                      << ": sent nothing, yet said \"" << word << "\"";
             }
             before = visit.setRequestsAfterPress[press];
             boxes = boxesAfter;
