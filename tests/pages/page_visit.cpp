@@ -131,12 +131,7 @@ private:
             "a press kept the page busy");
     }
 
-    std::vector<std::string> SetLines() {
-        std::vector<std::string> sets;
-        for (const std::string& line : sim_.Control("log").lines)
-            if (line.rfind("SET ", 0) == 0) sets.push_back(line);
-        return sets;
-    }
+    std::vector<std::string> SetLines() { return pagetest::SetLines(sim_); }
 
     void Finish() {
         visit_.sets = SetLines();
@@ -206,6 +201,13 @@ const std::vector<PageStop>& SavingPages() {
         {"LogSettings1", {{"Bt_Apply"}}},
     };
     return pages;
+}
+
+std::vector<std::string> SetLines(support::SimProcess& sim) {
+    std::vector<std::string> sets;
+    for (const std::string& line : sim.Control("log").lines)
+        if (line.rfind("SET ", 0) == 0) sets.push_back(line);
+    return sets;
 }
 
 size_t SetRequestCount(support::SimProcess& sim) {

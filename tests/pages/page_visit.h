@@ -127,6 +127,10 @@ private:
     ui::DialogService* previous_;
 };
 
+// The SET lines the device has logged since its log was last cleared
+// ("SET v2c 12 <oid>=<syntax>:<value> ...").
+std::vector<std::string> SetLines(support::SimProcess& sim);
+
 // The SET requests the device has received since its log was last cleared,
 // by request id (a retry of a lost request counts once).
 size_t SetRequestCount(support::SimProcess& sim);

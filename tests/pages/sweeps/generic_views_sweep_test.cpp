@@ -206,7 +206,7 @@ TEST_F(GenericViewsSweep, UntouchedWritesOnlyWhatTheDeviceHeld) {
             visit.before = before;
             visit.beforePress = {before};
             visit.after = DeviceValues(Sim());
-            visit.sets = Logged("SET");
+            visit.sets = pagetest::SetLines(Sim());
             visit.pressOfSet.assign(visit.sets.size(), 0);
             if (!visit.sets.empty()) ++wrote;
             const pagetest::PageStop stop{press.name, {{press.name}}};
@@ -222,7 +222,8 @@ TEST_F(GenericViewsSweep, UntouchedWritesOnlyWhatTheDeviceHeld) {
             }
         }
         std::printf("coverage: generic view %s: %u of %u states wrote\n", press.name.c_str(), wrote, states);
-        EXPECT_GT(wrote, 0u) << press.name << " wrote in none of " << states << " states: the sweep did not judge it";
+        if (std::getenv("VAP_SWEEP_SEED") == nullptr)  // a replayed seed is one state
+            EXPECT_GT(wrote, 0u) << press.name << " wrote in none of " << states << " states: the sweep did not judge it";
     }
 }
 
