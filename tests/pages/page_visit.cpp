@@ -34,12 +34,6 @@ const char* const kActingCommands[] = {
     "E.3.6.3.1.0",          // dot11PortListRefresh
 };
 
-std::map<std::string, std::string> DeviceValues(support::SimProcess& sim) {
-    std::map<std::string, std::string> values;
-    for (const std::string& line : sim.Control("values").lines) values[line.substr(0, line.find('='))] = line;
-    return values;
-}
-
 // How long nothing must be exchanged before a visit takes a page as done.
 constexpr int kQuietMs = 600;
 
@@ -201,6 +195,12 @@ const std::vector<PageStop>& SavingPages() {
         {"LogSettings1", {{"Bt_Apply"}}},
     };
     return pages;
+}
+
+std::map<std::string, std::string> DeviceValues(support::SimProcess& sim) {
+    std::map<std::string, std::string> values;
+    for (const std::string& line : sim.Control("values").lines) values[line.substr(0, line.find('='))] = line;
+    return values;
 }
 
 std::vector<std::string> SetLines(support::SimProcess& sim) {

@@ -127,6 +127,9 @@ private:
     ui::DialogService* previous_;
 };
 
+// Every object of the device, by OID, as "<oid>=<syntax>:<value>".
+std::map<std::string, std::string> DeviceValues(support::SimProcess& sim);
+
 // The SET lines the device has logged since its log was last cleared
 // ("SET v2c 12 <oid>=<syntax>:<value> ...").
 std::vector<std::string> SetLines(support::SimProcess& sim);

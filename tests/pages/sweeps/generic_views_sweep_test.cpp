@@ -114,9 +114,8 @@ protected:
 
     // Opens the view, loads it, and makes the press with every box
     // answered as its first button would; the message panel's lines after
-    // the load, or nothing when no press was made.
+    // the load.
     struct Outcome {
-        bool pressed = false;
         std::vector<std::string> lines;
         std::vector<std::string> boxes;
     };
@@ -128,32 +127,27 @@ protected:
         view->MsgPanel->Memo->Clear();
         Control("clearlog");
         pagetest::AnsweringDialogs dialogs(outcome.boxes, "");
-        outcome.pressed = Make(press.action, view);
+        Make(press.action, view);
         EXPECT_TRUE(RunUntil([&] { return !view->Request->busy; }, 30000));
         outcome.lines = PanelLines(view);
         return outcome;
     }
 
-    // Makes the action; false when there was no row to choose.
-    bool Make(Action action, TSNMPPanel* panel) {
+    // Makes the action (nothing when the list has no row to choose).
+    void Make(Action action, TSNMPPanel* panel) {
         if (action == Action::SetEveryRow) {
             TickRowsShowingValues(*static_cast<TSNMPEditorPanel*>(panel)->EditsPanel);
-            panel->Buttons->SetCheckedButton->Click();
-            return true;
+            return panel->Buttons->SetCheckedButton->Click();
         }
         auto* view = static_cast<TSNMPListViewPanel*>(panel);
-        if (view->ListViewPanel->ListView->ItemCount() == 0) return false;
+        if (view->ListViewPanel->ListView->ItemCount() == 0) return;
         SelectRow(view, 0);
-        if (action == Action::DeleteFirstRow) {
-            view->Buttons->DeleteButton->Click();
-            return true;
-        }
+        if (action == Action::DeleteFirstRow) return view->Buttons->DeleteButton->Click();
         WhileDialogOpen(view, [view](ui::Form& dialog) {
             TickRowsShowingValues(*view->EditsPanel);
             DialogButton(dialog, "SetCheckedButton")->Click();
         });
         view->Buttons->EditButton->Click();
-        return true;
     }
 
     const std::vector<pagetest::ObjectDefinition> definitions_ =
@@ -161,12 +155,6 @@ protected:
     support::TempFolder folder_;
     const std::string fixture_ = folder_.Path() + "/device-state.txt";
 };
-
-std::map<std::string, std::string> DeviceValues(support::SimProcess& sim) {
-    std::map<std::string, std::string> values;
-    for (const std::string& line : sim.Control("values").lines) values[line.substr(0, line.find('='))] = line;
-    return values;
-}
 
 std::vector<unsigned> Seeds(unsigned first) {
     std::vector<unsigned> seeds = {0};
@@ -199,13 +187,13 @@ TEST_F(GenericViewsSweep, UntouchedWritesOnlyWhatTheDeviceHeld) {
             SCOPED_TRACE(where);
             UseDeviceState(seed);
             ASSERT_TRUE(Started());
-            const std::map<std::string, std::string> before = DeviceValues(Sim());
+            const std::map<std::string, std::string> before = pagetest::DeviceValues(Sim());
             const Outcome outcome = Press(press);
             ++states;
             pagetest::Visit visit;
             visit.before = before;
             visit.beforePress = {before};
-            visit.after = DeviceValues(Sim());
+            visit.after = pagetest::DeviceValues(Sim());
             visit.sets = pagetest::SetLines(Sim());
             visit.pressOfSet.assign(visit.sets.size(), 0);
             if (!visit.sets.empty()) ++wrote;
