@@ -64,7 +64,7 @@ std::vector<std::string> RowsInUse(const std::map<std::string, std::string>& val
     return sorted;
 }
 
-// The table entry a writable column's cell belongs to ("" for a scalar).
+// The table entry a column's cell belongs to ("" for a scalar).
 std::string EntryOf(const std::vector<pagetest::ObjectDefinition>& definitions, const std::string& oid) {
     for (const pagetest::ObjectDefinition& definition : definitions) {
         if (!definition.IsColumn()) continue;
@@ -112,8 +112,9 @@ PressSpan SpanOf(const pagetest::Visit& visit, size_t press) {
     return span;
 }
 
-// What the press changed that it may not: a writable object changed though
-// no SET of the press wrote it, other than rows moved or the rows it takes
+// What the press changed that it may not: a writable object or a table's
+// cell (Judged) changed though no SET of the press wrote it, other than
+// rows moved or the rows it takes
 // out or puts in; and rows taken out or put in other than it declares (a
 // delete that also lost or rewrote another row).
 std::vector<std::string> UnwrittenChanges(const PressSpan& span, const pagetest::Press& press,
