@@ -34,6 +34,14 @@ const char* const kActingCommands[] = {
     "E.3.6.3.1.0",          // dot11PortListRefresh
 };
 
+// The press during which the item at `place` of a log came: `starts` holds
+// the log's length when each press began.
+size_t PressAt(const std::vector<size_t>& starts, size_t place) {
+    size_t press = 0;
+    while (press + 1 < starts.size() && starts[press + 1] <= place) ++press;
+    return press;
+}
+
 // How long nothing must be exchanged before a visit takes a page as done.
 constexpr int kQuietMs = 600;
 
@@ -104,7 +112,7 @@ private:
         if (page_ == nullptr || next == stop_.presses.size()) return Finish();
         const Press& press = stop_.presses[next];
         visit_.beforePress.push_back(next == 0 ? visit_.before : DeviceValues(sim_));
-        setLinesBeforePress_.push_back(SetLines().size());
+        setLinesBeforePress_.push_back(SetLines(sim_).size());
         sentBeforePress_.push_back(SentValuesTotal());
         if (press.before) press.before(*page_);
         if (hooks_.beforePress) hooks_.beforePress(next, *page_);
@@ -125,25 +133,17 @@ private:
             "a press kept the page busy");
     }
 
-    std::vector<std::string> SetLines() { return pagetest::SetLines(sim_); }
-
     void Finish() {
-        visit_.sets = SetLines();
-        for (size_t line = 0; line < visit_.sets.size(); ++line) {
-            size_t press = 0;
-            while (press + 1 < setLinesBeforePress_.size() && setLinesBeforePress_[press + 1] <= line) ++press;
-            visit_.pressOfSet.push_back(press);
-        }
+        visit_.sets = SetLines(sim_);
+        for (size_t line = 0; line < visit_.sets.size(); ++line)
+            visit_.pressOfSet.push_back(PressAt(setLinesBeforePress_, line));
         visit_.after = DeviceValues(sim_);
         // The values sent since the load, the last ones the journal keeps.
         const std::vector<SentValue>& sent = SentValues();
         const size_t since = std::min(SentValuesTotal() - journalFrom_, sent.size());
         visit_.sent.assign(sent.end() - static_cast<long>(since), sent.end());
-        for (size_t value = SentValuesTotal() - since; value < SentValuesTotal(); ++value) {
-            size_t press = 0;
-            while (press + 1 < sentBeforePress_.size() && sentBeforePress_[press + 1] <= value) ++press;
-            visit_.pressOfSent.push_back(press);
-        }
+        for (size_t value = SentValuesTotal() - since; value < SentValuesTotal(); ++value)
+            visit_.pressOfSent.push_back(PressAt(sentBeforePress_, value));
         Close(100);
     }
 

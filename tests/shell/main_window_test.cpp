@@ -582,16 +582,17 @@ TEST_F(MainWindowTest, EveryAnswerToACommandIsNamedAndOnlyATakenOneChangesTheDev
     ASSERT_TRUE(started_);
     struct Case {
         const char* entry;
+        int apply, discard;  // the command the entry writes
         const char* answer;  // the simulator's plan for SETs
         int code;            // the failure's, VK_OK when taken
         const char* count;   // the waiting dialog's first count
     } const cases[] = {
-        {"SaveandActivate1", "sets answer", VK_OK, "20"},
-        {"SaveandActivate1", "sets genErr", -105, ""},
-        {"SaveandActivate1", "sets notWritable", -117, ""},
-        {"DiscardChanges1", "sets genErr", -105, ""},
-        {"DiscardChanges1", "sets notWritable", -117, ""},
-        {"SaveandActivate1", "sets lose", VK_ERR_TIMEOUT, ""},
+        {"SaveandActivate1", 1, 0, "sets answer", VK_OK, "20"},
+        {"SaveandActivate1", 1, 0, "sets genErr", -105, ""},
+        {"SaveandActivate1", 1, 0, "sets notWritable", -117, ""},
+        {"DiscardChanges1", 0, 1, "sets genErr", -105, ""},
+        {"DiscardChanges1", 0, 1, "sets notWritable", -117, ""},
+        {"SaveandActivate1", 1, 0, "sets lose", VK_ERR_TIMEOUT, ""},
     };
     const std::string root = MibDeviceRoot;
     const std::set<std::string> commandObjects = {root + ".4.2.3.0", root + ".4.2.4.0", root + ".4.2.1.0"};
@@ -620,10 +621,7 @@ TEST_F(MainWindowTest, EveryAnswerToACommandIsNamedAndOnlyATakenOneChangesTheDev
         EXPECT_EQ(seen.firstCount, c.count);
         const std::vector<std::string> sets = SetLines();
         ASSERT_GE(sets.size(), 1u);
-        EXPECT_NE(sets[0].find(CommandSet(std::string(c.entry) == "SaveandActivate1" ? 1 : 0,
-                                          std::string(c.entry) == "DiscardChanges1" ? 1 : 0)),
-                  std::string::npos)
-            << sets[0];
+        EXPECT_NE(sets[0].find(CommandSet(c.apply, c.discard)), std::string::npos) << sets[0];
         EXPECT_EQ(settings(), before);
     }
 }

@@ -2,8 +2,8 @@
 // setting tables, and the table view over the DHCP static pool with its add
 // and delete status, each against the simulator's own data and device
 // states drawn from the object definitions.
-// - Untouched: every writable row ticked with nothing typed (Check All),
-//   then Set; a listed row's Edit with every row ticked; a listed row's
+// - Untouched: every row that shows a value ticked with nothing typed,
+//   then Set; a listed row's Edit with its rows ticked so; a listed row's
 //   Delete. Every SET carries the value the device held (a Delete writes
 //   the delete status into the chosen row's status column only), and no
 //   setting of the device changes that no SET wrote. A press that never
@@ -60,17 +60,16 @@ void TickRowsShowingValues(TEditsPanel& rows) {
     }
 }
 
-TSNMPPanel* OpenEditor(TConfigForm& window, const VkSNMPVarEntry* table, VkSNMPVarListKind kind) {
-    return window.SetEditorRequest(generictest::NewRequest(&window, table, kind, 0));
-}
-
 TSNMPPanel* OpenStaticPool(TConfigForm& window) {
     return window.SetListViewRequest(generictest::NewRequest(&window, VarsDhcpStaticTable, MVT_UMV, 1),
                                      DhcpStaticRow::Status, "Enable", DhcpStaticRow::Status, "Disable");
 }
 
+// An editor view over the table, as the window opens one.
 std::function<TSNMPPanel*(TConfigForm&)> Editor(const VkSNMPVarEntry* table, VkSNMPVarListKind kind) {
-    return [table, kind](TConfigForm& window) { return OpenEditor(window, table, kind); };
+    return [table, kind](TConfigForm& window) -> TSNMPPanel* {
+        return window.SetEditorRequest(generictest::NewRequest(&window, table, kind, 0));
+    };
 }
 
 // Every view of a setting table the shell defines, and the table view's
@@ -198,11 +197,13 @@ TEST_F(GenericViewsSweep, UntouchedWritesOnlyWhatTheDeviceHeld) {
             visit.pressOfSet.assign(visit.sets.size(), 0);
             if (!visit.sets.empty()) ++wrote;
             const pagetest::PageStop stop{press.name, {{press.name}}};
-            const std::vector<std::string> changed =
-                press.action == Action::DeleteFirstRow ? DeleteFaults(visit.sets) : pagetest::ChangedBindings(visit, stop);
-            for (const std::string& fault : changed) ADD_FAILURE() << where << ": " << fault;
-            for (const std::string& fault : sweep::UnwrittenChanges(sweep::SpanOf(visit, 0), {press.name}, definitions_))
-                ADD_FAILURE() << where << ": " << fault;
+            std::vector<std::string> faults = press.action == Action::DeleteFirstRow
+                                                  ? DeleteFaults(visit.sets)
+                                                  : pagetest::ChangedBindings(visit, stop);
+            for (const std::string& fault :
+                 sweep::UnwrittenChanges(sweep::SpanOf(visit, 0), stop.presses.front(), definitions_))
+                faults.push_back(fault);
+            for (const std::string& fault : faults) ADD_FAILURE() << where << ": " << fault;
             if (visit.sets.empty()) {
                 std::printf("coverage: %s wrote nothing: %s%s\n", where.c_str(),
                             outcome.boxes.empty() ? "" : ("box: " + outcome.boxes.back() + "; ").c_str(),
@@ -210,8 +211,9 @@ TEST_F(GenericViewsSweep, UntouchedWritesOnlyWhatTheDeviceHeld) {
             }
         }
         std::printf("coverage: generic view %s: %u of %u states wrote\n", press.name.c_str(), wrote, states);
-        if (std::getenv("VAP_SWEEP_SEED") == nullptr)  // a replayed seed is one state
-            EXPECT_GT(wrote, 0u) << press.name << " wrote in none of " << states << " states: the sweep did not judge it";
+        const bool replaying = std::getenv("VAP_SWEEP_SEED") != nullptr;  // a replayed seed is one state
+        EXPECT_TRUE(replaying || wrote > 0)
+            << press.name << " wrote in none of " << states << " states: the sweep did not judge it";
     }
 }
 

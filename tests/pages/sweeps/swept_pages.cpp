@@ -72,6 +72,15 @@ pagetest::Press Acting(pagetest::Press press) {
     return press;
 }
 
+// A press that changes the page's controls as the user's choice and writes
+// nothing itself (Clear all).
+pagetest::Press Picking(const std::string& button) {
+    pagetest::Press press{button};
+    press.writes = false;
+    press.picks = true;
+    return press;
+}
+
 // A Delete of the listed row the user chose (the first unless said): it
 // takes that row out.
 pagetest::Press DeleteChosen(const std::string& button, const std::string& list, int row = 0) {
@@ -140,7 +149,7 @@ const std::map<std::string, RowChoice>& RowPresses() {
         // Scan has the device scan; Clear all clears every switch, written
         // by the Save after it.
         {"mniAPArray1",
-         {{Acting({"Bt_Scan"}), {"Btn_Clearall", nullptr, false, false, 0, 0, true}, {"Bt_ArraySave"}}, {"sweeps/states/ap_array_on.txt"}}},
+         {{Acting({"Bt_Scan"}), Picking("Btn_Clearall"), {"Bt_ArraySave"}}, {"sweeps/states/ap_array_on.txt"}}},
     };
     return presses;
 }

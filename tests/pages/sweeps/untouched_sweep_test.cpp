@@ -91,7 +91,8 @@ TEST_P(UntouchedSweep, WritesOnlyWhatTheDeviceHeld) {
         for (const std::string& fault : pagetest::ValuesSetByThePage(visit))
             ADD_FAILURE() << stop.entry << ", " << replay << ": " << fault;
         for (size_t press = 0; press < stop.presses.size() && press < visit.beforePress.size(); ++press)
-            for (const std::string& change : sweep::UnwrittenChanges(sweep::SpanOf(visit, press), stop.presses[press], definitions))
+            for (const std::string& change :
+                 sweep::UnwrittenChanges(sweep::SpanOf(visit, press), stop.presses[press], definitions))
                 ADD_FAILURE() << stop.entry << ", " << replay << ", press of " << stop.presses[press].button << ": "
                               << change;
         size_t before = 0, boxes = 0;
