@@ -2,6 +2,7 @@
 
 #include "library/common/messages.h"
 #include "library/snmp/netsnmp_engine.h"
+#include "platform/os/clock.h"
 
 namespace {
 
@@ -10,10 +11,13 @@ enum class Liveness { Unknown, Answering, Silent, Refusing };
 Liveness state = Liveness::Unknown;
 std::string refusal;  // the failure's text while Refusing
 std::function<void()> silenceListener;
+std::function<void()> answerListener;
+uint64_t lastAnswerAt = 0;  // os::TickCount() of the device's last answer to any exchange
 
-// Every unanswered exchange is reported while something is known.
+// Every exchange's end is reported while something is known.
 void FollowExchanges(bool follow) {
-    snmpengine::SetUnansweredHandler(follow ? std::function<void()>(NoteReadTimedOut) : nullptr);
+    snmpengine::SetUnansweredHandler(follow ? std::function<void(uint64_t)>(NoteExchangeUnanswered) : nullptr);
+    snmpengine::SetAnsweredHandler(follow ? std::function<void()>(NoteDeviceAnswered) : nullptr);
 }
 
 }  // namespace
@@ -41,10 +45,27 @@ void NoteReadTimedOut() {
     if (answered && silenceListener) silenceListener();
 }
 
+void NoteExchangeUnanswered(uint64_t sentAt) {
+    if (lastAnswerAt > sentAt) return;  // the device answered since: it is not silent now
+    NoteReadTimedOut();
+}
+
+// An answer clears a silence at once; a device that refuses the module's
+// requests answers them too, and stays refusing until a probe succeeds.
+void NoteDeviceAnswered() {
+    lastAnswerAt = os::TickCount();
+    if (state != Liveness::Silent) return;
+    state = Liveness::Answering;
+    if (answerListener) answerListener();
+}
+
 void SetSilenceListener(std::function<void()> listener) { silenceListener = std::move(listener); }
+
+void SetAnswerListener(std::function<void()> listener) { answerListener = std::move(listener); }
 
 void ForgetDeviceLiveness() {
     state = Liveness::Unknown;
+    lastAnswerAt = 0;
     refusal.clear();
     FollowExchanges(false);
 }

@@ -17,6 +17,7 @@
 //   if (DeviceKnownSilent()) ... skip the read, say DeviceSilenceText("the settings were not read.")
 //   NoteReadTimedOut();          // a read got no answer
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -31,10 +32,21 @@ void NoteProbeOutcome(bool answered);
 void NoteProbeFailure(int code, const std::string& text);
 // An exchange got no answer at all; counts only once a probe has run.
 void NoteReadTimedOut();
+// The engine's report of an exchange handed to it at sentAt (os::TickCount())
+// that got no answer: it makes the device silent unless the device answered
+// anything since that exchange was sent (a command's late time-out says
+// nothing of a device that is back).
+void NoteExchangeUnanswered(uint64_t sentAt);
+// The device answered an exchange (whatever its status): a device known
+// silent answers again at once, without waiting for the probe.
+void NoteDeviceAnswered();
 // Called when an exchange's silence (NoteReadTimedOut) makes a device that
 // answered known silent, so that the main window's lamps and status line
 // say so before its probe's own time-out; null: nobody.
 void SetSilenceListener(std::function<void()> listener);
+// Called when an answer makes a device known silent answer again (before the
+// probe's own next answer); null: nobody.
+void SetAnswerListener(std::function<void()> listener);
 // Back to "nothing known" (the main window goes away).
 void ForgetDeviceLiveness();
 

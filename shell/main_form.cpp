@@ -83,6 +83,7 @@ TMainForm::~TMainForm() {
     StopTimers();
     DeleteRequests();
     SetSilenceListener(nullptr);
+    SetAnswerListener(nullptr);
     ForgetDeviceLiveness();
     InstallDeviceWaitNotice(nullptr);
     DeviceWaitNotice.reset();
@@ -164,6 +165,7 @@ void TMainForm::FormCreate(ui::Component*) {
     DeviceWaitNotice->Create();
     InstallDeviceWaitNotice(DeviceWaitNotice.get());
     SetSilenceListener([this] { DeviceFellSilent(); });
+    SetAnswerListener([this] { DeviceAnswersAgain(); });
     try {
         if (!RunStartup()) return;
     } catch (const std::exception& failure) {

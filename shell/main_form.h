@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/ui/form.h"
+#include "shell/command_follow.h"
 #include "shell/input_validators.h"
 #include "shell/led_rules.h"
 #include "shell/network_address.h"
@@ -186,10 +187,11 @@ private:
     void ShowArpSpoofingEntry(bool readOk);
     void ShowProbeFailure(const std::string& message);
     void DeviceFellSilent();
+    void DeviceAnswersAgain();
     void ShowStatusLine(const std::string& text);
     LedLamps ReadLamps() const;
     void ShowLamps(const LedLamps& lamps);
-    void SendDeviceCommand(int apply, int discard, int steps, const std::string& notice);
+    void SendDeviceCommand(int apply, int discard, DeviceCommand command, const CommandWait& wait);
     void DeleteRequests();
     void OpenConfigTable(const ConfigTableOpening& opening);
 

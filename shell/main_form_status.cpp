@@ -20,6 +20,10 @@
 namespace {
 
 constexpr int kProbeTimeout = 3000;  // hundredths of a second
+// While the device is known silent the probe waits less, so that its first
+// answer after the device came back (a restart) is there within a few
+// seconds, not only when a probe sent into the silence times out.
+constexpr int kSilentProbeTimeout = 200;
 // The address edits are cleared every this many poll ticks, so that a device
 // that stopped answering the poll shows no address and its lamps go dark.
 constexpr int kTicksBetweenClearings = 7;
@@ -39,7 +43,7 @@ void ShowLamp(ui::Shape& shape, const LedLamp& lamp) {
 void TMainForm::LedStatusTimer(ui::Component*) {
     if (!ProbeRequest || ending_) return;
     LedStatus->SetEnabled(false);
-    ProbeRequest->timeout = kProbeTimeout;
+    ProbeRequest->timeout = DeviceKnownSilent() ? kSilentProbeTimeout : kProbeTimeout;
     try {
         ProbeRequest->GetAsync(
             [this](void*, VkSNMPError* result, VkSNMPVarList*) { LedProbeDone(*result); }, this, true);
@@ -72,6 +76,16 @@ void TMainForm::DeviceFellSilent() {
     if (ending_) return;
     DeviceOnline = false;
     ShowProbeFailure(DeviceSilenceText("a request got no answer at " + StatusTimeNow() + "."));
+}
+
+// Another exchange got an answer while the device was known silent: the
+// lamps light and the status line says so at once, before the probe's own
+// next answer.
+void TMainForm::DeviceAnswersAgain() {
+    if (ending_) return;
+    DeviceOnline = true;
+    ShowStatusLine("The device answers again (" + StatusTimeNow() + ").");
+    LedBlinkTimer(nullptr);
 }
 
 void TMainForm::ShowProbeFailure(const std::string& message) {

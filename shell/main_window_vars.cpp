@@ -25,6 +25,12 @@ constexpr VkSNMPVarEntry VarsMainSysDescr[] = {
     {},
 };
 
+constexpr VkSNMPVarEntry VarsDeviceBack[] = {
+    {"1.3.6.1.2.1.1.3", "sysUpTime", timeticks, readonly},
+    {VAP_MIB_OID(".5.1.1"), "deviceInformationFirmwareVersion", displaystr, readonly},
+    {},
+};
+
 constexpr VkSNMPVarEntry VarsMainDeviceCommands[] = {
     {VAP_MIB_OID(".4.2.3"), "deviceSettingApply", integer, readwrite, &OptMainDeviceSettingApply},
     {VAP_MIB_OID(".4.2.4"), "deviceSettingDiscard", integer, readwrite, &OptMainDeviceSettingDiscard},
@@ -39,4 +45,4 @@ constexpr VkSNMPVarEntry VarsMainLeds[] = {
     {},
 };
 
-static_assert(VkTablesComplete(VarsMainSysDescr, VarsMainDeviceCommands, VarsMainLeds));
+static_assert(VkTablesComplete(VarsMainSysDescr, VarsDeviceBack, VarsMainDeviceCommands, VarsMainLeds));

@@ -1,6 +1,6 @@
 #pragma once
 // The main window's own variable tables and option lists: the liveness probe,
-// the three device commands and the three LED modes. Built and ordered like
+// the device's up-time after a command, the three device commands and the three LED modes. Built and ordered like
 // the shared definitions (mib_tables.h, mib_option_lists.h).
 
 #include "library/common/option_list.h"
@@ -8,6 +8,13 @@
 
 // Kind 0: sysDescr, the liveness probe.
 extern const VkSNMPVarEntry VarsMainSysDescr[VkTableLength(SingleRow::Count)];
+
+// Kind 0: the device's up-time and firmware version, read to tell whether
+// and when it booted (device_boot_watch.h).
+namespace DeviceBackRow {
+enum : int { UpTime, FirmwareVersion, Count };
+}
+extern const VkSNMPVarEntry VarsDeviceBack[VkTableLength(DeviceBackRow::Count)];
 
 // Kind 0, written as one SET in row order.
 namespace MainDeviceCommandRow {

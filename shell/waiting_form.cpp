@@ -102,7 +102,8 @@ void TFM_Waiting::FormCreate(ui::Component*) {
 
 void TFM_Waiting::Timer1Timer(ui::Component*) {
     DebugTrace("Timer1Timer is come in !\n");
-    bool green = DeviceLampGreen();
+    // Asked only at the last step: a test of the device may send a read.
+    const bool green = SecondsLeft <= 1 && (DeviceBack ? DeviceBack() : DeviceLampGreen());
     if (SecondsLeft != 1 || green) {
         --SecondsLeft;
         La_Time->SetCaption(std::to_string(SecondsLeft));
@@ -128,4 +129,44 @@ void TFM_Waiting::SendRebootCommand() {
 void TFM_Waiting::FormCloseQuery(ui::Component*, bool& canClose) {
     if (StallTicks > kHeldTicksBeforeUserClose) SecondsLeft = 0;
     canClose = SecondsLeft <= 0;
+}
+
+void TFM_Waiting::EndNow() {
+    SecondsLeft = 0;
+    Timer1->SetEnabled(false);
+    Close();
+}
+
+void ShowWaitingTexts(TFM_Waiting& dialog, const WaitingTexts& texts) {
+    if (!texts.caption.empty()) dialog.SetCaption(texts.caption);
+    if (!texts.label2.empty()) dialog.Label2->SetCaption(texts.label2);
+    if (!texts.label3.empty()) dialog.Label3->SetCaption(texts.label3);
+}
+
+namespace {
+
+// The dialog's pointer is cleared and the dialog deleted however the modal
+// loop ends.
+class OpenDialog {
+public:
+    OpenDialog() : dialog_(new TFM_Waiting(nullptr)) { FM_Waiting = dialog_.get(); }
+    ~OpenDialog() { FM_Waiting = nullptr; }
+    TFM_Waiting& operator*() const { return *dialog_; }
+
+private:
+    std::unique_ptr<TFM_Waiting> dialog_;
+};
+
+}  // namespace
+
+void RunWaitingDialog(int steps, const WaitingTexts& texts, std::function<bool()> back,
+                      const std::function<void(TFM_Waiting&)>& opened) {
+    OpenDialog dialog;
+    (*dialog).Create();
+    (*dialog).SecondsLeft = steps;
+    (*dialog).SendReboot = false;
+    (*dialog).DeviceBack = std::move(back);
+    ShowWaitingTexts(*dialog, texts);
+    if (opened) opened(*dialog);
+    (*dialog).ShowModal();
 }

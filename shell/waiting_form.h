@@ -12,8 +12,14 @@
 //
 // The user can close a counting dialog (close box, Esc) only after it has
 // been held at its last step for three steps.
+//
+// RunWaitingDialog does all of that in one call; what follows a device
+// command gives it its own test of the device being back (DeviceBack) and
+// may end the count early (EndNow) when the command was refused.
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/ui/form.h"
 
@@ -38,6 +44,10 @@ public:
     ui::Edit* Ed_FwVer;
     ui::Timer* Timer1;
 
+    // Whether the device is back, asked only while the count stands at its
+    // last step; unset: the main window's 2.4 GHz lamp is green.
+    std::function<bool()> DeviceBack;
+
     int SecondsLeft = 20;
     // Whether the second step writes the reboot command. Off unless a caller
     // asks for it: nothing reboots the device unasked.
@@ -51,6 +61,8 @@ public:
     void FormCreate(ui::Component* sender);
     void Timer1Timer(ui::Component* sender);
     void FormCloseQuery(ui::Component* sender, bool& canClose);
+    // Ends the count now and closes the dialog.
+    void EndNow();
 
 private:
     void SendRebootCommand();
@@ -58,3 +70,20 @@ private:
 
 // The waiting dialog while one is open; null otherwise.
 extern TFM_Waiting* FM_Waiting;
+
+struct WaitingTexts {
+    std::string caption;  // empty: the dialog's own "Please wait"
+    std::string label2;   // empty: the dialog's own "Settings saved."
+    std::string label3;   // empty: the dialog's own "The device is restarting."
+};
+
+// Puts the texts that are not empty into the dialog.
+void ShowWaitingTexts(TFM_Waiting& dialog, const WaitingTexts& texts);
+
+// The modal countdown of `steps` steps of 1.2 s with the caller's texts,
+// held at its last step until the device is back (`back`, else the main
+// window's lamp); it never writes the reboot command itself. opened (when
+// set) gets the dialog once it is made, before it shows; FM_Waiting is the
+// dialog meanwhile and null again afterwards.
+void RunWaitingDialog(int steps, const WaitingTexts& texts, std::function<bool()> back = nullptr,
+                      const std::function<void(TFM_Waiting&)>& opened = nullptr);

@@ -216,6 +216,7 @@ const Command kCommands[] = {
     {"up", [](const Tokens&, ControlTargets& t) { t.liveness.ComeUp(); return Ok(); }},
     {"restart", [](const Tokens&, ControlTargets& t) { t.liveness.Restart(); return Ok(); }},
     {"quietrestart", &QuietRestart},
+    {"boots", [](const Tokens&, ControlTargets& t) { return Ok(std::to_string(t.liveness.Boots()) + "\n"); }},
     {"set", &Set},
     {"get", &Get},
     {"values", &Values},

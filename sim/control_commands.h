@@ -29,6 +29,8 @@
 //                            deviceRestart ...) are carried out unanswered:
 //                            the device goes down before it answers (retries
 //                            count; 0: none)
+//   boots                    one data line: how many times the device booted
+//                            again since the simulator started (restarts)
 //   set OID VALUE            store a value (typed as the object is); in a
 //                            scanned table, what the next scan finds
 //   get OID                  one data line: the value

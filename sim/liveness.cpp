@@ -37,6 +37,7 @@ void Liveness::Poll() {
     if (newBoot_) {
         AdvanceEngineBoots();
         device_.Boot();
+        ++boots_;
     }
     ComeUp();
 }

@@ -28,6 +28,9 @@ public:
     // Brings the device back when its down time is over.
     void Poll();
 
+    // How many times the device booted again (a restart ended) since start.
+    int Boots() const { return boots_; }
+
     // Milliseconds until the down time ends, or -1 when none is running.
     int64_t MillisecondsToNextEvent() const;
 
@@ -40,6 +43,7 @@ private:
     bool timedDown_ = false;  // down until backAt_
     bool newBoot_ = false;    // and then boots again
     uint64_t backAt_ = 0;
+    int boots_ = 0;
 };
 
 }  // namespace sim

@@ -49,6 +49,7 @@ struct Pending {
     std::string sessionKey;  // probes: the session being discovered
     bool finished = false;
     bool waited = false;  // a synchronous exchange waits for it and takes it
+    uint64_t sentAt = 0;  // os::TickCount() when it was handed to the engine
     VkSnmpOutcome outcome;
 };
 
@@ -62,7 +63,8 @@ struct EngineState {
     std::function<void()> sessionsChanged;
     std::function<void()> workQueued;
     std::function<void(const snmpengine::ExchangeWait&)> waitHandler;
-    std::function<void()> unansweredHandler;
+    std::function<void(uint64_t sentAt)> unansweredHandler;
+    std::function<void()> answeredHandler;
     int waitDepth = 0;  // synchronous exchanges waiting, one inside another
     snmpengine::ExchangeTally tally;
 };
@@ -115,6 +117,7 @@ void NotifySessionsChanged() {
 
 uint64_t NewRecord(Pending record) {
     uint64_t id = State().nextId++;
+    record.sentAt = os::TickCount();
     State().pending.emplace(id, std::move(record));
     if (State().workQueued) State().workQueued();
     return id;
@@ -374,8 +377,16 @@ void ServiceSession(void* handle) {
     snmp_sess_timeout(handle);
 }
 
-void NoteUnanswered(const VkSnmpOutcome& outcome) {
-    if (outcome.status == kStatusTimeout && State().unansweredHandler) State().unansweredHandler();
+// Tells whoever follows the device's liveness how an exchange ended: any
+// answer (whatever its status), or none at all.
+void NoteEnd(const VkSnmpOutcome& outcome, uint64_t sentAt) {
+    EngineState& state = State();
+    if (outcome.answered) {
+        ++state.tally.answered;
+        if (state.answeredHandler) state.answeredHandler();
+    } else if (outcome.status == kStatusTimeout && state.unansweredHandler) {
+        state.unansweredHandler(sentAt);
+    }
 }
 
 // Runs the completions recorded. While a synchronous exchange waits, only the
@@ -400,8 +411,7 @@ void RunFinished() {
             FinishProbe(record);
             continue;
         }
-        if (record.outcome.answered) ++state.tally.answered;
-        NoteUnanswered(record.outcome);
+        NoteEnd(record.outcome, record.sentAt);
         if (record.done) record.done(record.outcome);
     }
     state.finished.insert(state.finished.end(), held.begin(), held.end());
@@ -557,9 +567,9 @@ uint32_t LocalEngineBoots() { return static_cast<uint32_t>(snmpv3_local_snmpEngi
 
 VkSnmpOutcome Exchange(const VkSnmpTarget& target, const VkSnmpPduContent& content) {
     ++State().tally.requested;
+    const uint64_t sentAt = os::TickCount();
     VkSnmpOutcome outcome = WaitedExchange(target, content);
-    if (outcome.answered) ++State().tally.answered;
-    NoteUnanswered(outcome);
+    NoteEnd(outcome, sentAt);
     return outcome;
 }
 
@@ -598,9 +608,11 @@ void SetWaitHandler(std::function<void(const ExchangeWait&)> handler) {
 
 bool ExchangeWaiting() { return State().waitDepth > 0; }
 
-void SetUnansweredHandler(std::function<void()> handler) {
+void SetUnansweredHandler(std::function<void(uint64_t sentAt)> handler) {
     State().unansweredHandler = std::move(handler);
 }
+
+void SetAnsweredHandler(std::function<void()> handler) { State().answeredHandler = std::move(handler); }
 
 ExchangeTally Tally() { return State().tally; }
 

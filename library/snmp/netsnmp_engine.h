@@ -83,8 +83,13 @@ void SetWaitHandler(std::function<void(const ExchangeWait&)> handler);
 bool ExchangeWaiting();
 
 // Called (outside net-snmp) whenever an exchange, synchronous or not, ended
-// without any answer (a time-out).
-void SetUnansweredHandler(std::function<void()> handler);
+// without any answer (a time-out), with the os::TickCount() at which it was
+// handed to the engine: a device that answered anything since then is not
+// silent now, whatever this old exchange met.
+void SetUnansweredHandler(std::function<void(uint64_t sentAt)> handler);
+// Called (outside net-snmp) whenever an exchange got an answer from the
+// agent, whatever its status.
+void SetAnsweredHandler(std::function<void()> handler);
 
 // Hands one send to the engine. `done` runs exactly once, from
 // ProcessPendingEvents, never from inside this call.

@@ -48,6 +48,12 @@ void VkSNMPRequest2Controls::Abandon() {
     busy = false;
 }
 
+void VkSNMPRequest2Controls::DropOutstanding() {
+    *alive_ = false;
+    alive_ = std::make_shared<bool>(true);
+    busy = false;
+}
+
 bool VkSNMPRequest2Controls::IsTableKind() const {
     return request.vars.kind == MVT_FMV || request.vars.kind == MVT_UMV;
 }

@@ -103,6 +103,10 @@ public:
     // answer is outstanding (request.pendingCount 0), so the deletion waits
     // for nothing either.
     void Abandon();
+    // Drops the answers still on their way (they will find nobody) and ends
+    // busy now; the request stays usable. What follows a command by other
+    // means (the device's restart) no longer waits for its answer.
+    void DropOutstanding();
 
     // The master condition with the master's values put in; empty without.
     std::string MasterFilterText();

@@ -41,6 +41,17 @@ void TransferChain::Upgrade(int position, const CommandDone& done) {
     WriteCommand(*groups_.upgrade, done);
 }
 
+void TransferChain::FollowUpgrade(int position, DeviceCommand command, const CommandWait& wait,
+                                  const CommandEndDone& done) {
+    if (groups_.upgrade == nullptr) {
+        CommandEnd notMade;
+        notMade.text = kNotMadeText;
+        return done(notMade);
+    }
+    groups_.upgradeCombo->SetItemIndex(position);
+    FollowDeviceCommand(*groups_.upgrade, command, wait, done);
+}
+
 void TransferChain::Drop() {
     if (!running_) return;
     transfer_.Disarm();

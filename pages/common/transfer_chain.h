@@ -19,6 +19,7 @@
 #include <functional>
 #include <string>
 
+#include "shell/command_follow.h"
 #include "shell/command_write.h"
 #include "pages/common/device_transfer.h"
 #include "pages/common/transfer_join.h"
@@ -58,6 +59,9 @@ public:
     // Gives the device the upgrade command at that position of the upgrade
     // combo; done runs once with the outcome (command_write.h).
     void Upgrade(int position, const CommandDone& done);
+    // Gives the upgrade command at that position as a device command: sent
+    // once and followed to what the device did (command_follow.h).
+    void FollowUpgrade(int position, DeviceCommand command, const CommandWait& wait, const CommandEndDone& done);
 
     // Shown the device's answer when it took the transfer command, before
     // the transfer's end is known (optional).

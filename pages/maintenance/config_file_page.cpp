@@ -22,6 +22,8 @@ const char* const CfgRestoreOkText = "The configuration file update successfully
 const char* const CfgSaveOkText = "The configuration file saved successfully!";
 const char* const CfgFailText = "Fail to save the configuration file!";
 const char* const CfgNotBackText = "The device did not answer again after the restart.";
+const char* const CfgAppliedNotRestartedText =
+    "The configuration was applied; the device was not restarted: restart it from System Settings.";
 
 namespace {
 
@@ -147,11 +149,14 @@ void TFM_CfgFile::ApplyRestore() {
     });
 }
 
+// The device took and applied the configuration: whatever becomes of the
+// Reboot, the page says what the device holds. A device known silent after
+// the apply wait gets no Reboot (it would only wait out its time-out).
 void TFM_CfgFile::RebootAfterRestore() {
-    RestartDevice(Transfer, kCfgRestartSteps, [this](const RestartEnd& end) {
-        if (end.refused) return Fail(end.reason);
-        if (!end.back) return Fail(CfgNotBackText);
-        Succeed(CfgRestoreOkText);
+    RestartDevice(Transfer, kCfgRestartSteps, [this](const CommandEnd& end) {
+        if (end.Taken()) return Succeed(CfgRestoreOkText);
+        if (end.outcome == CommandEnd::Outcome::NotBack) return Fail(CfgNotBackText);
+        Fail(CfgAppliedNotRestartedText);
     });
 }
 
@@ -174,7 +179,8 @@ void TFM_CfgFile::Fail(const std::string& reason) {
     SetEnabled(true);
     ChainRunning = false;
     StatusBar->ShowMessage(reason);
-    ui::MessageBox(reason == CfgNotBackText ? CfgNotBackText : CfgFailText, "ERROR");
+    const bool deviceState = reason == CfgNotBackText || reason == CfgAppliedNotRestartedText;
+    ui::MessageBox(deviceState ? reason : CfgFailText, "ERROR");
 }
 
 void TFM_CfgFile::FormCloseQuery(ui::Component*, bool& canClose) { canClose = !ChainRunning; }

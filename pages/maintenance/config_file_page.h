@@ -88,6 +88,9 @@ private:
     void RebootAfterRestore();
     void FinishSave();
     void Succeed(const std::string& text);
+    // The reason in the status line and a box: the reason itself when the
+    // device holds something the user must know (applied, not restarted;
+    // not back), else the page's failure text.
     void Fail(const std::string& reason);
 
     std::unique_ptr<WaitNotice> notice_;
@@ -100,5 +103,7 @@ extern const char* const CfgSaveOkText;     // "The configuration file saved suc
 extern const char* const CfgFailText;       // "Fail to save the configuration file!"
 // The device did not answer again after the restart of a restore.
 extern const char* const CfgNotBackText;
+// The configuration was taken and applied, but the device did not restart.
+extern const char* const CfgAppliedNotRestartedText;
 constexpr int kCfgApplySteps = 10;
 constexpr int kCfgRestartSteps = 60;

@@ -208,9 +208,9 @@ void TFM_Firmware::ContinueFirmware() {
 }
 
 void TFM_Firmware::RebootAfterUpdate() {
-    RestartDevice(Transfer, kFwRestartSteps, [this](const RestartEnd& end) {
-        if (end.refused) return InstallFailed(end.reason);
-        if (!end.back) return Fail(FwNotBackText, "ERROR", FwNotBackText);
+    RestartDevice(Transfer, kFwRestartSteps, [this](const CommandEnd& end) {
+        if (end.outcome == CommandEnd::Outcome::NotBack) return Fail(FwNotBackText, "ERROR", FwNotBackText);
+        if (!end.Taken()) return InstallFailed(end.text);
         if (Operation == kFirmware) StatusBar->ShowMessage(end.version);
         SslKeyRebootState = kSslKeyRebooted;
         Finish();

@@ -2,9 +2,6 @@
 
 #include <string>
 
-#include "library/snmp/snmp_status.h"
-#include "shell/command_write.h"
-#include "pages/common/device_restart.h"
 #include "pages/common/page_controls.h"
 #include "pages/maintenance/ssl_key_reboot_state.h"
 #include "pages/maintenance/system_page_vars.h"
@@ -21,7 +18,6 @@ TFM_Sytem* FM_Sytem = nullptr;
 const char* const SystemRestartCaption = "System is rebooting, please waiting.....";
 const char* const SystemRestoreCaption = "System is rebooting, please waiting.....!";
 const char* const SystemRestoreIpText = "The system IP will be 192.168.0.50 !";
-const char* const SystemNotBackText = "The device did not answer again after the restart.";
 
 namespace {
 
@@ -72,47 +68,39 @@ void TFM_Sytem::EnableButtons(bool enabled) {
     for (ui::Button* button : {Button1, Button2, Bt_LanguageClear}) button->SetEnabled(enabled);
 }
 
-// The command goes out asynchronously (shell/command_write.h), not on the
-// page's synchronous write road: a device that restarts often goes down
+// The command goes out asynchronously, once (shell/command_follow.h), not on
+// the page's synchronous write road: a device that restarts often goes down
 // before its answer leaves, and a synchronous wait would hold the window for
-// the whole time-out. The buttons stay disabled until the answer (or its
-// absence) is known.
+// the whole time-out. The restart wait starts with the command; the buttons
+// stay disabled until the end is known.
 void TFM_Sytem::SendAction(VkSNMPRequest2Edits* group, ui::ComboBox* combo, const char* question,
-                           const std::function<void(const VkSNMPError&)>& done) {
+                           DeviceCommand command, const CommandWait& wait,
+                           const std::function<void(const CommandEnd&)>& done) {
     if (group == nullptr) return;
     combo->SetItemIndex(kActionPosition);
     if (ui::MessageBox(question, "Warning", ui::Buttons::OkCancel) != ui::Answer::Ok) return;
     StatusBar->ShowMessage("");
     EnableButtons(false);
-    WriteCommand(*group, [this, done](const VkSNMPError& result) {
+    FollowDeviceCommand(*group, command, wait, [this, done](const CommandEnd& end) {
         EnableButtons(true);
-        done(result);
-    });
-}
-
-void TFM_Sytem::FollowCommand(const VkSNMPError& result, const WaitingTexts& texts, bool restart) {
-    FollowRestart(result, kSystemRestartSteps, texts, [this, restart](const RestartEnd& end) {
-        if (end.refused) return StatusBar->ShowMessage(end.reason);
-        if (!end.back) return StatusBar->ShowMessage(SystemNotBackText);
-        if (restart) SslKeyRebootState = kSslKeyRebooted;
+        StatusBar->ShowMessage(end.text);
+        if (done) done(end);
     });
 }
 
 void TFM_Sytem::Button1Click(ui::Component*) {
-    SendAction(RestartRequest, CB_Restart, "Device will reboot, continue?", [this](const VkSNMPError& result) {
-        FollowCommand(result, {SystemRestartCaption, "", ""}, true);
-    });
+    SendAction(RestartRequest, CB_Restart, "Device will reboot, continue?", DeviceCommand::Restart,
+               {kSystemRestartSteps, {SystemRestartCaption, "", ""}}, [](const CommandEnd& end) {
+                   if (end.Taken()) SslKeyRebootState = kSslKeyRebooted;
+               });
 }
 
 void TFM_Sytem::Button2Click(ui::Component*) {
-    SendAction(RestoreRequest, CB_Restore, "Restore to Factory Default Settings?", [this](const VkSNMPError& result) {
-        FollowCommand(result, {SystemRestoreCaption, "", SystemRestoreIpText}, false);
-    });
+    SendAction(RestoreRequest, CB_Restore, "Restore to Factory Default Settings?", DeviceCommand::FactoryDefault,
+               {kSystemRestartSteps, {SystemRestoreCaption, "", SystemRestoreIpText}});
 }
 
 void TFM_Sytem::Bt_LanguageClearClick(ui::Component*) {
-    SendAction(LanguageClearRequest, Cbox_LanguagePack, "Clear the language pack ?",
-               [this](const VkSNMPError& result) {
-                   if (result.code != 0) StatusBar->ShowMessage(result.text);
-               });
+    SendAction(LanguageClearRequest, Cbox_LanguagePack, "Clear the language pack ?", DeviceCommand::LanguagePackClear,
+               {});
 }

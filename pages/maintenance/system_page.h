@@ -14,6 +14,7 @@
 #include "library/snmp_binding/request_to_edits.h"
 #include "pages/common/page_groups.h"
 #include "pages/common/waiting_steps.h"
+#include "shell/command_follow.h"
 #include "platform/ui/form.h"
 
 namespace ui {
@@ -53,12 +54,11 @@ private:
     void BuildControls();
     void MakeGroup(VkSNMPRequest2Edits*& group, const char* name, int row, ui::ComboBox* combo);
     // Selects the command in its combo, asks the question and, once
-    // confirmed, writes the group; done runs with the outcome. The buttons
-    // are disabled until then.
-    void SendAction(VkSNMPRequest2Edits* group, ui::ComboBox* combo, const char* question,
-                    const std::function<void(const VkSNMPError&)>& done);
-    // The restart that follows a restart or restore command.
-    void FollowCommand(const VkSNMPError& result, const WaitingTexts& texts, bool restart);
+    // confirmed, gives the command (sent once, followed with the wait when
+    // it has steps); the end goes into the status line, and done runs with
+    // it. The buttons are disabled until then.
+    void SendAction(VkSNMPRequest2Edits* group, ui::ComboBox* combo, const char* question, DeviceCommand command,
+                    const CommandWait& wait, const std::function<void(const CommandEnd&)>& done = nullptr);
     void EnableButtons(bool enabled);
 };
 
@@ -68,6 +68,4 @@ extern TFM_Sytem* FM_Sytem;
 extern const char* const SystemRestartCaption;  // "System is rebooting, please waiting....."
 extern const char* const SystemRestoreCaption;  // "System is rebooting, please waiting.....!"
 extern const char* const SystemRestoreIpText;   // "The system IP will be 192.168.0.50 !"
-// The status line when the device did not answer again after the wait.
-extern const char* const SystemNotBackText;
 constexpr int kSystemRestartSteps = 60;

@@ -33,8 +33,8 @@
 #include "platform/ui/shape.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/timer.h"
+#include "shell/command_follow.h"
 #include "shell/command_write.h"
-#include "shell/device_answers.h"
 #include "shell/device_liveness.h"
 #include "shell/device_wait_notice.h"
 #include "shell/instance_guard.h"
@@ -483,6 +483,7 @@ TEST_F(MainWindowTest, SaveAndActivateSendsOneSetAndCountsTwentySteps) {
     ASSERT_TRUE(started_);
     TMainForm& window = StartMainWindow();
     Control("clearlog");
+    Dialogs().ExpectBox("OK", KindOf(DeviceCommand::SaveAndActivate).takenText, ui::Answer::Ok);
     DialogSeen seen = ClickAndWatchTheDialog(window, "SaveandActivate1");
     EXPECT_EQ(FM_Waiting, nullptr);
     EXPECT_EQ(seen.firstCount, "20");  // 20 steps, shown from the start
@@ -498,6 +499,7 @@ TEST_F(MainWindowTest, DiscardChangesSendsOneSetAndCountsFiftySteps) {
     ASSERT_TRUE(started_);
     TMainForm& window = StartMainWindow();
     Control("clearlog");
+    Dialogs().ExpectBox("OK", KindOf(DeviceCommand::DiscardChanges).takenText, ui::Answer::Ok);
     DialogSeen seen = ClickAndWatchTheDialog(window, "DiscardChanges1");
     EXPECT_EQ(seen.firstCount, "50");
     EXPECT_FALSE(seen.sendReboot);
@@ -508,47 +510,11 @@ TEST_F(MainWindowTest, DiscardChangesSendsOneSetAndCountsFiftySteps) {
     EXPECT_NE(sets[0].find(CommandSet(0, 1)), std::string::npos) << sets[0];
 }
 
-// Discard Changes restarts the device, which may go down before its answer
-// leaves: carried out but left unanswered, it counts its fifty steps like
-// one answered, and then the device must answer again, or a box says it did
-// not.
-TEST_F(MainWindowTest, AnUnansweredDiscardWaitsForTheRestartAndAsksWhetherTheDeviceIsBack) {
-    ASSERT_TRUE(started_);
-    TMainForm& window = StartMainWindow();
-    ASSERT_TRUE(Answered(window));
-    Control("clearlog");
-    Control("quietrestart 2");  // the SET and its retry
-    DialogSeen seen = ClickAndWatchTheDialog(window, "DiscardChanges1", [&] { return !Dialogs().Boxes().empty(); });
-    EXPECT_EQ(seen.firstCount, "50") << "the restart is waited for";
-    EXPECT_EQ(seen.notice, "The device is rebooting...");
-    EXPECT_TRUE(Dialogs().Boxes().empty()) << "no failure: the device discarded, restarted and answers again";
-    std::vector<std::string> sets = SetLines();
-    ASSERT_GE(sets.size(), 1u);
-    EXPECT_NE(sets[0].find(CommandSet(0, 1)), std::string::npos) << sets[0];
-
-    // A device that does not answer after the wait is said so.
-    ASSERT_TRUE(RunUntil([] { return !DeviceKnownSilent(); }, 30000));
-    Control("quietrestart 2");
-    ui::Timer goesDown(nullptr);
-    goesDown.SetInterval(1);
-    goesDown.OnTimer = [&](ui::Component*) {
-        if (FM_Waiting == nullptr) return;
-        goesDown.SetEnabled(false);
-        Control("down");
-    };
-    goesDown.SetEnabled(true);
-    Dialogs().ExpectBox("Warning", DeviceNotBackText, ui::Answer::Ok);
-    seen = ClickAndWatchTheDialog(window, "DiscardChanges1", [&] { return !Dialogs().Boxes().empty(); });
-    EXPECT_EQ(seen.firstCount, "50");
-    EXPECT_TRUE(RunUntil([&] { return !Dialogs().Boxes().empty(); }, 30000));
-    Control("up");
-}
-
 // Without "/W" the module writes with the library's default write
 // community, which this device does not know: the status line says so from
-// the start, and a command the device therefore leaves unanswered fails with
-// the time-out and that likely cause (a discard too: no restart is waited
-// for).
+// the start, and a command the device therefore ignores ends saying it was
+// not taken, with that likely cause (a discard: the device answers without
+// having restarted).
 TEST_F(MainWindowTest, WithoutAWriteCommunityTheStatusLineAndAnUnansweredCommandSaySo) {
     ASSERT_TRUE(started_);
     const std::string note =
@@ -559,70 +525,132 @@ TEST_F(MainWindowTest, WithoutAWriteCommunityTheStatusLineAndAnUnansweredCommand
     const std::string& line = window.MainStatusBar->SimpleText();
     ASSERT_TRUE(Answered(window)) << line;
     EXPECT_EQ(line.substr(line.size() - note.size()), note) << line;
-    for (const char* entry : {"SaveandActivate1", "DiscardChanges1"}) {
-        SCOPED_TRACE(entry);
+    const struct {
+        const char* entry;
+        std::string text;
+        const char* count;
+    } commands[] = {{"SaveandActivate1", CommandUnansweredText, "20"},
+                    {"DiscardChanges1", CommandNotRestartedText, "50"}};
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command.entry);
         ASSERT_TRUE(RunUntil([] { return !DeviceKnownSilent(); }, 30000));
         Control("clearlog");
         const size_t boxesBefore = Dialogs().Boxes().size();
-        Dialogs().ExpectBox("Warning", MessageText(VK_ERR_TIMEOUT) + " " + note, ui::Answer::Ok);
+        Dialogs().ExpectBox("Warning", command.text + " " + note, ui::Answer::Ok);
         DialogSeen seen =
-            ClickAndWatchTheDialog(window, entry, [&] { return Dialogs().Boxes().size() > boxesBefore; });
-        EXPECT_EQ(seen.firstCount, "") << "nothing is counted";
-        EXPECT_FALSE(SetLines().empty()) << "the command went out, and the device ignored it";
+            ClickAndWatchTheDialog(window, command.entry, [&] { return Dialogs().Boxes().size() > boxesBefore; });
+        EXPECT_EQ(seen.firstCount, command.count) << "counted from the press";
+        EXPECT_EQ(SetLines().size(), 1u) << "the command went out once, and the device ignored it";
     }
 }
 
-// Every answer to a command, judged as the sweeps judge a page's write
-// button: taken, the device changes only the command objects; refused
-// (genErr, or notWritable as a device without the command objects answers)
-// or unanswered, a "Warning" box names the failure, nothing is counted and
-// nothing of the device changed. (An unanswered discard waits for the
-// restart: a test of its own.)
-TEST_F(MainWindowTest, EveryAnswerToACommandIsNamedAndOnlyATakenOneChangesTheDevice) {
+// Every answer a device may give a command, for both commands: the command
+// reaches the device once (no resend, whatever the answer), the waiting
+// dialog starts with the command (while it still waits for its answer), a
+// second press meanwhile says so and sends nothing, and the end is judged by
+// what the device did: Discard Changes took only when the device restarted
+// (told by its up-time), Save and Activate only when the device answered it.
+// Only a taken command changes the device's settings, and a setting stored
+// after the end survives the command's time-out (a resend of Discard would
+// throw it away). Refused (genErr, or notWritable as a device without the
+// command objects answers), the count ends at once.
+TEST_F(MainWindowTest, EveryAnswerToACommandIsJudgedByWhatTheDeviceDid) {
     ASSERT_TRUE(started_);
+    using Outcome = CommandEnd::Outcome;
     struct Case {
         const char* entry;
+        DeviceCommand command;
         int apply, discard;  // the command the entry writes
-        const char* answer;  // the simulator's plan for SETs
-        int code;            // the failure's, VK_OK when taken
-        const char* count;   // the waiting dialog's first count
+        const char* plan;    // the simulator's plan for the command's SET
+        Outcome outcome;
+        std::string text;  // the box's text
+        int boots;         // restarts the press caused
     } const cases[] = {
-        {"SaveandActivate1", 1, 0, "sets answer", VK_OK, "20"},
-        {"SaveandActivate1", 1, 0, "sets genErr", -105, ""},
-        {"SaveandActivate1", 1, 0, "sets notWritable", -117, ""},
-        {"DiscardChanges1", 0, 1, "sets genErr", -105, ""},
-        {"DiscardChanges1", 0, 1, "sets notWritable", -117, ""},
-        {"SaveandActivate1", 1, 0, "sets lose", VK_ERR_TIMEOUT, ""},
+        {"SaveandActivate1", DeviceCommand::SaveAndActivate, 1, 0, "sets answer", Outcome::Taken,
+         KindOf(DeviceCommand::SaveAndActivate).takenText, 0},
+        {"SaveandActivate1", DeviceCommand::SaveAndActivate, 1, 0, "sets lose for 1", Outcome::Unanswered,
+         CommandUnansweredText, 0},
+        {"SaveandActivate1", DeviceCommand::SaveAndActivate, 1, 0, "sets genErr for 1", Outcome::Refused,
+         MessageText(-105), 0},
+        {"SaveandActivate1", DeviceCommand::SaveAndActivate, 1, 0, "sets notWritable for 1", Outcome::Refused,
+         MessageText(-117), 0},
+        {"DiscardChanges1", DeviceCommand::DiscardChanges, 0, 1, "sets answer", Outcome::Taken,
+         KindOf(DeviceCommand::DiscardChanges).takenText, 1},
+        {"DiscardChanges1", DeviceCommand::DiscardChanges, 0, 1, "quietrestart 1", Outcome::Taken,
+         KindOf(DeviceCommand::DiscardChanges).takenText, 1},
+        {"DiscardChanges1", DeviceCommand::DiscardChanges, 0, 1, "sets lose for 1", Outcome::NotRestarted,
+         CommandNotRestartedText, 0},
+        {"DiscardChanges1", DeviceCommand::DiscardChanges, 0, 1, "sets genErr for 1", Outcome::Refused,
+         MessageText(-105), 0},
     };
     const std::string root = MibDeviceRoot;
     const std::set<std::string> commandObjects = {root + ".4.2.3.0", root + ".4.2.4.0", root + ".4.2.1.0"};
-    // The device's settings: every value but counters and clocks.
+    const std::string sysName = "1.3.6.1.2.1.1.5.0";
+    // The device's settings: every value but counters, clocks and the command objects.
     auto settings = [&] {
         std::map<std::string, std::string> values;
         for (const std::string& line : sim_.Control("values").lines) {
             const std::string oid = line.substr(0, line.find('='));
             if (line.find("=counter") == std::string::npos && line.find("=timeticks") == std::string::npos &&
-                commandObjects.count(oid) == 0)
+                commandObjects.count(oid) == 0 && oid != sysName)
                 values[oid] = line;
         }
         return values;
     };
+    auto boots = [&] { return std::stoi(sim_.Control("boots").lines.at(0)); };
     TMainForm& window = StartMainWindow();
+    // A resend would come within the test's time (the time-out is split among the sends).
+    window.DeviceCommandRequest->request.timeout = 600;
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.entry) + ", " + c.answer);
+        SCOPED_TRACE(std::string(c.entry) + ", " + c.plan);
         ASSERT_TRUE(RunUntil([] { return !DeviceKnownSilent(); }, 30000));
         Control("clearlog");
-        Control(c.answer);
+        Control(c.plan);
+        const int bootsBefore = boots();
         const std::map<std::string, std::string> before = settings();
+        const bool pending = c.outcome == Outcome::Unanswered || c.outcome == Outcome::NotRestarted ||
+                             std::string(c.plan) == "quietrestart 1";
+        bool waitedWithTheCommand = false;
+        bool pressedAgain = false;
+        auto expectEnd = [&] {
+            Dialogs().ExpectBox(c.outcome == Outcome::Taken ? "OK" : "Warning", c.text, ui::Answer::Ok);
+        };
+        ui::Timer watcher(nullptr);
+        watcher.SetInterval(1);
+        watcher.OnTimer = [&](ui::Component*) {
+            if (FM_Waiting == nullptr || !FM_Waiting->Modal() || pressedAgain) return;
+            waitedWithTheCommand = window.DeviceCommandRequest->busy;
+            if (!pending) return;
+            pressedAgain = true;
+            Dialogs().ExpectBox("Warning", CommandAlreadyWaitingText, ui::Answer::Ok);
+            Entry(window, c.entry)->Click();
+            expectEnd();
+        };
+        watcher.SetEnabled(true);
+        if (!pending) expectEnd();
         const size_t boxesBefore = Dialogs().Boxes().size();
-        if (c.code != VK_OK) Dialogs().ExpectBox("Warning", MessageText(c.code), ui::Answer::Ok);
-        DialogSeen seen = ClickAndWatchTheDialog(window, c.entry, [&] { return Dialogs().Boxes().size() > boxesBefore; });
+        DialogSeen seen = ClickAndWatchTheDialog(window, c.entry, [&] {
+            return Dialogs().Boxes().size() > boxesBefore + (pending ? 1 : 0);
+        });
+        watcher.SetEnabled(false);
         Control("sets answer");
-        EXPECT_EQ(seen.firstCount, c.count);
+        EXPECT_EQ(seen.firstCount, c.command == DeviceCommand::SaveAndActivate ? "20" : "50")
+            << "the dialog starts with the command";
+        if (pending) {
+            EXPECT_TRUE(waitedWithTheCommand) << "counted while the command still waited for its answer";
+            EXPECT_TRUE(pressedAgain);
+        }
+        // A setting stored after the end survives the command's time-out.
+        Control("set " + sysName + " kept");
+        ASSERT_TRUE(RunUntil([&] { return window.DeviceCommandRequest->request.pendingCount == 0; }, 30000));
+        ASSERT_TRUE(RunUntil([] { return !DeviceKnownSilent(); }, 30000));
         const std::vector<std::string> sets = SetLines();
-        ASSERT_GE(sets.size(), 1u);
+        ASSERT_EQ(sets.size(), 1u) << "the command reached the device once";
         EXPECT_NE(sets[0].find(CommandSet(c.apply, c.discard)), std::string::npos) << sets[0];
-        EXPECT_EQ(settings(), before);
+        EXPECT_EQ(boots() - bootsBefore, c.boots);
+        EXPECT_EQ(sim_.Control("get " + sysName).lines.at(0), "kept");
+        if (c.outcome != Outcome::Taken || c.command == DeviceCommand::SaveAndActivate)
+            EXPECT_EQ(settings(), before) << "nothing of the device changed";
     }
 }
 
@@ -635,8 +663,8 @@ TEST_F(MainWindowTest, ACommandIsWrittenWholeWhateverTheStartupReadFound) {
     TMainForm& window = StartMainWindow();
     ASSERT_TRUE(Answered(window));
     Control("clearlog");
-    DialogSeen seen = ClickAndWatchTheDialog(window, "SaveandActivate1", [&] { return !Dialogs().Boxes().empty(); });
-    EXPECT_TRUE(Dialogs().Boxes().empty());
+    Dialogs().ExpectBox("OK", KindOf(DeviceCommand::SaveAndActivate).takenText, ui::Answer::Ok);
+    DialogSeen seen = ClickAndWatchTheDialog(window, "SaveandActivate1");
     EXPECT_EQ(seen.firstCount, "20");
     std::vector<std::string> sets = SetLines();
     ASSERT_EQ(sets.size(), 1u);
@@ -659,10 +687,9 @@ TEST_F(MainWindowTest, SaveAndActivateAgainstAnAgentWithoutTheCommandObjectsShow
     EXPECT_FALSE(window.LED_24GLan->Visible() && window.LED_24GLan->BrushColor() == kLedGreen)
         << "no lamp for LED modes never read";
     Dialogs().ExpectBox("Warning", MessageText(-117), ui::Answer::Ok);  // notWritable
-    DialogSeen seen =
-        ClickAndWatchTheDialog(window, "SaveandActivate1", [&] { return !Dialogs().Boxes().empty(); });
+    ClickAndWatchTheDialog(window, "SaveandActivate1", [&] { return !Dialogs().Boxes().empty(); });
     ASSERT_EQ(Dialogs().Boxes().size(), 1u) << "the refusal is shown";
-    EXPECT_EQ(seen.firstCount, "") << "nothing is counted after a refused command";
+    EXPECT_EQ(FM_Waiting, nullptr) << "the count ended with the refusal";
 }
 
 // Against a device the probe finds silent, a command says so at once, before

@@ -42,6 +42,7 @@ const std::vector<Table> kTables = {
     {"VarsTftpUpgradeCommand", VarsTftpUpgradeCommand, SVT_SV},
     {"VarsFirmwareVersion", VarsFirmwareVersion, SVT_SV},
     {"VarsMainSysDescr", VarsMainSysDescr, SVT_SV},
+    {"VarsDeviceBack", VarsDeviceBack, SVT_SV},
     {"VarsMainDeviceCommands", VarsMainDeviceCommands, SVT_SV},
     {"VarsMainLeds", VarsMainLeds, MVT_SV},
 };
@@ -132,6 +133,8 @@ const std::vector<Row> kRows = {
     {"VarsTftpUpgradeCommand", 0, ".4.3.2.5", "tftpUpgradeSettingCommand", 2, 6, "OptTftpUpgradeSettingCommand"},
     {"VarsFirmwareVersion", 0, ".5.1.1", "deviceInformationFirmwareVersion", 76, 2, nullptr},
     {"VarsMainSysDescr", 0, "1.3.6.1.2.1.1.1", "sysDescr", 76, 2, nullptr},
+    {"VarsDeviceBack", 0, "1.3.6.1.2.1.1.3", "sysUpTime", 67, 2, nullptr},
+    {"VarsDeviceBack", 1, ".5.1.1", "deviceInformationFirmwareVersion", 76, 2, nullptr},
     {"VarsMainDeviceCommands", 0, ".4.2.3", "deviceSettingApply", 2, 6, "OptMainDeviceSettingApply"},
     {"VarsMainDeviceCommands", 1, ".4.2.4", "deviceSettingDiscard", 2, 6, "OptMainDeviceSettingDiscard"},
     {"VarsMainDeviceCommands", 2, ".4.2.1", "deviceRestart", 2, 6, "OptDeviceRestart"},

@@ -72,6 +72,7 @@ TEST_P(simRestartTrigger, SilencesTheDeviceThenBootsItAgain) {
 
     EXPECT_EQ("2", Value(kV3ShaDes, kEngineBoots)) << "a new boot";
     EXPECT_EQ("2", Value(kV3Sha, kEngineBoots));
+    EXPECT_EQ(Command("boots"), std::vector<std::string>{"1"}) << "counted for the tests";
     ToolResult uptime = Run("snmpget", kV3Md5Des, {"-Oqvt", kSysUpTime});
     ASSERT_EQ(0, uptime.exitCode) << uptime.output;
     EXPECT_LT(std::stol(uptime.output) * 10, silentMs) << "sysUpTime counts from the new boot";
@@ -112,6 +113,7 @@ TEST_F(simRestart, SaveAndActivateWithZeroesDoesNotRestart) {
     ASSERT_EQ(0, save.exitCode) << save.output;
     EXPECT_TRUE(V1Answers("0.5"));
     EXPECT_EQ("1", Value(kV3Sha, kEngineBoots));
+    EXPECT_EQ(Command("boots"), std::vector<std::string>{"0"});
 }
 
 TEST_F(simRestart, DiscardReturnsToTheSettingsLastActivated) {

@@ -7,6 +7,10 @@
 
 #include <QTimer>
 
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "library/common/messages.h"
 #include "library/snmp/netsnmp_engine.h"
 #include "platform/os/clock.h"
@@ -103,12 +107,18 @@ TEST(SynchronousWait, TellsItsBeginningAndEndWithTheDeviceAndTheBound) {
     EXPECT_FALSE(told[1].waiting);
 }
 
-TEST(SynchronousWait, EveryUnansweredExchangeIsReportedAndAnAnsweredOneIsNot) {
+TEST(SynchronousWait, EveryExchangeEndIsReportedAnsweredOrNotWithTheTickItWasSent) {
     snmptest::TestAgent agent;
     ASSERT_TRUE(agent.Started());
     snmptest::SilentPort port;
     int unanswered = 0;
-    snmpengine::SetUnansweredHandler([&] { ++unanswered; });
+    int answers = 0;
+    std::vector<uint64_t> sentAt;
+    snmpengine::SetUnansweredHandler([&](uint64_t sent) {
+        ++unanswered;
+        sentAt.push_back(sent);
+    });
+    snmpengine::SetAnsweredHandler([&] { ++answers; });
     auto answered = std::make_unique<VkSNMPRequest>();
     answered->vars = VkSNMPVarList(kScalars, SVT_SV, 0);
     snmptest::AllModes().front().ApplyTo(*answered, agent.Sim());
@@ -116,14 +126,26 @@ TEST(SynchronousWait, EveryUnansweredExchangeIsReportedAndAnAnsweredOneIsNot) {
     answered->GetSync(ok, true);
     EXPECT_TRUE(ok);
     EXPECT_EQ(unanswered, 0);
+    EXPECT_EQ(answers, 1);
     auto quiet = QuietRead(port);
+    const uint64_t beforeSync = os::TickCount();
     quiet->GetSync(ok, true);
     EXPECT_EQ(unanswered, 1) << "a synchronous read";
     bool done = false;
+    const uint64_t beforeAsync = os::TickCount();
     quiet->GetAsync([&](void*, VkSNMPError*, VkSNMPVarList*) { done = true; }, nullptr, true);
+    const uint64_t afterAsync = os::TickCount();
     ASSERT_TRUE(snmptest::RunUntil([&] { return done; }));
     EXPECT_EQ(unanswered, 2) << "an asynchronous read";
+    EXPECT_EQ(answers, 1) << "no answer came after the first";
+    ASSERT_EQ(sentAt.size(), 2u);
+    // The tick each was sent at, not the tick its time-out ran out.
+    EXPECT_GE(sentAt[0], beforeSync);
+    EXPECT_LT(sentAt[0], beforeAsync);
+    EXPECT_GE(sentAt[1], beforeAsync);
+    EXPECT_LE(sentAt[1], afterAsync);
     snmpengine::SetUnansweredHandler(nullptr);
+    snmpengine::SetAnsweredHandler(nullptr);
 }
 
 }  // namespace

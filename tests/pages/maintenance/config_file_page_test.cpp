@@ -21,7 +21,11 @@
 #include "platform/ui/dialog_service.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/status_bar.h"
+#include "library/snmp/netsnmp_engine.h"
+#include "platform/ui/timer.h"
+#include "platform/ui/label.h"
 #include "shell/device_liveness.h"
+#include "shell/waiting_form.h"
 #include "tests/pages/file_page_test_support.h"
 
 namespace {
@@ -205,9 +209,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.label); });
 
 // The device may restart before its answer to Reboot leaves: the restore
-// goes on to the restart wait and succeeds once the device answers again.
-// Only an error answer to Reboot is a failure. Either way the device applied
-// the file when it took Configsave.
+// goes on to the restart wait and succeeds once the device answers again,
+// restarted. An error answer to Reboot leaves the device with the file
+// applied but not restarted, and the page says so.
 struct RebootCase {
     const char* label;
     std::vector<std::string> setup;
@@ -227,15 +231,14 @@ TEST_P(ConfigFileRebootTest, OnlyARefusedRebootFailsTheRestore) {
     ShortenAnswerWaits({page->TftpServerRequest, page->TftpCommandRequest, page->UpgradeCommandRequest});
     for (const std::string& command : c.setup) Control(command);
     if (c.succeeds) Dialogs().ExpectBox("OK", CfgRestoreOkText, Answer::Ok);
-    else Dialogs().ExpectBox("ERROR", CfgFailText, Answer::Ok);
+    else Dialogs().ExpectBox("ERROR", CfgAppliedNotRestartedText, Answer::Ok);
     Restore(*page, source);
     const std::vector<std::string> chain{ServerSet("restore.dcf"), Command(kTftpCommand, kGet),
                                          Command(kUpgradeCommand, kConfigSave), Command(kUpgradeCommand, kReboot)};
     const std::vector<std::string> sets = Logged("SET");
     ASSERT_GE(sets.size(), chain.size());
     EXPECT_EQ(std::vector<std::string>(sets.begin(), sets.begin() + 4), chain);
-    for (size_t i = chain.size(); i < sets.size(); ++i)
-        EXPECT_EQ(sets[i], Command(kUpgradeCommand, kReboot)) << "nothing but Reboot's retry";
+    EXPECT_EQ(sets.size(), chain.size()) << "Reboot is sent once";
     EXPECT_EQ(Value(kSysName), "from-file");
     EXPECT_EQ(Status(*page).empty(), c.succeeds);
     EXPECT_TRUE(page->Enabled());
@@ -244,10 +247,69 @@ TEST_P(ConfigFileRebootTest, OnlyARefusedRebootFailsTheRestore) {
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, ConfigFileRebootTest,
-    ::testing::Values(RebootCase{"Unanswered", {"quietrestart 2"}, true},
+    ::testing::Values(RebootCase{"Unanswered", {"quietrestart 1"}, true},
                       // Configsave passes, Reboot is refused.
                       RebootCase{"Refused", {std::string("error ") + kUpgradeCommand + " genErr after 1"}, false}),
     [](const ::testing::TestParamInfo<RebootCase>& info) { return std::string(info.param.label); });
+
+// A late answer to a chain's first write is that write's answer, also when
+// the module took the device for silent meanwhile (its probe met the same
+// delay): the answer clears the silence at once and the chain goes on to
+// its commands instead of calling them not sent.
+TEST_F(ConfigFilePageTest, ALateAnswerToTheFirstWriteLetsTheChainGoOn) {
+    ASSERT_TRUE(Started());
+    OpenedPage<TFM_CfgFile> page(FM_CfgFile);
+    NoteProbeOutcome(true);
+    ASSERT_TRUE(Sim().Control("delay 1500").ok);
+    bool silencedWhileWaiting = false;
+    ui::Timer probeMeetsTheDelay(nullptr);
+    probeMeetsTheDelay.SetInterval(20);
+    probeMeetsTheDelay.OnTimer = [&](ui::Component*) {
+        if (!snmpengine::ExchangeWaiting()) return;
+        probeMeetsTheDelay.SetEnabled(false);
+        NoteProbeOutcome(false);
+        silencedWhileWaiting = DeviceKnownSilent();
+        Sim().Control("delay 0");
+    };
+    probeMeetsTheDelay.SetEnabled(true);
+    Dialogs().ExpectBox("OK", CfgSaveOkText, Answer::Ok);
+    Save(*page, files.File("late.dcf"));
+    EXPECT_TRUE(silencedWhileWaiting);
+    EXPECT_FALSE(DeviceKnownSilent()) << "the late answer cleared the silence";
+    EXPECT_EQ(Logged("SET"), (std::vector<std::string>{ServerSet("late.dcf"), Command(kTftpCommand, kPut),
+                                                       Command(kUpgradeCommand, kConfigSetting)}));
+    ForgetDeviceLiveness();
+}
+
+// A device that falls silent during the apply wait and stays so gets no
+// Reboot (it would only wait out its time-out): the restore ends saying what
+// the device holds, the configuration applied and no restart, not that the
+// file failed.
+TEST_F(ConfigFilePageTest, ADeviceSilentAfterTheApplyWaitIsToldAppliedNotRestarted) {
+    ASSERT_TRUE(Started());
+    const std::string source = files.File("restore.dcf");
+    WriteFile(source, std::string(kSysName) + " \"from-file\"\n");
+    OpenedPage<TFM_CfgFile> page(FM_CfgFile);
+    NoteProbeOutcome(true);
+    ui::Timer fallsSilent(nullptr);
+    fallsSilent.SetInterval(5);
+    fallsSilent.OnTimer = [&](ui::Component*) {
+        if (FM_Waiting == nullptr || !FM_Waiting->Modal() || snmpengine::ExchangeWaiting()) return;
+        fallsSilent.SetEnabled(false);
+        Control("down");
+        NoteProbeOutcome(false);
+    };
+    fallsSilent.SetEnabled(true);
+    Dialogs().ExpectBox("ERROR", CfgAppliedNotRestartedText, Answer::Ok);
+    Restore(*page, source);
+    Control("up");
+    EXPECT_EQ(Logged("SET"), (std::vector<std::string>{ServerSet("restore.dcf"), Command(kTftpCommand, kGet),
+                                                       Command(kUpgradeCommand, kConfigSave)}))
+        << "no Reboot to a device known silent";
+    EXPECT_EQ(Value(kSysName), "from-file");
+    EXPECT_EQ(Status(*page), CfgAppliedNotRestartedText);
+    ForgetDeviceLiveness();
+}
 
 // Another host asking for the armed file, in the armed direction, gets a
 // TFTP error and nothing of the file; the device's own transfer then goes

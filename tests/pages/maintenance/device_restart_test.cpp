@@ -28,19 +28,16 @@ TEST_F(DeviceRestartTest, ARebootNeverSentEndsTheRestartAsAFailureBeforeAnyWait)
     OpenedPage<TFM_CfgFile> page(FM_CfgFile);
     NoteProbeOutcome(false);
     Control("clearlog");
-    bool waited = false;
-    Later(20, [&] { waited = FM_Waiting != nullptr; });
     bool ended = false;
-    RestartEnd seen;
-    RestartDevice(page->Transfer, 5, [&](const RestartEnd& end) {
+    CommandEnd seen;
+    RestartDevice(page->Transfer, 5, [&](const CommandEnd& end) {
         ended = true;
         seen = end;
     });
-    ASSERT_TRUE(RunUntil([&] { return ended; }, 10000));
-    EXPECT_TRUE(seen.refused) << "a Reboot not sent is no Reboot the device went down on";
-    EXPECT_EQ(seen.reason, DeviceKnownSilentCommandText);
-    EXPECT_FALSE(seen.back);
-    EXPECT_FALSE(waited) << "no restart wait for a Reboot not sent";
+    ASSERT_TRUE(ended) << "ended at once: no restart wait for a Reboot not sent";
+    EXPECT_EQ(FM_Waiting, nullptr);
+    EXPECT_EQ(seen.outcome, CommandEnd::Outcome::NotSent) << "a Reboot not sent is no Reboot the device went down on";
+    EXPECT_EQ(seen.text, DeviceKnownSilentCommandText);
     EXPECT_TRUE(Logged("SET").empty());
 }
 

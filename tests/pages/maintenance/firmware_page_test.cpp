@@ -229,7 +229,7 @@ TEST_P(FirmwareRebootTest, AnUnansweredRebootGoesOnToTheRestartWait) {
     WriteFile(files.File("new.bin"), FirmwareImage("3.0.1"));
     OpenedPage<TFM_Firmware> page(FM_Firmware);
     ShortenAnswerWaits({page->TftpServerRequest, page->TftpCommandRequest, page->UpgradeCommandRequest});
-    Control("quietrestart 2");
+    Control("quietrestart 1");
     Dialogs().ExpectBox("OK", c.success, Answer::Ok);
     ui::Edit* edit = c.firmware ? page->Ed_UpgFile : page->Ed_UpLanguageFile;
     ASSERT_TRUE(RunChain(*page, edit, c.firmware ? page->Bt_OK : page->Bt_Lpack, files.File("new.bin")));
@@ -238,8 +238,7 @@ TEST_P(FirmwareRebootTest, AnUnansweredRebootGoesOnToTheRestartWait) {
     const std::vector<std::string> sets = Logged("SET");
     ASSERT_GE(sets.size(), chain.size());
     EXPECT_EQ(std::vector<std::string>(sets.begin(), sets.begin() + 4), chain);
-    for (size_t i = chain.size(); i < sets.size(); ++i)
-        EXPECT_EQ(sets[i], Command(kUpgradeCommand, 4)) << "nothing but Reboot's retry";
+    EXPECT_EQ(sets.size(), chain.size()) << "Reboot is sent once";
     if (c.firmware) {
         EXPECT_EQ(Status(*page), "3.0.1");
     }

@@ -1,7 +1,8 @@
 // The System Settings page against the simulated access point: each command
 // alone on the wire after its confirmation, nothing after Cancel, the
-// waiting dialog only after a command the device took or left unanswered,
-// nothing sent to a device known silent.
+// restart wait with every restart or restore sent (ended by a refusal),
+// what the device did in the status line, nothing sent to a device known
+// silent.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +13,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/status_bar.h"
+#include "shell/command_follow.h"
 #include "shell/command_write.h"
 #include "shell/device_liveness.h"
 #include "shell/waiting_form.h"
@@ -39,14 +41,16 @@ struct Command {
     // The waiting dialog's caption and second line; null: no dialog.
     const char* caption;
     const char* label3;
+    DeviceCommand kind;
 };
 
 const Command kCommands[] = {
     {"restart", kRestart, "Device will reboot, continue?", &TFM_Sytem::Button1, SystemRestartCaption,
-     "The device is restarting."},
+     "The device is restarting.", DeviceCommand::Restart},
     {"restore", kFactoryDefault, "Restore to Factory Default Settings?", &TFM_Sytem::Button2,
-     SystemRestoreCaption, SystemRestoreIpText},
-    {"clear", kLanguagePackClear, "Clear the language pack ?", &TFM_Sytem::Bt_LanguageClear, nullptr, nullptr},
+     SystemRestoreCaption, SystemRestoreIpText, DeviceCommand::FactoryDefault},
+    {"clear", kLanguagePackClear, "Clear the language pack ?", &TFM_Sytem::Bt_LanguageClear, nullptr, nullptr,
+     DeviceCommand::LanguagePackClear},
 };
 
 class SystemPageTest : public pagetest::PageTest {
@@ -96,7 +100,7 @@ TEST_F(SystemPageTest, EachCommandGoesAloneAfterItsConfirmation) {
             EXPECT_GT(steps, 50);  // counting down from 60
         }
         EXPECT_EQ(FM_Waiting, nullptr);
-        EXPECT_EQ(Status(*page), "");
+        EXPECT_EQ(Status(*page), KindOf(command.kind).takenText) << "the device did it";
         bool restart = command.oid == std::string(kRestart);
         EXPECT_EQ(SslKeyRebootState, restart ? kSslKeyRebooted : kSslKeyWaitsForReboot);
     }
@@ -130,8 +134,8 @@ TEST_F(SystemPageTest, ACommandTheDeviceRefusesShowsItsErrorAndNothingFollows) {
         Control(std::string("error ") + command.oid + " genErr");
         Dialogs().ExpectBox("Warning", command.question, Answer::Ok);
         Run(*page, command);
-        EXPECT_EQ(caption, "") << "no waiting dialog after a refused command";
         EXPECT_NE(Status(*page), "");
+        EXPECT_NE(Status(*page), KindOf(command.kind).takenText);
         EXPECT_EQ(SslKeyRebootState, kSslKeyWaitsForReboot);
     }
     EXPECT_TRUE(Sim().Control("ping").ok);
@@ -156,7 +160,7 @@ TEST_F(SystemPageTest, AnUnansweredRestartOrRestoreGoesOnToTheRestartWait) {
         Run(*page, command, 60000);
         EXPECT_FALSE(Logged("SET").empty());
         EXPECT_EQ(caption, command.caption) << "the restart wait follows an unanswered command";
-        EXPECT_EQ(Status(*page), "") << "the device answered again after the wait";
+        EXPECT_EQ(Status(*page), KindOf(command.kind).takenText) << "the device restarted";
         const bool restart = command.oid == std::string(kRestart);
         EXPECT_EQ(SslKeyRebootState, restart ? kSslKeyRebooted : kSslKeyWaitsForReboot);
         Control("quietrestart 0");

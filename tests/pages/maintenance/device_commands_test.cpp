@@ -1,0 +1,189 @@
+// The pages' commands that restart or reset the device (System Settings'
+// Restart and Restore, the reboot that ends a configuration restore or a
+// firmware install), against every way a device may meet them: answered,
+// carried out but left unanswered (the device goes down first), lost on the
+// way, refused. Each press reaches the device exactly once, causes at most
+// one restart, and leaves a setting stored after it alone; the restart wait
+// starts while the command still waits for its answer; and the end says
+// success only when the device restarted (told by its up-time).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "library/snmp_binding/request_to_edits.h"
+#include "pages/maintenance/config_file_page.h"
+#include "pages/maintenance/firmware_page.h"
+#include "pages/maintenance/system_page.h"
+#include "platform/ui/button.h"
+#include "platform/ui/edit.h"
+#include "platform/ui/label.h"
+#include "platform/ui/timer.h"
+#include "shell/command_follow.h"
+#include "shell/device_liveness.h"
+#include "shell/waiting_form.h"
+#include "tests/pages/file_page_test_support.h"
+
+namespace {
+
+using filepagetest::WriteFile;
+using pagetest::DeviceOid;
+using pagetest::OpenedPage;
+using ui::Answer;
+
+constexpr char kSysName[] = "1.3.6.1.2.1.1.5.0";
+// Shorter than the pages' own, long enough that a resend (half-way, the
+// time-out being shared by the sends) would come after the restart wait.
+constexpr int kCommandTimeout = 600;
+
+enum class Meets { Answer, QuietRestart, Lost, Refusal };
+
+struct Behaviour {
+    const char* name;
+    Meets meets;
+};
+
+const Behaviour kBehaviours[] = {
+    {"answered", Meets::Answer},
+    {"unanswered, restarting", Meets::QuietRestart},
+    {"lost", Meets::Lost},
+    {"refused", Meets::Refusal},
+};
+
+// The simulator's plan for the command: it is the press's SET number
+// `before` + 1.
+std::string Plan(Meets meets, int before) {
+    const std::string after = " after " + std::to_string(before) + " for 1";
+    switch (meets) {
+    case Meets::QuietRestart: return "quietrestart 1";
+    case Meets::Lost: return "sets lose" + after;
+    case Meets::Refusal: return "sets genErr" + after;
+    default: return "ping";
+    }
+}
+
+class DeviceCommandsTest : public filepagetest::FilePageTest {
+protected:
+    ~DeviceCommandsTest() override { ForgetDeviceLiveness(); }
+
+    int Boots() { return std::stoi(Sim().Control("boots").lines.at(0)); }
+
+    // Counts the SETs that carry the command.
+    size_t Sent(const std::string& commandSet) {
+        size_t count = 0;
+        for (const std::string& set : Logged("SET")) count += set.find(commandSet) != std::string::npos ? 1 : 0;
+        return count;
+    }
+
+    // Presses (click), and runs the loop until the page settled; meanwhile
+    // notes whether the waiting dialog showed while the command request
+    // still waited for its answer.
+    template <class Page>
+    void Press(Page& page, ui::Button* button, VkSNMPRequest2Controls* command) {
+        waitedWithTheCommand = false;
+        dialogShown = false;
+        ui::Timer watcher(nullptr);
+        watcher.SetInterval(1);
+        watcher.OnTimer = [&](ui::Component*) {
+            if (FM_Waiting == nullptr || !FM_Waiting->Modal() || FM_Waiting->Label3->Caption() == "Updating config file...")
+                return;
+            dialogShown = true;
+            waitedWithTheCommand = waitedWithTheCommand || command->busy;
+        };
+        watcher.SetEnabled(true);
+        button->Click();
+        ASSERT_TRUE(Settle(page));
+        ASSERT_TRUE(RunUntil([&] { return FM_Waiting == nullptr; }, 60000));
+    }
+
+    // Stores a setting right after the press, then runs the loop until the
+    // command's own time-out has passed: a resend would have come by then.
+    void StoreASettingAndOutwait(VkSNMPRequest2Controls& command) {
+        SetValue(kSysName, "kept");
+        EXPECT_TRUE(RunUntil([&] { return command.request.pendingCount == 0; }, 30000));
+    }
+
+    bool waitedWithTheCommand = false;
+    bool dialogShown = false;
+};
+
+TEST_F(DeviceCommandsTest, EachPressReachesTheDeviceOnceAndSucceedsOnlyWhenItRestarted) {
+    ASSERT_TRUE(Started());
+    WriteFile(files.File("restore.dcf"), std::string(kSysName) + " \"from-file\"\n");
+    WriteFile(files.File("fw.bin"), "7.7.7\nimage");
+    const std::string reboot = DeviceOid("E.4.3.2.5.0") + "=integer:4";
+    for (const Behaviour& behaviour : kBehaviours) {
+        const bool restarts = behaviour.meets == Meets::Answer || behaviour.meets == Meets::QuietRestart;
+        struct Command {
+            const char* name;
+            std::string set;  // the command's SET
+            int before;       // SETs the press sends before it
+            // Opens the page, presses, and checks what it said.
+            std::function<void()> run;
+        };
+        const Command commands[] = {
+            {"System Settings restart", DeviceOid("E.4.2.1.0") + "=integer:1", 0,
+             [&] {
+                 OpenedPage<TFM_Sytem> page(FM_Sytem);
+                 page->RestartRequest->request.timeout = kCommandTimeout;
+                 Dialogs().ExpectBox("Warning", "Device will reboot, continue?", Answer::Ok);
+                 Press(*page, page->Button1, page->RestartRequest);
+                 const std::string status = Status(*page);
+                 EXPECT_EQ(status == KindOf(DeviceCommand::Restart).takenText, restarts) << status;
+                 if (behaviour.meets == Meets::Lost) EXPECT_EQ(status, CommandNotRestartedText);
+                 StoreASettingAndOutwait(*page->RestartRequest);
+             }},
+            {"restore to factory default", DeviceOid("E.4.2.2.0") + "=integer:1", 0,
+             [&] {
+                 OpenedPage<TFM_Sytem> page(FM_Sytem);
+                 page->RestoreRequest->request.timeout = kCommandTimeout;
+                 Dialogs().ExpectBox("Warning", "Restore to Factory Default Settings?", Answer::Ok);
+                 Press(*page, page->Button2, page->RestoreRequest);
+                 const std::string status = Status(*page);
+                 EXPECT_EQ(status == KindOf(DeviceCommand::FactoryDefault).takenText, restarts) << status;
+                 StoreASettingAndOutwait(*page->RestoreRequest);
+             }},
+            {"Configuration File restore", reboot, 3,
+             [&] {
+                 OpenedPage<TFM_CfgFile> page(FM_CfgFile);
+                 page->UpgradeCommandRequest->request.timeout = kCommandTimeout;
+                 Dialogs().ExpectBox(restarts ? "OK" : "ERROR",
+                                     restarts ? CfgRestoreOkText : CfgAppliedNotRestartedText, Answer::Ok);
+                 page->Ed_UpgFile->SetText(files.File("restore.dcf"));
+                 Press(*page, page->Bt_OK, page->UpgradeCommandRequest);
+                 EXPECT_EQ(Value(kSysName), "from-file") << "applied in any case";
+                 StoreASettingAndOutwait(*page->UpgradeCommandRequest);
+             }},
+            {"Firmware install", reboot, 3,
+             [&] {
+                 OpenedPage<TFM_Firmware> page(FM_Firmware);
+                 page->UpgradeCommandRequest->request.timeout = kCommandTimeout;
+                 if (restarts) Dialogs().ExpectBox("OK", "Update firmware success!", Answer::Ok);
+                 page->Ed_UpgFile->SetText(files.File("fw.bin"));
+                 Press(*page, page->Bt_OK, page->UpgradeCommandRequest);
+                 const std::string status = Status(*page);
+                 if (restarts) EXPECT_EQ(status, "7.7.7");
+                 if (behaviour.meets == Meets::Lost) EXPECT_EQ(status, CommandNotRestartedText);
+                 StoreASettingAndOutwait(*page->UpgradeCommandRequest);
+             }},
+        };
+        for (const Command& command : commands) {
+            SCOPED_TRACE(std::string(command.name) + ", " + behaviour.name);
+            Control("clearlog");
+            Control(Plan(behaviour.meets, command.before));
+            const int bootsBefore = Boots();
+            command.run();
+            Control("sets answer");
+            Control("quietrestart 0");
+            EXPECT_EQ(Sent(command.set), 1u) << "the command reached the device once";
+            EXPECT_EQ(Boots() - bootsBefore, restarts ? 1 : 0);
+            EXPECT_TRUE(dialogShown) << "the restart wait follows every command sent";
+            if (behaviour.meets == Meets::QuietRestart || behaviour.meets == Meets::Lost)
+                EXPECT_TRUE(waitedWithTheCommand) << "the wait starts with the command, not after its time-out";
+            EXPECT_EQ(Value(kSysName), "kept") << "a setting stored after the press survives";
+        }
+    }
+}
+
+}  // namespace
