@@ -176,8 +176,10 @@ TEST_P(ConfigFileFailureTest, EndsTheChainAndLeavesThePageUsable) {
     EXPECT_EQ(Value(kSysName), "VAP-7720") << "nothing applied";
     EXPECT_EQ(files.Entries(), std::vector<std::string>{"restore.dcf"}) << "nothing of a failed save is kept";
 
-    // The page works again afterwards.
+    // The page works again afterwards, once the device's own transfer gave
+    // up (a stalled one runs until its time-out and refuses another).
     Control("tftpfault none");
+    DeviceTransfer();
     Dialogs().ExpectBox("OK", CfgSaveOkText, Answer::Ok);
     Save(*page, files.File("again.dcf"));
     EXPECT_FALSE(ReadFile(files.File("again.dcf")).empty());
@@ -239,6 +241,7 @@ TEST_P(ConfigFileBackupTest, AFailedSaveLeavesTheEarlierFileOfThatName) {
     EXPECT_FALSE(page->TftpServer.Transfer().Busy());
 
     Control("tftpfault none");
+    DeviceTransfer();  // a stalled transfer of the device's own has given up
     Dialogs().ExpectBox("OK", CfgSaveOkText, Answer::Ok);
     Save(*page, backup);
     EXPECT_NE(ReadFile(backup).find(std::string(kSysName) + " VAP-7720"), std::string::npos);

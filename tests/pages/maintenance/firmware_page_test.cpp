@@ -183,6 +183,7 @@ TEST_F(FirmwarePageTest, AFailedCertificateInstallKeepsTheKeyLocked) {
         if (c.box != nullptr) Dialogs().ExpectBox("Warning", c.box, Answer::Ok);
         ASSERT_TRUE(RunChain(*page, page->EDT_Certificate, page->Bt_CUpload, files.File("cert.pem")));
         Control("tftpfault none");
+        DeviceTransfer();  // a stalled fetch of the device's own has given up
         const std::vector<std::string> sets = Logged("SET");
         ASSERT_GE(sets.size(), c.setsSent);
         EXPECT_EQ(std::vector<std::string>(sets.begin(), sets.begin() + static_cast<std::ptrdiff_t>(c.setsSent)),
@@ -207,6 +208,7 @@ struct FailureCase {
     const char* text = FwCantPerformText;
     bool restarted = false;  // the device took the firmware and restarted
     bool lost = false;  // the last SET reached the device, then its retry, and neither was answered
+    bool fetched = false;  // the device fetched the whole file all the same
 };
 
 void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.label; }
@@ -231,6 +233,9 @@ TEST_P(FirmwareFailureTest, NothingIsInstalledAfterAFailureAndThePageStaysUsable
     if (!c.restarted) {
         EXPECT_EQ(Value(kFirmwareVersion), before) << "nothing installed";
     }
+    if (c.fetched) {
+        EXPECT_TRUE(Fetched("fw.bin") == FirmwareImage("9.9.9")) << "the file moved";
+    }
     EXPECT_NE(Status(*page), "");
     EXPECT_NE(Status(*page), "9.9.9") << "no version shown for a device that did not answer";
     EXPECT_EQ(SslKeyRebootState, 0);
@@ -247,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"GetUnanswered", {"drop 2 after 1"}, 1},
                       // The device fetched the whole file, but neither answer to Get came.
                       FailureCase{"GetAnswerLost", {std::string("loseanswer ") + kTftpCommand + " 1"}, 2, "Warning",
-                                  FwCantPerformText, false, true},
+                                  FwCantPerformText, false, true, true},
                       FailureCase{"FetchStalls", {"tftpfault stall"}, 2},
                       FailureCase{"FetchOfAnotherName", {"tftpfault wrongname"}, 2},
                       // An install or Reboot failure shows no box.
