@@ -104,6 +104,15 @@ std::string Lose(const Tokens& args, ControlTargets& t) {
     return Ok();
 }
 
+std::string LoseAnswers(const Tokens& args, ControlTargets& t) {
+    Oid oid;
+    long count = 0;
+    if (args.size() != 3 || !ParseOid(args[1], oid) || !ParseCount(args[2], count))
+        return Fail("usage: loseanswer OID N");
+    t.errors.LoseAnswers(oid, static_cast<int>(count));
+    return Ok();
+}
+
 // sets answer|lose|STATUS [after M]: the plan for every SET request.
 // "sets MODE [after M] [for N]": the words after MODE in pairs.
 std::string AllSets(const Tokens& args, ControlTargets& t) {
@@ -211,6 +220,7 @@ const Command kCommands[] = {
     {"scandelay", &ScanDelay},
     {"error", &PlanError},
     {"lose", &Lose},
+    {"loseanswer", &LoseAnswers},
     {"sets", &AllSets},
     {"down", [](const Tokens&, ControlTargets& t) { t.liveness.GoDown(); return Ok(); }},
     {"up", [](const Tokens&, ControlTargets& t) { t.liveness.ComeUp(); return Ok(); }},

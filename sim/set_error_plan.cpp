@@ -7,7 +7,23 @@ void SetErrorPlan::Lose(const Oid& oid, int count) {
     else lost_.erase(oid);
 }
 
+void SetErrorPlan::LoseAnswers(const Oid& oid, int count) {
+    if (count > 0) answersLost_[oid] = count;
+    else answersLost_.erase(oid);
+}
+
 int SetErrorPlan::Take(const Oid& oid, long requestId) {
+    if (requestId >= 0 && requestId == answeredNever_) {
+        answerLost_ = true;  // a retry of a SET already carried out: dropped
+        return kLost;
+    }
+    auto quiet = answersLost_.find(oid);
+    if (quiet != answersLost_.end()) {
+        if (--quiet->second == 0) answersLost_.erase(quiet);
+        carriedRequest_ = requestId;
+        answerLost_ = true;
+        return 0;
+    }
     auto lost = lost_.find(oid);
     if (lost != lost_.end()) {
         if (--lost->second == 0) lost_.erase(lost);
@@ -53,6 +69,8 @@ bool SetErrorPlan::TakeQuietRestart() {
 bool SetErrorPlan::TakeAnswerLost() {
     bool lost = answerLost_;
     answerLost_ = false;
+    if (lost && carriedRequest_ >= 0) answeredNever_ = carriedRequest_;
+    carriedRequest_ = -1;
     return lost;
 }
 

@@ -2,8 +2,10 @@
 // Error statuses a test asked the agent to answer on the next SET that writes
 // a given object (a fault of the device, not a check of the value), SETs a
 // test asked to be lost: the device neither carries them out nor answers, as
-// when the request never reached it, and restarts that go unanswered: the
-// device carries out the SET and goes down before its answer leaves.
+// when the request never reached it, SETs whose answers are lost: the device
+// carries them out but its answer never arrives, and restarts that go
+// unanswered: the device carries out the SET and goes down before its answer
+// leaves.
 
 #include <map>
 
@@ -21,6 +23,10 @@ public:
 
     // The next `count` SETs writing the object are lost (retries included).
     void Lose(const Oid& oid, int count);
+    // The next `count` SET requests writing the object are carried out but
+    // their answers never leave; a retry of such a request (the same request
+    // id) is dropped unanswered, not carried out again.
+    void LoseAnswers(const Oid& oid, int count);
 
     // How many requests AllSets plans when it names no count.
     static constexpr int kEvery = -1;
@@ -61,6 +67,9 @@ private:
     long lastRequest_ = -1;
     int lastRequestStatus_ = 0;
     std::map<Oid, int> lost_;
+    std::map<Oid, int> answersLost_;
+    long carriedRequest_ = -1;   // a SET carried out whose answer is being lost
+    long answeredNever_ = -1;    // the last such SET, once its answer was dropped
     bool answerLost_ = false;
     int quietRestarts_ = 0;
 };

@@ -24,6 +24,7 @@ const char* const CfgFailText = "Fail to save the configuration file!";
 const char* const CfgNotBackText = "The device did not answer again after the restart.";
 const char* const CfgAppliedNotRestartedText =
     "The configuration was applied; the device was not restarted: restart it from System Settings.";
+const char* const CfgNotWritableText = "The file cannot be written in its folder.";
 
 namespace {
 
@@ -125,8 +126,10 @@ void TFM_CfgFile::Bt_UploadClick(ui::Component*) {
     if (!TftpServer.PrepareFor(chosen, Ed_TfpSrv)) return;
     std::string name = FileNameOf(chosen);
     if (!HasSuffix(name, kSuffix)) name += kSuffix;
-    StartTransfer(JoinPath(FolderOf(chosen), name), VkTFTPDirection::DeviceSends, kPut,
-                  [this] { FinishSave(); });
+    // The file arrives beside the user's and replaces it only once the
+    // device took every step: a failed save leaves an earlier file as it was.
+    if (!Arriving.Begin(JoinPath(FolderOf(chosen), name))) return Fail(CfgNotWritableText);
+    StartTransfer(Arriving.Path(), VkTFTPDirection::DeviceSends, kPut, [this] { FinishSave(); });
 }
 
 void TFM_CfgFile::StartTransfer(const std::string& path, VkTFTPDirection direction, int commandPosition,
@@ -163,6 +166,7 @@ void TFM_CfgFile::RebootAfterRestore() {
 void TFM_CfgFile::FinishSave() {
     Transfer.Upgrade(kConfigSetting, [this](const VkSNMPError& result) {
         if (result.code != 0) return Fail(result.text);
+        if (!Arriving.Commit()) return Fail(CfgNotWritableText);
         Succeed(CfgSaveOkText);
     });
 }
@@ -175,6 +179,7 @@ void TFM_CfgFile::Succeed(const std::string& text) {
 
 void TFM_CfgFile::Fail(const std::string& reason) {
     TftpServer.Disarm();
+    Arriving.Discard();
     notice_.reset();
     SetEnabled(true);
     ChainRunning = false;

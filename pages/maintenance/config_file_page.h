@@ -9,15 +9,18 @@
 //            (pages/common/transfer_chain.h); once the device took Get and
 //            its fetch ended well: Configsave -> 10-step wait -> Reboot ->
 //            60-step wait -> the device answers again -> success box
-//   save     checks -> PC address -> notice -> the transfer chain with Put;
-//            once the device took Put and the whole file is in place:
-//            configSetting -> success box
+//   save     checks -> PC address -> notice -> the transfer chain with Put
+//            (the file arrives beside the user's, pages/common/staged_file.h);
+//            once the device took Put and the whole file arrived:
+//            configSetting -> the file replaces the user's -> success box
 //
 // Any failure (a check of the device's answer, the transfer, the device not
 // coming back) ends the chain: the notice goes, the page is enabled, the
-// reason stands in the status line and the failure box shows. A Reboot the
-// device leaves unanswered is no failure: it may go down first, and its
-// answering after the restart wait decides (pages/common/device_restart.h).
+// reason stands in the status line and the failure box shows; a failed save
+// keeps nothing of what arrived, and an earlier file of that name stays as it
+// was. A Reboot the device leaves unanswered is no failure: it may go down
+// first, and its answering after the restart wait decides
+// (pages/common/device_restart.h).
 // The page cannot be closed while a chain runs.
 
 #include <functional>
@@ -27,6 +30,7 @@
 #include "library/snmp_binding/request_to_edits.h"
 #include "pages/common/device_transfer.h"
 #include "pages/common/page_groups.h"
+#include "pages/common/staged_file.h"
 #include "pages/common/transfer_chain.h"
 #include "platform/ui/form.h"
 
@@ -70,6 +74,8 @@ public:
     TransferChain Transfer{TftpServer};
     // A restore or save runs: from its click until its chain ends.
     bool ChainRunning = false;
+    // Where a save's file arrives until the device took every step.
+    StagedFile Arriving;
 
     void FormCreate(ui::Component* sender);
     void Bt_BrowseClick(ui::Component* sender);
@@ -105,5 +111,7 @@ extern const char* const CfgFailText;       // "Fail to save the configuration f
 extern const char* const CfgNotBackText;
 // The configuration was taken and applied, but the device did not restart.
 extern const char* const CfgAppliedNotRestartedText;
+// A save's file cannot be written where the user chose.
+extern const char* const CfgNotWritableText;
 constexpr int kCfgApplySteps = 10;
 constexpr int kCfgRestartSteps = 60;

@@ -317,6 +317,48 @@ TEST_F(MainWindowTest, AnUnansweredReadMakesTheDeviceSilentAtOnceAndTheNoticeSho
     EXPECT_FALSE(DeviceKnownSilent());
 }
 
+// An asynchronous exchange (a page's walk, a transfer command) left
+// unanswered tells the module as soon as its own time-out has passed: when
+// its completion runs the device is already known silent, the lamps are dark
+// and the status line says so; no probe had to find it (the probe is off).
+TEST_F(MainWindowTest, AnUnansweredAsynchronousExchangeMakesTheDeviceSilentAtOnce) {
+    ASSERT_TRUE(started_);
+    TMainForm& window = StartMainWindow();
+    ASSERT_TRUE(Answered(window));
+    ASSERT_TRUE(RunUntil([&] { return window.LED_Power->BrushColor() == kLedGreen; }));
+    window.LedStatus->SetEnabled(false);  // no probe finds the silence
+    ASSERT_TRUE(RunUntil([] { return snmpengine::OutstandingCount() == 0; }));
+    ASSERT_FALSE(DeviceKnownSilent());
+    Control("down");
+    VkSNMPRequest read;
+    read.vars = VkSNMPVarList(VarsFirmwareVersion, SVT_SV, 0);
+    read.timeout = static_cast<int32_t>(300 / os::DeviceTimeScale());  // three seconds
+    read.retries = 0;
+    bool done = false;
+    bool failed = false;
+    bool silent = false;
+    ui::Color lamp = kLedGreen;
+    std::string status;
+    read.GetAsync(
+        [&](void*, VkSNMPError* result, VkSNMPVarList*) {
+            done = true;
+            failed = result != nullptr && result->code != 0;
+            silent = DeviceKnownSilent();
+            lamp = window.LED_Power->BrushColor();
+            status = window.MainStatusBar->SimpleText();
+        },
+        nullptr, true);
+    ASSERT_TRUE(RunUntil([&] { return done; }));
+    EXPECT_TRUE(failed);
+    EXPECT_TRUE(silent) << "known silent when the exchange's own completion runs";
+    EXPECT_EQ(lamp, kLedBlack);
+    EXPECT_EQ(status.rfind("The device does not answer: a request got no answer at ", 0), 0u) << status;
+    Control("up");
+    window.LedStatus->SetEnabled(true);
+    EXPECT_TRUE(Answered(window));
+    EXPECT_TRUE(RunUntil([] { return !DeviceKnownSilent(); }));
+}
+
 TEST_F(MainWindowTest, AProbeThatCannotBeSentCountsAsFailedAndTheProbingGoesOn) {
     ASSERT_TRUE(started_);
     TMainForm& window = StartMainWindow();

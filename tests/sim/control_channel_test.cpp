@@ -96,6 +96,19 @@ TEST_F(simControl, LoseLeavesTheNextSetsOfThatObjectUndoneAndUnanswered) {
     Command(std::string("set ") + E(".3.1.1.0") + " 0");
 }
 
+// A SET whose answer is lost is carried out, but no answer leaves, for it
+// nor for its retry; the SET after it is answered as usual.
+TEST_F(simControl, LoseAnswerCarriesOutTheSetWithoutAnswering) {
+    Command(std::string("loseanswer ") + E(".3.1.1.0") + " 1");
+    ToolResult unanswered = Run("snmpset", kV2Write, {E(".3.1.1.0"), "i", "1"}, 1, "0.5");
+    EXPECT_NE(0, unanswered.exitCode) << unanswered.output;
+    EXPECT_NE(std::string::npos, unanswered.output.find("Timeout")) << unanswered.output;
+    EXPECT_EQ("1", Held(E(".3.1.1.0"))) << "carried out";
+    ToolResult next = Run("snmpset", kV2Write, {E(".3.1.1.0"), "i", "0"});
+    EXPECT_EQ(0, next.exitCode) << next.output;
+    EXPECT_EQ("0", Held(E(".3.1.1.0")));
+}
+
 // "sets" plans every SET request, whatever it writes: refused with a status,
 // lost (neither carried out nor answered), after letting some requests
 // through; "sets answer" ends the plan.
@@ -178,6 +191,7 @@ TEST_F(simControl, BadCommandsAreRefusedWithAReason) {
         "quietrestart -2",
         "drop -1",
         "lose E.3.1.1.0",
+        "loseanswer E.3.1.1.0",
         "sets",
         "sets sometimes",
         "sets genErr after",

@@ -37,7 +37,7 @@ bool RestoresDevice(const std::string& command) {
 bool SilencesDevice(const std::string& command) {
     if (RestoresDevice(command)) return false;
     const std::string word = command.substr(0, command.find(' '));
-    static const char* const silencing[] = {"down", "drop", "lose", "delay", "restart", "quietrestart"};
+    static const char* const silencing[] = {"down", "drop", "lose", "loseanswer", "delay", "restart", "quietrestart"};
     for (const char* name : silencing)
         if (word == name) return true;
     return word == "sets" && command.find("lose") != std::string::npos;

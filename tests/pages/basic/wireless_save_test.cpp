@@ -977,4 +977,29 @@ TEST_F(WirelessSaveTest, AWdsModeTheListCannotShowIsKeptWithItsSecurity) {
     EXPECT_EQ(Value(kAuthenticationOid), "6");
 }
 
+// Every one of the eight partner places in use: the page shows all eight,
+// and an untouched Save empties the device's list and writes all eight back
+// in their places, so the device holds the same partners afterwards.
+TEST_F(WirelessSaveTest, AnUntouchedSaveKeepsAllEightWdsPartners) {
+    ASSERT_TRUE(Started());
+    UseFixtures({"wds-eight-partners"});
+    const auto partnerOid = [](int place) { return "E.2.1.3.3.1.2.1.1.2.1." + std::to_string(place); };
+    const auto partner = [](int place) { return "00907A0A0C0" + std::to_string(place); };
+    OpenedPage<TFM_Wirless> page(FM_Wirless);
+    ASSERT_TRUE(Settle(*page));
+    for (int place = 1; place <= 8; ++place)
+        EXPECT_EQ(page->Ed_ReMAddra[place - 1]->Text(), partner(place)) << "place " << place;
+    const std::vector<std::string> sets = SaveAndLogged(*page);
+    EXPECT_EQ(Status(*page), kSuccess);
+    const auto deleteAll = std::find(sets.begin(), sets.end(), "deleteAll");
+    ASSERT_NE(deleteAll, sets.end());
+    ASSERT_NE(deleteAll + 1, sets.end());
+    std::string partners = "wds1 wds2";
+    for (int place = 3; place <= 8; ++place) partners += " " + pagetest::DeviceOid(partnerOid(place));
+    EXPECT_EQ(*(deleteAll + 1), partners) << "the eight places in one write after the list was emptied";
+    for (int place = 1; place <= 8; ++place) {
+        EXPECT_EQ(Value(partnerOid(place)), partner(place)) << "place " << place;
+    }
+}
+
 }  // namespace

@@ -515,6 +515,111 @@ TEST_F(AdminPageTest, DeletingTheLastRangeSwitchesTheLimitOffFirst) {
     EXPECT_TRUE(Shown(*page).empty());
 }
 
+// Each check of a typed range refuses it with its box before anything is
+// sent, emptying only the address it names as wrong; the corrected range
+// then goes into the first free row.
+TEST_F(AdminPageTest, ATypedRangeIsCheckedBeforeAnythingIsSent) {
+    ASSERT_TRUE(Started());
+    SetRange(2, "192.168.0.10", "192.168.0.20");
+    OpenedPage<TFM_Admin2> page(FM_Admin2);
+    ASSERT_TRUE(Settle(*page));
+    const struct {
+        const char* from;
+        const char* to;
+        const char* message;
+        const char* fromLeft;  // what the edits hold after the refusal
+        const char* toLeft;
+    } cases[] = {
+        {"192.168.0", "192.168.0.40", RangeAddressText, "", "192.168.0.40"},
+        {"192.168.0.30", "192.168.0.256", RangeAddressText, "192.168.0.30", ""},
+        {"192.168.0.40", "192.168.0.30", RangeInvalidText, "192.168.0.40", "192.168.0.30"},
+        {"192.168.0.30", "192.168.1.40", RangeNetworkText, "192.168.0.30", "192.168.1.40"},
+        {"192.168.0.15", "192.168.0.40", RangeInvalidText, "192.168.0.15", "192.168.0.40"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " - " + c.to);
+        Dialogs().ExpectBox("Warning", c.message, Answer::Ok);
+        AddRange(*page, c.from, c.to);
+        ASSERT_TRUE(Settle(*page));
+        EXPECT_TRUE(Logged("SET").empty());
+        EXPECT_EQ(page->Ed_FromIP->Text(), c.fromLeft);
+        EXPECT_EQ(page->Ed_ToIP->Text(), c.toLeft);
+    }
+    AddRange(*page, "192.168.0.30", "192.168.0.40");
+    ASSERT_TRUE(Settle(*page));
+    EXPECT_EQ(Logged("SET"), (Texts{RangeSet(1, "192.168.0.30", "192.168.0.40"), Int(kLimitStatus, 2)}));
+    EXPECT_EQ(Status(*page), AdminSetOkText);
+}
+
+// A range typed and added switches the IP limit on; deleting it again in the
+// same opening deletes the last range with the limit on, which the page
+// knows from its own write (the load read the limit off): the limit goes
+// off first, then the range.
+TEST_F(AdminPageTest, ARangeAddedThenDeletedAsTheLastSwitchesTheLimitItSetOff) {
+    ASSERT_TRUE(Started());
+    OpenedPage<TFM_Admin2> page(FM_Admin2);
+    ASSERT_TRUE(Settle(*page));
+    ASSERT_TRUE(Shown(*page).empty());
+    AddRange(*page, "192.168.0.30", "192.168.0.40");
+    ASSERT_TRUE(Settle(*page));
+    ASSERT_EQ(Status(*page), AdminSetOkText);
+    ASSERT_EQ(Value(kLimitStatus), "2");
+    ASSERT_EQ(Shown(*page), Texts{"1 192.168.0.30 192.168.0.40"});
+
+    page->ListView_User->SetSelected(page->ListView_User->Item(0));
+    page->ListView_UserClick(nullptr);
+    Control("clearlog");
+    Dialogs().ExpectBox("Warning", AdminLastRangeText, Answer::Ok);
+    page->Btn_Del->Click();
+    ASSERT_TRUE(Settle(*page));
+    EXPECT_EQ(Logged("SET"), (Texts{Int(kLimitStatus, 0), Int(kManagerDelete, 1)}));
+    EXPECT_EQ(Status(*page), AdminDeleteOkText);
+    EXPECT_EQ(Value(kLimitStatus), "0");
+    EXPECT_EQ(Value(RangeStart(1)), "0.0.0.0");
+    EXPECT_FALSE(page->CkBx_ManagerState->Checked());
+    EXPECT_TRUE(Shown(*page).empty());
+}
+
+// The last range, in a row past free ones, by each limit status the device
+// may hold: with the IP limit on it goes off first (the VLAN limit kept as
+// held), without it the range alone is deleted, by its own row.
+TEST_F(AdminPageTest, TheLastRangesDeleteFollowsTheHeldLimit) {
+    ASSERT_TRUE(Started());
+    const struct {
+        int held;
+        bool warned;
+        Texts sets;
+        const char* after;
+    } cases[] = {
+        {0, false, {Int(kManagerDelete, 3)}, "0"},
+        {1, false, {Int(kManagerDelete, 3)}, "1"},
+        {2, true, {Int(kLimitStatus, 0), Int(kManagerDelete, 3)}, "0"},
+        {3, true, {Int(kLimitStatus, 1), Int(kManagerDelete, 3)}, "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("limit status " + std::to_string(c.held));
+        SetRange(3, "192.168.0.10", "192.168.0.20");
+        SetValue(kLimitStatus, std::to_string(c.held));
+        {
+            OpenedPage<TFM_Admin2> page(FM_Admin2);
+            ASSERT_TRUE(Settle(*page));
+            ASSERT_EQ(Shown(*page), Texts{"1 192.168.0.10 192.168.0.20"});
+            page->ListView_User->SetSelected(page->ListView_User->Item(0));
+            page->ListView_UserClick(nullptr);
+            Control("clearlog");
+            if (c.warned) Dialogs().ExpectBox("Warning", AdminLastRangeText, Answer::Ok);
+            page->Btn_Del->Click();
+            ASSERT_TRUE(Settle(*page));
+            EXPECT_EQ(Logged("SET"), c.sets);
+            EXPECT_EQ(Status(*page), AdminDeleteOkText);
+            EXPECT_EQ(Value(kLimitStatus), c.after);
+            EXPECT_EQ(Value(RangeStart(3)), "0.0.0.0");
+            EXPECT_TRUE(Shown(*page).empty());
+        }
+        RestartSim({});
+    }
+}
+
 TEST_F(AdminPageTest, AFailedDeleteSaysSoAndKeepsTheList) {
     ASSERT_TRUE(Started());
     SetRange(1, "192.168.0.10", "192.168.0.20");

@@ -147,7 +147,6 @@ struct FailureCase {
     bool restore;
     std::vector<std::string> setup;  // control commands before the click
     size_t setsSent;                 // how many of the chain's SETs went out
-    bool fileKept = false;           // a save's whole file stays (its transfer ended well)
     bool lost = false;               // the last SET and its retry reached the device unanswered
 };
 
@@ -179,12 +178,12 @@ TEST_P(ConfigFileFailureTest, EndsTheChainAndLeavesThePageUsable) {
     EXPECT_TRUE(page->Enabled());
     EXPECT_FALSE(page->TftpServer.Transfer().Busy());
     EXPECT_EQ(Value(kSysName), "VAP-7720") << "nothing applied";
-    std::vector<std::string> entries{"restore.dcf"};
-    if (c.fileKept) entries.insert(entries.begin(), "out.dcf");
-    EXPECT_EQ(files.Entries(), entries) << "no partial file";
+    EXPECT_EQ(files.Entries(), std::vector<std::string>{"restore.dcf"}) << "nothing of a failed save is kept";
 
-    // The page works again afterwards.
+    // The page works again afterwards, once the device's own transfer gave
+    // up (a stalled one runs until its time-out and refuses another).
     Control("tftpfault none");
+    DeviceTransfer();
     Dialogs().ExpectBox("OK", CfgSaveOkText, Answer::Ok);
     Save(*page, files.File("again.dcf"));
     EXPECT_FALSE(ReadFile(files.File("again.dcf")).empty());
@@ -199,14 +198,99 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"RestoreFetchStalls", true, {"tftpfault stall"}, 2},
         FailureCase{"RestoreFetchOfAnotherName", true, {"tftpfault wrongname"}, 2},
         FailureCase{"RestoreApplyRefused", true, {std::string("error ") + kUpgradeCommand + " genErr"}, 3},
-        FailureCase{"RestoreApplyUnanswered", true, {std::string("lose ") + kUpgradeCommand + " 2"}, 3, false, true},
+        FailureCase{"RestoreApplyUnanswered", true, {std::string("lose ") + kUpgradeCommand + " 2"}, 3, true},
         FailureCase{"SaveServerRefused", false, {"error E.4.3.2.2.0 genErr"}, 1},
         FailureCase{"SavePutRefused", false, {std::string("error ") + kTftpCommand + " genErr"}, 2},
         FailureCase{"SaveUploadStalls", false, {"tftpfault stall"}, 2},
-        FailureCase{"SavePutUnanswered", false, {std::string("lose ") + kTftpCommand + " 2"}, 2, false, true},
-        FailureCase{"SaveConfigSettingRefused", false, {std::string("error ") + kUpgradeCommand + " genErr"}, 3,
-                    true}),
+        FailureCase{"SavePutUnanswered", false, {std::string("lose ") + kTftpCommand + " 2"}, 2, true},
+        // The whole file arrived; the device refused the step after it.
+        FailureCase{"SaveConfigSettingRefused", false, {std::string("error ") + kUpgradeCommand + " genErr"}, 3}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.label); });
+
+// A save that fails at any step, over an earlier backup of the same name:
+// the earlier file is the user's and stays as it was, whether the device
+// sent nothing, part of the file, or the whole file before a later step
+// failed (the device refused configSetting, or an answer was lost); nothing
+// else is left beside it. A save that goes well then replaces it.
+struct BackupCase {
+    const char* label;
+    std::string setup;
+    size_t setsSent;    // of server/name, Put, configSetting
+    bool lost = false;  // the last SET's retry reached the device too
+};
+
+void PrintTo(const BackupCase& c, std::ostream* out) { *out << c.label; }
+
+class ConfigFileBackupTest : public ConfigFilePageTest, public ::testing::WithParamInterface<BackupCase> {};
+
+TEST_P(ConfigFileBackupTest, AFailedSaveLeavesTheEarlierFileOfThatName) {
+    ASSERT_TRUE(Started());
+    const BackupCase& c = GetParam();
+    const std::string backup = files.File("backup.dcf");
+    WriteFile(backup, "earlier backup");
+    OpenedPage<TFM_CfgFile> page(FM_CfgFile);
+    ShortenAnswerWaits({page->TftpServerRequest, page->TftpCommandRequest, page->UpgradeCommandRequest});
+    Control(c.setup);
+    Dialogs().ExpectBox("ERROR", CfgFailText, Answer::Ok);
+    Save(*page, backup);
+    std::vector<std::string> expected{ServerSet("backup.dcf"), Command(kTftpCommand, kPut),
+                                      Command(kUpgradeCommand, kConfigSetting)};
+    expected.resize(c.setsSent);
+    if (c.lost) expected.push_back(expected.back());
+    EXPECT_EQ(Logged("SET"), expected);
+    EXPECT_NE(Status(*page), "");
+    EXPECT_TRUE(ReadFile(backup) == "earlier backup") << "the user's file survives";
+    EXPECT_EQ(files.Entries(), std::vector<std::string>{"backup.dcf"}) << "nothing left beside it";
+    EXPECT_TRUE(page->Enabled());
+    EXPECT_FALSE(page->TftpServer.Transfer().Busy());
+
+    Control("tftpfault none");
+    DeviceTransfer();  // a stalled transfer of the device's own has given up
+    Dialogs().ExpectBox("OK", CfgSaveOkText, Answer::Ok);
+    Save(*page, backup);
+    EXPECT_NE(ReadFile(backup).find(std::string(kSysName) + " VAP-7720"), std::string::npos);
+    EXPECT_EQ(files.Entries(), std::vector<std::string>{"backup.dcf"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, ConfigFileBackupTest,
+    ::testing::Values(BackupCase{"ServerRefused", "error E.4.3.2.2.0 genErr", 1},
+                      BackupCase{"PutRefused", std::string("error ") + kTftpCommand + " genErr", 2},
+                      BackupCase{"UploadStalls", "tftpfault stall", 2},
+                      BackupCase{"PutUnanswered", std::string("lose ") + kTftpCommand + " 2", 2, true},
+                      // The whole file arrived; the device refused the step after it.
+                      BackupCase{"ConfigSettingRefused", std::string("error ") + kUpgradeCommand + " genErr", 3},
+                      // The device sent the whole file but its answer to Put never came.
+                      BackupCase{"PutAnswerLost", std::string("loseanswer ") + kTftpCommand + " 1", 2, true},
+                      BackupCase{"ConfigSettingAnswerLost", std::string("loseanswer ") + kUpgradeCommand + " 1", 3,
+                                 true}),
+    [](const ::testing::TestParamInfo<BackupCase>& info) { return std::string(info.param.label); });
+
+// The device took Put and sent the whole file, but its answer to Put was
+// lost (and its retry's): the page cannot know the device took the command,
+// so the save fails. It says so, gives no configSetting, keeps nothing of the
+// file, and the device is known silent for the whole module at once.
+TEST_F(ConfigFilePageTest, AFileThatArrivedWithoutTheAnswerToPutIsNoSave) {
+    ASSERT_TRUE(Started());
+    NoteProbeOutcome(true);
+    OpenedPage<TFM_CfgFile> page(FM_CfgFile);
+    ShortenAnswerWaits({page->TftpServerRequest, page->TftpCommandRequest, page->UpgradeCommandRequest});
+    Control(std::string("loseanswer ") + kTftpCommand + " 1");
+    Dialogs().ExpectBox("ERROR", CfgFailText, Answer::Ok);
+    Save(*page, files.File("out.dcf"));
+    const std::string transfer = DeviceTransfer();
+    EXPECT_EQ(transfer.rfind("state=done operation=put", 0), 0u) << "the file moved: " << transfer;
+    EXPECT_EQ(Logged("SET"), (std::vector<std::string>{ServerSet("out.dcf"), Command(kTftpCommand, kPut),
+                                                       Command(kTftpCommand, kPut)}))
+        << "no configSetting after an unanswered Put";
+    EXPECT_TRUE(DeviceKnownSilent());
+    EXPECT_NE(Status(*page).find("timed out"), std::string::npos)
+        << "the unanswered command is named: " << Status(*page);
+    EXPECT_TRUE(files.Entries().empty()) << "nothing of the save is kept";
+    EXPECT_TRUE(page->Enabled());
+    EXPECT_FALSE(page->ChainRunning);
+    ForgetDeviceLiveness();
+}
 
 // The device may restart before its answer to Reboot leaves: the restore
 // goes on to the restart wait and succeeds once the device answers again,

@@ -151,6 +151,55 @@ TEST_F(FirmwarePageTest, AKeyRefusedOrUnansweredIsNotInstalledAndCanBeSentAgain)
     EXPECT_EQ(SslKeyRebootState, kSslKeyWaitsForReboot);
 }
 
+// A certificate the device did not install (its fetch or its install
+// refused, unanswered or stalled) leaves the key locked: its edit, browse
+// and upload stay disabled, and only a certificate installed opens them.
+TEST_F(FirmwarePageTest, AFailedCertificateInstallKeepsTheKeyLocked) {
+    ASSERT_TRUE(Started());
+    // Several blocks, so that a stalled fetch stops before the end.
+    WriteFile(files.File("cert.pem"), "certificate\n" + std::string(2000, 'c'));
+    OpenedPage<TFM_Firmware> page(FM_Firmware);
+    ShortenAnswerWaits({page->TftpServerRequest, page->TftpCommandRequest, page->UpgradeCommandRequest});
+    struct Case {
+        const char* label;
+        std::string setup;
+        const char* box;  // the failure's box, null: the status line only
+        size_t setsSent;
+    };
+    const Case cases[] = {
+        {"fetch refused", std::string("error ") + kTftpCommand + " genErr", FwCantPerformText, 2},
+        {"fetch stalls", "tftpfault stall", FwCantPerformText, 2},
+        {"install refused", std::string("error ") + kUpgradeCommand + " genErr", nullptr, 3},
+        {"install unanswered", std::string("lose ") + kUpgradeCommand + " 2", nullptr, 3},
+    };
+    const std::vector<std::string> chain{ServerSet("cert.pem"), Command(kTftpCommand, 2),
+                                         Command(kUpgradeCommand, 7)};
+    const auto keyLocked = [&page] {
+        return !page->EDT_Key->Enabled() && !page->Bt_KBrowse->Enabled() && !page->Bt_KUpload->Enabled();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Control(c.setup);
+        if (c.box != nullptr) Dialogs().ExpectBox("Warning", c.box, Answer::Ok);
+        ASSERT_TRUE(RunChain(*page, page->EDT_Certificate, page->Bt_CUpload, files.File("cert.pem")));
+        Control("tftpfault none");
+        DeviceTransfer();  // a stalled fetch of the device's own has given up
+        const std::vector<std::string> sets = Logged("SET");
+        ASSERT_GE(sets.size(), c.setsSent);
+        EXPECT_EQ(std::vector<std::string>(sets.begin(), sets.begin() + static_cast<std::ptrdiff_t>(c.setsSent)),
+                  std::vector<std::string>(chain.begin(), chain.begin() + static_cast<std::ptrdiff_t>(c.setsSent)));
+        EXPECT_NE(Status(*page), "");
+        EXPECT_TRUE(keyLocked()) << "no certificate was installed";
+        EXPECT_FALSE(page->KeyAllowed);
+        EXPECT_TRUE(page->Bt_CUpload->Enabled());
+        EXPECT_EQ(page->EDT_Certificate->Text(), files.File("cert.pem")) << "kept for another try";
+    }
+    Dialogs().ExpectBox("OK", "Update SSL success!", Answer::Ok);
+    ASSERT_TRUE(RunChain(*page, page->EDT_Certificate, page->Bt_CUpload, files.File("cert.pem")));
+    EXPECT_EQ(Logged("SET"), chain);
+    EXPECT_FALSE(keyLocked());
+}
+
 struct FailureCase {
     const char* label;
     std::vector<std::string> setup;
@@ -159,6 +208,7 @@ struct FailureCase {
     const char* text = FwCantPerformText;
     bool restarted = false;  // the device took the firmware and restarted
     bool lost = false;  // the last SET reached the device, then its retry, and neither was answered
+    bool fetched = false;  // the device fetched the whole file all the same
 };
 
 void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.label; }
@@ -183,6 +233,9 @@ TEST_P(FirmwareFailureTest, NothingIsInstalledAfterAFailureAndThePageStaysUsable
     if (!c.restarted) {
         EXPECT_EQ(Value(kFirmwareVersion), before) << "nothing installed";
     }
+    if (c.fetched) {
+        EXPECT_TRUE(Fetched("fw.bin") == FirmwareImage("9.9.9")) << "the file moved";
+    }
     EXPECT_NE(Status(*page), "");
     EXPECT_NE(Status(*page), "9.9.9") << "no version shown for a device that did not answer";
     EXPECT_EQ(SslKeyRebootState, 0);
@@ -197,6 +250,9 @@ INSTANTIATE_TEST_SUITE_P(
     Steps, FirmwareFailureTest,
     ::testing::Values(FailureCase{"GetRefused", {std::string("error ") + kTftpCommand + " genErr"}, 2},
                       FailureCase{"GetUnanswered", {"drop 2 after 1"}, 1},
+                      // The device fetched the whole file, but neither answer to Get came.
+                      FailureCase{"GetAnswerLost", {std::string("loseanswer ") + kTftpCommand + " 1"}, 2, "Warning",
+                                  FwCantPerformText, false, true, true},
                       FailureCase{"FetchStalls", {"tftpfault stall"}, 2},
                       FailureCase{"FetchOfAnotherName", {"tftpfault wrongname"}, 2},
                       // An install or Reboot failure shows no box.

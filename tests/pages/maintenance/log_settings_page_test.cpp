@@ -232,6 +232,38 @@ TEST_F(LogSettingsPageTest, AGroupThatWasNotReadRefusesTheSaveBeforeAnyWrite) {
     EXPECT_NE(Status(*page).find("e-mail schedule"), std::string::npos);
 }
 
+// A device that answers its mail password masked (an asterisk a character)
+// while it mails its log: the mask shows in both password edits and passes
+// the confirmation, and no Save writes it back, untouched or with another
+// mail setting changed; a password the user types is written.
+TEST_F(LogSettingsPageTest, AMaskedMailPasswordIsNeverWrittenBack) {
+    ASSERT_TRUE(Started());
+    RestartSim({"--mask-secrets"});
+    Notifying();
+    OpenedPage<TLogSetForm> page(LogSetForm);
+    ASSERT_TRUE(page->CheckBox_EMNotifca->Checked());
+    EXPECT_EQ(page->Ed_Password->Text(), "******");
+    EXPECT_EQ(page->Ed_Conpass->Text(), "******");
+
+    Save(*page);
+    EXPECT_EQ(Status(*page), LogSetOkText);
+    EXPECT_EQ(Logged("SET"), (std::vector<std::string>{Syslog("0.0.0.0", 0), MailRows("admin@example.com"),
+                                                       Str(Mail(13), "mailer"), Str(Mail(9), "2.5")}));
+
+    page->Ed_TMail->SetText("ops@example.com");
+    Save(*page);
+    EXPECT_EQ(Status(*page), LogSetOkText);
+    ASSERT_EQ(Logged("SET").size(), 4u);
+    EXPECT_EQ(Logged("SET")[1], MailRows("ops@example.com"));
+
+    page->Ed_Password->SetText("new-secret");
+    page->Ed_Conpass->SetText("new-secret");
+    Save(*page);
+    EXPECT_EQ(Status(*page), LogSetOkText);
+    ASSERT_EQ(Logged("SET").size(), 4u);
+    EXPECT_EQ(Logged("SET")[1], MailRows("ops@example.com", "new-secret"));
+}
+
 }  // namespace
 
 // A mail server the device holds as 0.0.0.0 shows as no server; an untouched

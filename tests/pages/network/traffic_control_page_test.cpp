@@ -412,6 +412,44 @@ TEST_F(TrafficPageTest, UserClassesTheDeviceLeavesAt0To0AreSavedAsTheyAre) {
     EXPECT_EQ(page->StatusBar2->SimpleText(), "Save OK!");
 }
 
+// A user class whose port text has no "-" (a single port) opens with an
+// empty start and the whole text as the end. Untouched, the text goes back
+// exactly as the device holds it and its empty start refuses nothing, also
+// when the user changed another class; a start typed into it joins the two.
+TEST_F(TrafficPageTest, APortTextWithoutADashIsShownAsAnEndAndWrittenBackUntouched) {
+    ASSERT_TRUE(Started());
+    UseFixture();
+    constexpr char kSinglePort[] = "E.3.9.2.2.2.1.1.5.5";
+    SetValue(kSinglePort, sim::QuoteToken("8080"));
+    OpenedPage<TFM_TrafficCtrl> page(FM_TrafficCtrl);
+    Open(page);
+    EXPECT_EQ(page->PortStartEdits[0]->Text(), "");
+    EXPECT_EQ(page->PortEndEdits[0]->Text(), "8080");
+    EXPECT_EQ(page->PortStartEdits[1]->Text(), "6000") << "the other classes split at their dash";
+
+    const std::string untouched = Set(kSinglePort, "string", sim::QuoteToken("8080"));
+    Act(*page, page->Bt_QosApply);
+    Texts sets = Logged("SET");
+    ASSERT_EQ(sets.size(), 5u);
+    EXPECT_NE(sets[4].find(untouched), std::string::npos) << sets[4];
+    EXPECT_EQ(page->StatusBar2->SimpleText(), "Save OK!");
+
+    page->PortEndEdits[3]->SetText("9200");
+    Act(*page, page->Bt_QosApply);
+    sets = Logged("SET");
+    ASSERT_EQ(sets.size(), 5u);
+    EXPECT_NE(sets[4].find(untouched), std::string::npos) << sets[4];
+    EXPECT_NE(sets[4].find(Set("E.3.9.2.2.2.1.1.5.8", "string", sim::QuoteToken("8000-9200"))), std::string::npos)
+        << sets[4];
+    EXPECT_EQ(page->StatusBar2->SimpleText(), "Save OK!");
+    EXPECT_EQ(Value(kSinglePort), "8080");
+
+    page->PortStartEdits[0]->SetText("8000");
+    Act(*page, page->Bt_QosApply);
+    EXPECT_EQ(page->StatusBar2->SimpleText(), "Save OK!");
+    EXPECT_EQ(Value(kSinglePort), "8000-8080");
+}
+
 TEST_F(TrafficPageTest, QosOnWithoutBandwidthIsShownAsTheDeviceHasItAndOnlyTheUserIsRefused) {
     ASSERT_TRUE(Started());
     SetValue(kQosState, "1");
