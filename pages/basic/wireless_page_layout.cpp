@@ -404,7 +404,10 @@ void TFM_Wirless::CB_APModeChange(ui::Component*) {
             }
         }
     }
-    if (mode != kAccessPoint && mode != kWdsWithAp && CB_MultEnable->ItemIndex() == kSecondItem)
+    // Only a mode the page understands turns multi-SSID off (the Save's plan).
+    const WirelessMode known = WirelessModeOf(mode);
+    if ((known == WirelessMode::Wds || known == WirelessMode::WirelessClient) &&
+        CB_MultEnable->ItemIndex() == kSecondItem)
         ui::MessageBox(kMultiSsidOffText, kWarningCaption, ui::Buttons::Ok);
     if (CB_SecurityMode->Text() == kWpaEnterprise && CB_VlanStatus->ItemIndex() == kSecondItem &&
         CB_NetProtect->ItemIndex() == kSecondItem && mode != kAccessPoint && VlanWarningShown == 0) {
@@ -537,12 +540,12 @@ void TFM_Wirless::StoreCipherType() {
 }
 
 // The start time is "hh:mm" (a one-digit hour, "7:30", is hour "07"). Split
-// at its colon, the hour before it and the minute after it each select the
-// list entry of exactly that text, or nothing when the list has none
-// ("24:61", "123:45": no part of a longer text is taken for the time). A
-// time without a colon is not guessed at: both lists show no choice, rather
-// than keep what an earlier read left in them. What the lists cannot show is
-// kept (SaveInput) until the user picks, and named (UnshownRekeyStart).
+// at its colon, the hour before it and the minute after it must each be an
+// entry of its list, exactly; else both lists show no choice ("24:61",
+// "12:5", "123:45": no part of the time is taken for the whole). A time
+// without a colon is not guessed at either, rather than keep what an
+// earlier read left in the lists. What the lists cannot show is kept
+// (SaveInput) until the user picks, and named (UnshownRekeyStart).
 void TFM_Wirless::SyncRekeyStartTime(bool join) {
     if (join) {
         Ed_TimeStart->SetText(Trim(CB_TimeHour->Text()) + ":" + Trim(CB_TimeSec->Text()));
@@ -550,15 +553,16 @@ void TFM_Wirless::SyncRekeyStartTime(bool join) {
     }
     const std::string time = Ed_TimeStart->Text();
     const size_t colon = time.find(':');
-    if (colon == std::string::npos) {
-        CB_TimeHour->SetItemIndex(-1);
-        CB_TimeSec->SetItemIndex(-1);
-        return;
+    int hourItem = -1, minuteItem = -1;
+    if (colon != std::string::npos) {
+        std::string hour = time.substr(0, colon);
+        if (hour.size() == 1) hour = "0" + hour;
+        hourItem = IndexOfText(CB_TimeHour, hour);
+        minuteItem = IndexOfText(CB_TimeSec, time.substr(colon + 1));
     }
-    std::string hour = time.substr(0, colon);
-    if (hour.size() == 1) hour = "0" + hour;
-    CB_TimeHour->SetItemIndex(IndexOfText(CB_TimeHour, hour));
-    CB_TimeSec->SetItemIndex(IndexOfText(CB_TimeSec, time.substr(colon + 1)));
+    const bool shown = hourItem >= 0 && minuteItem >= 0;
+    CB_TimeHour->SetItemIndex(shown ? hourItem : -1);
+    CB_TimeSec->SetItemIndex(shown ? minuteItem : -1);
 }
 
 std::string TFM_Wirless::UnshownRekeyStart() const {
