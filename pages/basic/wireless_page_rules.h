@@ -103,7 +103,8 @@ struct WirelessSaveInput {
 // basic settings inside it, the WDS partners (delete-all, then the
 // addresses), the client's wireless mode, the AP array off (every mode but
 // Access Point). A mode the page does not understand has none of the modes'
-// rules: multi-SSID and the AP array stay as the device has them. The channel goes only when the user picked it: the list
-// shown may lack the device's channel, or show the channel in use instead of
-// the one configured.
+// rules: multi-SSID and the AP array stay as the device has them. The
+// channel goes only when the user picked it: the list shown may lack the
+// device's channel, or show the channel in use instead of the one
+// configured.
 std::vector<GroupWrite> PlanWirelessWrites(const WirelessSaveInput& input);

@@ -154,7 +154,7 @@ void PrepareWrites(TFM_Wirless& page, const WirelessSaveInput& in, const std::ve
     }
     if (Plans(plan, WirelessGroup::ApArrayStatus)) {
         // The AP array is off in the mode, also over a value the page did
-        // not understand (named in the end text: OverwrittenText).
+        // not understand (named in the end text: SaveNotes).
         SelectText(page.CB_APArryStatus, kDisable);
         page.ApArrayStatusRequest->NotePicked(page.CB_APArryStatus);
     }
