@@ -350,6 +350,10 @@ public:
     void SetEditLimits();
     void StoreCipherType();
     void SyncRekeyStartTime(bool join);
+    // The device's re-key start time as a status line names it ("Activated
+    // From: 123:45") when the hour and minute lists cannot show it; "" when
+    // they show it or the device gave none.
+    std::string UnshownRekeyStart() const;
     bool FillChannelCombo(ui::Control* listHolder, ui::ComboBox* combo, ui::Control* current);
 
     // ---- channels, country, application, field handlers

@@ -12,6 +12,7 @@
 #include "pages/basic/wireless_page.h"
 #include "pages/basic/wireless_page_texts.h"
 #include "pages/common/control_helpers.h"
+#include "pages/common/shown_value.h"
 #include "pages/common/wireless_limits.h"
 #include "platform/ui/button.h"
 #include "platform/ui/combo_box.h"
@@ -403,7 +404,10 @@ void TFM_Wirless::CB_APModeChange(ui::Component*) {
             }
         }
     }
-    if (mode != kAccessPoint && mode != kWdsWithAp && CB_MultEnable->ItemIndex() == kSecondItem)
+    // Only a mode the page understands turns multi-SSID off (the Save's plan).
+    const WirelessMode known = WirelessModeOf(mode);
+    if ((known == WirelessMode::Wds || known == WirelessMode::WirelessClient) &&
+        CB_MultEnable->ItemIndex() == kSecondItem)
         ui::MessageBox(kMultiSsidOffText, kWarningCaption, ui::Buttons::Ok);
     if (CB_SecurityMode->Text() == kWpaEnterprise && CB_VlanStatus->ItemIndex() == kSecondItem &&
         CB_NetProtect->ItemIndex() == kSecondItem && mode != kAccessPoint && VlanWarningShown == 0) {
@@ -535,11 +539,13 @@ void TFM_Wirless::StoreCipherType() {
     if (index >= 0) CB_Clipher->SetItemIndex(index);
 }
 
-// The start time is "hh:mm" (a one-digit hour, "7:30", is hour "07"). Split,
-// each piece selects the list entry of that text, or nothing when the list
-// has none ("24:61"). A time without a colon is not guessed at: both lists
-// show no choice, rather than keep what an earlier read left in them. What
-// the lists cannot show is kept (SaveInput) until the user picks.
+// The start time is "hh:mm" (a one-digit hour, "7:30", is hour "07"). Split
+// at its colon, the hour before it and the minute after it must each be an
+// entry of its list, exactly; else both lists show no choice ("24:61",
+// "12:5", "123:45": no part of the time is taken for the whole). A time
+// without a colon is not guessed at either, rather than keep what an
+// earlier read left in the lists. What the lists cannot show is kept
+// (SaveInput) until the user picks, and named (UnshownRekeyStart).
 void TFM_Wirless::SyncRekeyStartTime(bool join) {
     if (join) {
         Ed_TimeStart->SetText(Trim(CB_TimeHour->Text()) + ":" + Trim(CB_TimeSec->Text()));
@@ -547,16 +553,22 @@ void TFM_Wirless::SyncRekeyStartTime(bool join) {
     }
     const std::string time = Ed_TimeStart->Text();
     const size_t colon = time.find(':');
-    if (colon == std::string::npos) {
-        CB_TimeHour->SetItemIndex(-1);
-        CB_TimeSec->SetItemIndex(-1);
-        return;
+    int hourItem = -1, minuteItem = -1;
+    if (colon != std::string::npos) {
+        std::string hour = time.substr(0, colon);
+        if (hour.size() == 1) hour = "0" + hour;
+        hourItem = IndexOfText(CB_TimeHour, hour);
+        minuteItem = IndexOfText(CB_TimeSec, time.substr(colon + 1));
     }
-    const size_t hourStart = colon >= 2 ? colon - 2 : 0;
-    std::string hour = time.substr(hourStart, colon - hourStart);
-    if (hour.size() == 1) hour = "0" + hour;
-    CB_TimeHour->SetItemIndex(IndexOfText(CB_TimeHour, hour));
-    CB_TimeSec->SetItemIndex(IndexOfText(CB_TimeSec, time.substr(colon + 1, 2)));
+    const bool shown = hourItem >= 0 && minuteItem >= 0;
+    CB_TimeHour->SetItemIndex(shown ? hourItem : -1);
+    CB_TimeSec->SetItemIndex(shown ? minuteItem : -1);
+}
+
+std::string TFM_Wirless::UnshownRekeyStart() const {
+    const std::string time = Ed_TimeStart->Text();
+    if (time.empty() || (CB_TimeHour->ItemIndex() >= 0 && CB_TimeSec->ItemIndex() >= 0)) return std::string();
+    return "Activated From: " + ShownValue(time);
 }
 
 bool TFM_Wirless::RekeyTimePicked() const { return AtLoad.Changed({CB_TimeHour, CB_TimeSec}); }

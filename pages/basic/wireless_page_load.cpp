@@ -7,6 +7,7 @@
 #include "pages/basic/wireless_page.h"
 #include "pages/basic/wireless_page_texts.h"
 #include "pages/common/disabled_while.h"
+#include "pages/common/unshown_values.h"
 #include "pages/basic/wireless_page_vars.h"
 #include "platform/ui/button.h"
 #include "platform/ui/combo_box.h"
@@ -289,8 +290,11 @@ void TFM_Wirless::Bt_RefreshClick(ui::Component*) {
     ShowLoadResult();
 }
 
+// What the load could not read or understand, the re-key start time the
+// lists cannot show among the values not understood.
 void TFM_Wirless::ShowLoadResult() {
-    const std::string text = Groups.LoadText();
+    const std::string unshown = UnshownRekeyStart();
+    const std::string text = LoadEndText(Groups.LoadText(), unshown.empty() ? "" : UnshownValuesText({unshown}), "");
     if (!text.empty())
         StatusBar->ShowMessage(text);
     else if (!AuthenticationShown)

@@ -215,8 +215,10 @@ SecurityBlock SecurityBlockOf(const std::string& security, bool encryptionOn) {
 std::vector<GroupWrite> PlanWirelessWrites(const WirelessSaveInput& in) {
     std::vector<GroupWrite> plan;
     if (in.writeApplication) plan.push_back({WirelessGroup::Application, {SingleRow::Value}});
-    // Multi-SSID runs with Access Point and WDS with AP only.
-    if (in.mode != M::AccessPoint && in.mode != M::WdsWithAp && in.multiSsidOn)
+    // Multi-SSID runs with Access Point and WDS with AP only. The rules of
+    // a mode hold only in a mode the page understands: in another, the
+    // device's settings stay as they are.
+    if ((in.mode == M::Wds || in.mode == M::WirelessClient) && in.multiSsidOn)
         plan.push_back({WirelessGroup::MultiSsidState, {SingleRow::Value}});
     if (in.mode == M::WirelessClient) AddMacClone(in, plan);
     AddSecurityBlock(in, plan);
@@ -227,6 +229,7 @@ std::vector<GroupWrite> PlanWirelessWrites(const WirelessSaveInput& in) {
     }
     // A client runs the mixed wireless mode of its band.
     if (in.mode == M::WirelessClient) plan.push_back({WirelessGroup::WifiMode, {SingleRow::Value}});
-    if (in.mode != M::AccessPoint) plan.push_back({WirelessGroup::ApArrayStatus, {SingleRow::Value}});
+    if (in.mode != M::AccessPoint && in.mode != M::Unknown)
+        plan.push_back({WirelessGroup::ApArrayStatus, {SingleRow::Value}});
     return plan;
 }

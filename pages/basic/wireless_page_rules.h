@@ -102,7 +102,9 @@ struct WirelessSaveInput {
 // off (WDS and client), the MAC clone (client), the security block with the
 // basic settings inside it, the WDS partners (delete-all, then the
 // addresses), the client's wireless mode, the AP array off (every mode but
-// Access Point). The channel goes only when the user picked it: the list
-// shown may lack the device's channel, or show the channel in use instead of
-// the one configured.
+// Access Point). A mode the page does not understand has none of the modes'
+// rules: multi-SSID and the AP array stay as the device has them. The
+// channel goes only when the user picked it: the list shown may lack the
+// device's channel, or show the channel in use instead of the one
+// configured.
 std::vector<GroupWrite> PlanWirelessWrites(const WirelessSaveInput& input);

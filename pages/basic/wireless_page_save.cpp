@@ -17,6 +17,7 @@
 #include "pages/basic/wireless_page_vars.h"
 #include "pages/common/control_helpers.h"
 #include "pages/common/disabled_while.h"
+#include "pages/common/shown_value.h"
 #include "pages/common/write_action.h"
 #include "platform/ui/button.h"
 #include "platform/ui/combo_box.h"
@@ -151,7 +152,27 @@ void PrepareWrites(TFM_Wirless& page, const WirelessSaveInput& in, const std::ve
         mode->SetItemIndex(kFirstWifiMode);
         page.WifiModeRequest->NotePicked(mode);
     }
-    if (Plans(plan, WirelessGroup::ApArrayStatus)) SelectText(page.CB_APArryStatus, kDisable);
+    if (Plans(plan, WirelessGroup::ApArrayStatus)) {
+        // The AP array is off in the mode, also over a value the page did
+        // not understand (named in the end text: SaveNotes).
+        SelectText(page.CB_APArryStatus, kDisable);
+        page.ApArrayStatusRequest->NotePicked(page.CB_APArryStatus);
+    }
+}
+
+// What a Save that went well says beyond its success: a value the mode's
+// rule wrote over though the page did not understand it, and the re-key
+// start time the lists cannot show, kept.
+std::string SaveNotes(TFM_Wirless& page, const WirelessSaveInput& in, const std::vector<GroupWrite>& plan) {
+    std::string notes;
+    if (Plans(plan, WirelessGroup::ApArrayStatus) && page.ApArrayStatusRequest->KeepsDeviceValue(SingleRow::Value))
+        notes += " The AP array is off in every mode but Access Point: its state was written Disable over " +
+                 ShownValue(page.ApArrayStatusRequest->request.vars.Item(SingleRow::Value)->value) +
+                 ", a value the page does not understand.";
+    const std::string rekeyStart = page.UnshownRekeyStart();
+    if (in.rekeyTimeKept && in.periodicRekey && in.security == SecurityBlock::WpaPersonal && !rekeyStart.empty())
+        notes += " Kept as the device holds it: " + rekeyStart + ".";
+    return notes;
 }
 
 // The device's mode is written by its text: the outdoor list the combo may
@@ -254,6 +275,7 @@ void TFM_Wirless::Bt_ApplyClick(ui::Component*) {
     MultiSsidEapCheck = false;
     DisabledWhile busy(Bt_Apply);
     WriteAction save(Groups, "Save");
+    std::string notes;
     if (BasicRequest == nullptr || SecurityRequest == nullptr) {
         save.Requires(false, kNotLoadedText);
     } else {
@@ -264,6 +286,7 @@ void TFM_Wirless::Bt_ApplyClick(ui::Component*) {
         save.Checks(SaveChecks());
         if (save.Begin()) {
             StoreAuthentication(CB_dot11Authentication, CB_SecurityMode, CB_WPAMode);
+            notes = SaveNotes(*this, in, plan);
             PrepareWrites(*this, in, plan);
             DeclareSaveRules(save, in, plan);
             WritePlan(save, plan);
@@ -278,7 +301,7 @@ void TFM_Wirless::Bt_ApplyClick(ui::Component*) {
     }
     Bt_RefreshClick(this);
     const bool readAgain = !Groups.Silent() && Groups.Unread().empty();
-    const std::string endText = save.EndText(kSuccessText, kErrorText);
+    const std::string endText = save.EndText(kSuccessText + notes, kErrorText);
     StatusBar->ShowMessage(readAgain ? endText : endText + " " + kNotReadAgainText + " " + Groups.LoadText());
 }
 

@@ -84,7 +84,7 @@ void TLogForm::FormResize() {
 
 void TLogForm::FormCreate(ui::Component*) {
     try {
-        Groups.Make(TransferRequest, {"log transfer", VarsViewLogTransfer, SVT_SV, 0, kTimeout, true});
+        Groups.Make(TransferRequest, {"log transfer", VarsViewLogTransfer, SVT_SV, 0, kTimeout});
         TransferRequest->BindEdits(LogTransferRow::ServerAddress, "%s", ServerEdit);
         TransferRequest->BindEdits(LogTransferRow::FileName, "%s", FileNameEdit);
         Groups.Make(GetLogRequest, {"log send command", VarsViewLogGet, SVT_SV, 0, kTimeout, true});
@@ -93,6 +93,9 @@ void TLogForm::FormCreate(ui::Component*) {
         ClearLogRequest->BindComboBox(SingleRow::Value, Bt_Clear);
         for (VkSNMPRequest2Edits* group : {TransferRequest, GetLogRequest, ClearLogRequest})
             group->SetStatusMemo(StatusBar1, 0);
+        // The log is one file the device sends: no upgrade command follows.
+        Transfer.Use({TransferRequest, FileNameEdit, GetLogRequest, GetCoBox, nullptr, nullptr});
+        Transfer.commandTaken = [this](const std::string&) { commandTaken_ = true; };
     } catch (const os::Exception& error) {
         StatusBar1->ShowMessage(error.Message());
     }
@@ -122,20 +125,9 @@ void TLogForm::GetBtnClick(ui::Component*) {
     // The last log fetched stays until a new one has arrived whole (the
     // server replaces a file only then): a failed fetch leaves it.
     GetFinished = false;
-    fetch_.Begin([this](const VkTFTPTransferEnd& end) { UploadEnded(end); });
-    TftpServer.Arm(LogFilePath, VkTFTPDirection::DeviceSends,
-                   [this](const VkTFTPTransferEnd& end) { fetch_.TransferEnded(end); });
-    // The address and name (the send command as "nothing"), then the send
-    // command: each a command of one write action, the second only once the
-    // device took the first.
-    WriteAction get(Groups, "Get Log");
-    bool taken = get.Command(*TransferRequest);
-    if (taken) {
-        GetCoBox->SetItemIndex(kCommandPosition);
-        taken = get.Command(*GetLogRequest);
-    }
-    if (!taken) return FinishFetch(get.EndText("", ""));
-    fetch_.CommandTaken();
+    commandTaken_ = false;
+    Transfer.Start(LogFilePath, VkTFTPDirection::DeviceSends, kCommandPosition,
+                   [this](const std::string& failure) { FetchEnded(failure); });
 }
 
 // The page's text, followed by why the address was not found.
@@ -145,13 +137,16 @@ std::string TLogForm::NoPcAddressMessage() const {
            NoPcAddressCause(DeviceKnownSilent(), device.lanAddress, device.subnetMask);
 }
 
-void TLogForm::UploadEnded(const VkTFTPTransferEnd& end) {
-    const bool loaded = end.kind == VkTFTPTransferEnd::Done && LoadLogFile(LogFilePath);
-    FinishFetch(loaded ? LogGetOkText : LogGetFailText);
+// The end of the chain: the file read once the device took the command and
+// its upload ended well; an upload that failed after the command was taken
+// is a failed get, a write or command that failed says its own reason.
+void TLogForm::FetchEnded(const std::string& failure) {
+    if (failure.empty()) return FinishFetch(LoadLogFile(LogFilePath) ? LogGetOkText : LogGetFailText);
+    FinishFetch(commandTaken_ ? std::string(LogGetFailText) + " " + failure : failure);
 }
 
 void TLogForm::FinishFetch(const std::string& status) {
-    fetch_.Cancel();
+    Transfer.Drop();
     TftpServer.Disarm();
     StatusBar1->ShowMessage(status);
     GetFinished = true;

@@ -3,15 +3,15 @@
 // file "LogFile.RD" into the PC's log folder and shown as a table of time,
 // type and message; Clear empties the device's log.
 //
-// A fetch (at opening and on "Get Log"): the PC's address on the device's
+// A fetch (at opening and on "Get Log") is the page's transfer chain
+// (pages/common/transfer_chain.h): the PC's address on the device's
 // network -> the page's TFTP server armed for the device's upload of that
 // one file -> address and file name written (the send command as "nothing")
-// -> the send command, both commands of one write action (write_action.h),
-// the second given only once the device took the first. The file is read
-// only when the device took the command and its upload ended well ("Get
+// -> the send command, then both ends joined: the device took the command
+// and its upload ended. The file is read only when both went well ("Get
 // OK."); the upload replaces the last file fetched only once it arrived
-// whole, so a failed or missing upload says "Get fail." and leaves the file
-// and the table as they were.
+// whole, so a failed or missing upload says "Get fail." with its reason and
+// leaves the file and the table as they were.
 // No PC address found says why after the page's text: the device does not
 // answer, its LAN address was not read, or no address of this PC is on its
 // network (address and mask named).
@@ -25,7 +25,7 @@
 #include "library/snmp_binding/request_to_edits.h"
 #include "pages/common/device_transfer.h"
 #include "pages/common/page_groups.h"
-#include "pages/common/transfer_join.h"
+#include "pages/common/transfer_chain.h"
 #include "platform/ui/form.h"
 
 namespace ui {
@@ -60,6 +60,7 @@ public:
     VkSNMPRequest2Edits* GetLogRequest = nullptr;
     VkSNMPRequest2Edits* ClearLogRequest = nullptr;
     DeviceTransfer TftpServer;
+    TransferChain Transfer{TftpServer};
     std::string TftpRoot;
     // No fetch is outstanding: the page can be closed.
     bool GetFinished = true;
@@ -77,11 +78,12 @@ public:
 
 private:
     void BuildControls();
-    void UploadEnded(const VkTFTPTransferEnd& end);
+    void FetchEnded(const std::string& failure);
     void FinishFetch(const std::string& status);
     std::string NoPcAddressMessage() const;
 
-    TransferJoin fetch_;
+    // The device took the send command of the fetch under way.
+    bool commandTaken_ = false;
 };
 
 extern TLogForm* LogForm;

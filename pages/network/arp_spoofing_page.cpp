@@ -51,6 +51,9 @@ const char* const kSetOk = "Set OK!";
 const char* const kSetError = "Set Error!";
 const char* const kSaveOk = "Save OK!";
 const char* const kSaveError = "Save Error!";
+// A Save in Wireless Client mode: the switch shows the page's own Disable.
+const char* const kModeLocksText =
+    "Nothing was written: in Wireless Client mode ARP spoofing prevention stays as the device has it.";
 
 }  // namespace
 
@@ -308,10 +311,11 @@ void TFM_ARPSpoofing::Btn_DelallClick(ui::Component*) {
 // Locked off in Wireless Client mode, the switch shows the page's own
 // Disable: Save leaves the device's value.
 void TFM_ARPSpoofing::Btn_SaveClick(ui::Component*) {
+    const bool locked = CB_ApMode->ItemIndex() == kWirelessClientItem;
     WriteAction save(Groups, "Save");
     save.Needs({ArpStatusRequest});
-    if (save.Begin() && CB_ApMode->ItemIndex() != kWirelessClientItem)
-        save.Write(*ArpStatusRequest, {SingleRow::Value});
+    if (locked) save.NothingToWriteText(kModeLocksText);
+    if (save.Begin() && !locked) save.Write(*ArpStatusRequest, {SingleRow::Value});
     save.ShowEnd(*StatusBar1, kSaveOk, kSaveError);
 }
 

@@ -72,13 +72,17 @@ void TFM_DHCP::MakeLeaseWalks() {
 }
 
 // Gives each refresh command, then walks its table once the device took
-// it. "Get OK" once both walks have listed their tables.
+// it. "Get OK" once both walks have listed their tables. The refresh runs
+// whenever a tab is shown, not at the user's word: a failed Save before it
+// stays in front of what the loads after it say (a tab's "Get OK!" never
+// covers it), unless the refresh fails itself.
 void TFM_DHCP::Bt_RefreshStaticPoolClick(ui::Component*) {
     if (DynamicRefreshRequest == nullptr) return;
     if (LeaseWalksPending > 0) MakeLeaseWalks();  // the earlier refresh's answers go nowhere
     StatusBar4->SetSimpleText(kRefreshing);
     LeaseWalksPending = 2;
     LeaseFailed = false;
+    const std::string earlierFailure = Groups.ActionFailure();
     WriteAction refresh(Groups, "Refresh");
     CoboxDynamic->SetItemIndex(kRefreshItem);
     CoboxStatic->SetItemIndex(kRefreshItem);
@@ -89,10 +93,9 @@ void TFM_DHCP::Bt_RefreshStaticPoolClick(ui::Component*) {
         LeaseFailed = true;
         --LeaseWalksPending;
     }
-    if (!refresh.AllWritten())
-        StatusBar4->SetSimpleText(refresh.EndText("", kSetError));
-    else if (LeaseFailed)
-        StatusBar4->SetSimpleText(Groups.LoadText());
+    if (!refresh.AllWritten()) return StatusBar4->SetSimpleText(refresh.EndText("", kSetError));
+    Groups.NoteActionEnd(earlierFailure);
+    if (LeaseFailed) StatusBar4->SetSimpleText(Groups.LoadText());
 }
 
 bool TFM_DHCP::StartLeaseWalk(New_req2Edit& walk) {

@@ -238,6 +238,10 @@ const std::vector<QosCheck>& QosRuleChecks() {
         {F::PortTo2, portTo(&QosRuleInput::portFrom2, &QosRuleInput::portTo2), "Invalid port!"},
         {F::PortTo2, portsReversed(&QosRuleInput::portFrom2, &QosRuleInput::portTo2), "Invalid Port Range!", kWarning,
          false, true},
+        // Host 2's range has a start whenever it has an end: a range half
+        // typed, or a loaded rule's start emptied alone, is refused (never
+        // written as 0.0.0.0 up to the end).
+        {F::IpFrom2, [](In in) { return IsNoAddress(in.ipFrom2) && !IsNoAddress(in.ipTo2); }, kInvalidAddress},
         {F::IpFrom2, [](In in) { return !in.ipFrom2.empty() && !IsValidHostAddress(in.ipFrom2); }, kInvalidAddress,
          kWarning, true},
         {F::IpTo2,

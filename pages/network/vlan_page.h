@@ -166,6 +166,7 @@ private:
     void DeriveStatus(WriteAction& action);
     bool WriteStatus(WriteAction& action);
     std::vector<GroupNeed> PvidSaveNeeds(bool byHand) const;
+    void KeepPvidsOutOfRange(WriteAction& save);
     // The checks (vlan_page_checks.cpp): a VLAN entry's, written to target,
     // and the PVIDs'.
     std::vector<FieldCheck> EntryChecks(const ui::ListItem* target);

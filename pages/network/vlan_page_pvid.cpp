@@ -3,6 +3,7 @@
 
 #include "pages/common/write_action.h"
 #include "pages/network/vlan_page.h"
+#include "pages/network/vlan_page_rules.h"
 #include "pages/network/vlan_page_texts.h"
 #include "pages/network/vlan_page_vars.h"
 #include "platform/ui/combo_box.h"
@@ -24,6 +25,15 @@ std::vector<GroupNeed> TFM_VlanSetting::PvidSaveNeeds(bool byHand) const {
     return {StatusRequest, PvidAutoAssignRequest, PvidRequest};
 }
 
+// A PVID the device holds outside 1..4094 while its edit still shows it as
+// read is no entry of the user's: it is left out of the write, so that the
+// device does not refuse the PVIDs the user changed with it, and named.
+void TFM_VlanSetting::KeepPvidsOutOfRange(WriteAction& save) {
+    for (int port = 0; port < kPortCount; ++port)
+        save.Keep(*PvidRequest, port,
+                  PvidRequest->ShowsLastShownValue(port) && IdValue(Ed_Pvid[port]->Text()) < 0);
+}
+
 // A PVID refused by its check stays as the user typed it. PVIDs written by
 // hand are read again.
 void TFM_VlanSetting::Btn_PvidApplyClick(ui::Component*) {
@@ -31,7 +41,10 @@ void TFM_VlanSetting::Btn_PvidApplyClick(ui::Component*) {
     const bool byHand = vlanOn && CB_PvidAutoStatus->ItemIndex() != kEnableItem;
     WriteAction save(Groups, "Save");
     save.Needs(PvidSaveNeeds(byHand));
-    if (byHand) save.Checks(PvidChecks());
+    if (byHand) {
+        save.Checks(PvidChecks());
+        KeepPvidsOutOfRange(save);
+    }
     DeriveStatus(save);
     if (!save.Begin()) return save.ShowEnd(*StatusBar, kSetOk, kSetError);
     WriteStatus(save);

@@ -41,6 +41,7 @@ constexpr char kEnabled[] = "Enable";
 
 const char* const kNameLabel = "User Name";
 const char* const kOneEnabledText = "When Web Redirection enable,at least 1 account must be enable!";
+const char* const kNothingChangedText = "Nothing was written: no setting was changed.";
 
 // How the end of a write names the account it carried.
 std::string AccountName(const std::string& name) { return "account " + name; }
@@ -311,13 +312,17 @@ bool TFM_WebRedirection::AccountStateChanged(int visible) const {
     return LV_AccountToUser->Item(visible)->Checked() != listedEnabled;
 }
 
-// Writes the feature's switch (unless the mode locks it), then each listed
-// account's enabled state into its own row; refused while the walk is still
-// filling the list (the visible rows and their indexes are not all there
-// yet). A Save that sent nothing says so and reads nothing.
+// Writes what the user changed: the feature's switch (unless the mode locks
+// it) when it differs from what was read or last saved, then each account
+// whose check box the user changed, into its own row. Each is a write of
+// its own: one the device refuses does not keep the others back, and every
+// one not written is named. Refused while the walk is still filling the
+// list (the visible rows and their indexes are not all there yet). A Save
+// that sent nothing says so and reads nothing.
 void TFM_WebRedirection::Btn_SaveClick(ui::Component*) {
     WriteAction save(Groups, "Save");
     save.Requires(!WebListRequest->busy, WalkRunningText).Needs({WebStatusRequest, WebListRequest});
+    save.NothingToWriteText(kNothingChangedText);
     save.Checks({{"Enable Web Redirection",
                   [this] {
                       std::vector<bool> enabled;
@@ -327,25 +332,29 @@ void TFM_WebRedirection::Btn_SaveClick(ui::Component*) {
                   },
                   kOneEnabledText, "Warning"}});
     if (save.Begin()) {
-        if (!StatusLocked() && save.Write(*WebStatusRequest, {SingleRow::Value})) SavedStatus = Ckb_Status->Checked();
+        const bool switchChanged = !StatusLocked() && Ckb_Status->Checked() != SavedStatus;
+        if (switchChanged && save.Write(*WebStatusRequest, {SingleRow::Value})) SavedStatus = Ckb_Status->Checked();
         WriteAccountStates(save);
     }
     save.ShowEnd(*StatusBar1, "Save Ok!", "Save Error!");
     if (!save.Refused() && !save.NothingSent()) ReadList();
 }
 
-// Each account's state as its check box in the list shows it: the user's
-// pick once the user changed the box (also over a state the page did not
-// understand). The first failure, the switch's included, ends it.
+// Each account whose check box the user changed, its state as the box
+// shows it (also over a state the page did not understand); the accounts
+// left alone are not written.
 void TFM_WebRedirection::WriteAccountStates(WriteAction& save) {
-    for (int visible = 0; visible < AccountCount() && save.AllWritten(); ++visible) {
+    for (int visible = 0; visible < AccountCount(); ++visible) {
+        if (!AccountStateChanged(visible)) continue;
         const ui::ListItem& shown = *LV_AccountToUser->Item(visible);
         const std::string account = AccountName(CellText(shown, kShownNameCell));
-        if (!SelectAccountRow(visible)) return save.Fail("The list no longer holds " + account + ".");
-        const bool changed = AccountStateChanged(visible);
-        save.Mirror(*WebListRequest, WebListRow::Status, changed);
+        if (!SelectAccountRow(visible)) {
+            save.Fail("The list no longer holds " + account + ".");
+            continue;
+        }
+        save.Mirror(*WebListRequest, WebListRow::Status, true);
         CB_AccountStatus->SetItemIndex(shown.Checked() ? kEnableItem : 0);
-        if (changed) WebListRequest->NotePicked(CB_AccountStatus);
+        WebListRequest->NotePicked(CB_AccountStatus);
         save.Write(*WebListRequest, {WebListRow::Status}, account);
     }
 }

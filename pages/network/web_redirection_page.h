@@ -4,8 +4,9 @@
 // password, enabled or not).
 //
 // New accounts and deletions go through the account scalars with their
-// action (1 add, 0 delete by name); a changed account, and every account's
-// enabled state on Save, is written into its own list row. The walked rows
+// action (1 add, 0 delete by name); a changed account, and on Save each
+// account whose enabled state the user changed, is written into its own
+// list row (an untouched Save writes nothing). The walked rows
 // sit in a hidden list (free rows included); the visible list shows the
 // named ones, and each visible row keeps the index of the row it came from,
 // so a free row between accounts never shifts which account is changed.

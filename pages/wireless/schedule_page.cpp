@@ -384,7 +384,8 @@ void TFM_Scheduling::LoadRule(const ui::ListItem& walked) {
     Schedule_ListView->SetSelected(const_cast<ui::ListItem*>(&walked));
     const std::string name = CellText(walked, ScheduleListRow::Name);
     const bool overnight = CellText(walked, ScheduleListRow::Overnight) == kEnabled;
-    loaded_ = {walked.Caption(), name, overnight};
+    loaded_ = {walked.Caption(), name, overnight, CellText(walked, ScheduleListRow::NodeStatus) == kEnabled,
+               CellText(walked, ScheduleListRow::WirelessStatus)};
     Ed_ScheduleName->SetText(name);
     Ed_DeleteName->SetText(name);
     SelectedSsidIndex = ScheduleNumber(CellText(walked, ScheduleListRow::SsidIndex), -1);

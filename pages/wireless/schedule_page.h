@@ -145,6 +145,8 @@ private:
         std::string index;  // walked index; "" when none is loaded
         std::string name;
         bool overnight = false;
+        bool enabled = false;  // its state (node status) as listed
+        std::string wireless;  // its wireless status as listed ("on", "off")
     };
 
     void BuildControls();
@@ -161,7 +163,7 @@ private:
     ui::Edit* TimeEdit(TimeField field) const;
     std::vector<FieldCheck> RuleChecks();
     void PlanRuleAction(WriteAction& action, const std::string& rule);
-    void PlanNewRule(WriteAction& add);
+    void PlanNewRule(WriteAction& add, bool replacing);
     bool WriteNewRule(WriteAction& add, bool replacing);
     bool DeleteLoadedRule(WriteAction& action);
     bool WriteDelete(WriteAction& action);

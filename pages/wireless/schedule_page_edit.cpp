@@ -35,13 +35,23 @@ const std::vector<int> kDeleteRows = {ScheduleRuleRow::Name, ScheduleRuleRow::Ss
 
 std::string RuleName(const std::string& name) { return "rule \"" + name + "\""; }
 
+// What a changed rule cannot keep: the device adds every rule with its
+// wireless on, and the rule scalars have no wireless status to write.
+constexpr char kWirelessOn[] = "on";  // of OptDot11ScheduleListWirelessStatus
+std::string WirelessNotKeptText(const std::string& rule, const std::string& wireless) {
+    return "The " + RuleName(rule) + " has its wireless \"" + wireless +
+           "\", which a changed rule cannot keep: the device adds a rule with its wireless on. "
+           "Delete the rule and add it again to change it.";
+}
+
 }  // namespace
 
 // ---- checks -------------------------------------------------------------------------
 
-// The checks of the rule as typed, in the page's order: one rule per SSID (a
-// changed rule may keep its own), the name, the days, then the times unless
-// the rule lasts all day. The rule object is never read: every field is the
+// The checks of the rule as typed, in the page's order: a changed rule's
+// wireless status the rewrite can keep (before anything is deleted), one
+// rule per SSID (a changed rule may keep its own), the name, the days, then
+// the times unless the rule lasts all day. The rule object is never read: every field is the
 // user's entry and every check runs.
 std::vector<FieldCheck> TFM_Scheduling::RuleChecks() {
     const bool replacing = EditMode == 1 && !loaded_.index.empty();
@@ -58,7 +68,10 @@ std::vector<FieldCheck> TFM_Scheduling::RuleChecks() {
     const TimeRefusal times = CheckScheduleTimes(typed, filled, chk_Over->Checked());
     const bool allDay = CheckBox_AllDay->Checked();
     ui::Edit* timeEdit = TimeEdit(times.field);
+    const bool wirelessKept = !replacing || loaded_.wireless == kWirelessOn;
     return {
+        {"Wireless", [wirelessKept] { return wirelessKept; }, WirelessNotKeptText(loaded_.name, loaded_.wireless),
+         "Warning"},
         {"SSID", [taken] { return !taken; }, "The SSID has been exist already.", "Warning"},
         {field, [name] { return !name().empty(); }, "The Name field can not be blank.", "Warning", Ed_ScheduleName},
         {field, [name] { return name()[0] != ' '; }, "The first character can't be blank.", "Error", Ed_ScheduleName},
@@ -93,7 +106,7 @@ void TFM_Scheduling::Btn_AddClick(ui::Component* sender) {
     WriteAction add(Groups, "Add");
     PlanRuleAction(add, replacing ? "a changed rule is deleted as stored, then added" : "Add writes the action add");
     add.Checks(RuleChecks());
-    PlanNewRule(add);
+    PlanNewRule(add, replacing);
     if (!add.Begin()) return add.ShowEnd(*StatusBar1, kSaveOk, kSaveFail);
     if (replacing && !DeleteLoadedRule(add)) return EndRuleWrite(add, kSaveOk);
     const std::string replaced = loaded_.name;
@@ -106,13 +119,14 @@ void TFM_Scheduling::Btn_AddClick(ui::Component* sender) {
 }
 
 // The new rule is the user's whole entry: the days and times the hidden
-// edits take from the day and time controls, whether it runs all day, its
-// state on.
-void TFM_Scheduling::PlanNewRule(WriteAction& add) {
+// edits take from the day and time controls, whether it runs all day; its
+// state on, or for a changed rule the state the rule held.
+void TFM_Scheduling::PlanNewRule(WriteAction& add, bool replacing) {
     for (int row : {ScheduleRuleRow::Name, ScheduleRuleRow::Days, ScheduleRuleRow::AllDay, ScheduleRuleRow::StartTime,
                     ScheduleRuleRow::EndTime, ScheduleRuleRow::SsidIndex})
         add.Mirror(*RuleRequest, row, true);
-    add.Derive(*RuleRequest, ScheduleRuleRow::NodeStatus, "Add writes the rule on");
+    add.Derive(*RuleRequest, ScheduleRuleRow::NodeStatus,
+               replacing ? "a changed rule keeps the state it held" : "Add writes the rule on");
     add.Derive(*RuleRequest, ScheduleRuleRow::Overnight, "an all-day rule is not overnight",
                CheckBox_AllDay->Checked());
 }
@@ -131,7 +145,7 @@ bool TFM_Scheduling::WriteNewRule(WriteAction& add, bool replacing) {
         Ed_EndTime->SetText(ScheduleTimeText(Ed_EndHour->Text(), Ed_EndMinute->Text()));
         rows.insert(rows.end(), {ScheduleRuleRow::StartTime, ScheduleRuleRow::EndTime});
     }
-    Ed_ScheduleNodeStatus->SetText("1");
+    Ed_ScheduleNodeStatus->SetText(!replacing || loaded_.enabled ? "1" : "0");
     CB_ScheduleAction->SetItemIndex(kAddItem);
     rows.push_back(ScheduleRuleRow::Action);
     const std::string what = replacing ? "the changed " + RuleName(loaded_.name) + ", deleted and not added again"

@@ -187,7 +187,8 @@ const std::vector<PageStop>& SavingPages() {
         {"QosSetting1", {{"Btn_Apply"}}},
         {"VlanSetting1", {{"Btn_Save"}, {"Btn_PvidApply"}}},
         {"mniAPArray1", {{"Bt_ArraySave"}}},
-        {"WebRedirection1", {{"Btn_Save"}}},
+        // Save writes only what the user changed: untouched, it never writes.
+        {"WebRedirection1", {{"Btn_Save", nullptr, true, true}}},
         {"ARPSpoofingPreventionSettings1", {{"Btn_Save"}}},
         {"mniTrafficControl1", {{"Bt_LinkApply"}, {"Bt_QosApply"}, {"Bt_TrafficApply"}}},
         {"tAdmin2", {{"OK"}}},

@@ -251,6 +251,24 @@ std::vector<PlanCase> PlanCases() {
     return cases;
 }
 
+// The modes' own writes (multi-SSID off, the AP array off, the partner
+// list, the client's wireless mode) go only in a mode the page understands.
+TEST(WirelessRules, AModeThePageDoesNotUnderstandHasNoModesRules) {
+    const WirelessGroup modesOwn[] = {G::MultiSsidState, G::MacCloneStatus, G::RemoteApDeleteAll,
+                                      G::RemoteApList,   G::WifiMode,       G::ApArrayStatus};
+    for (const M mode : {M::Unknown, M::WirelessClient}) {
+        WirelessSaveInput in = Input(mode, SecurityBlock::None);
+        in.multiSsidOn = true;
+        int found = 0;
+        for (const GroupWrite& write : PlanWirelessWrites(in))
+            for (const WirelessGroup group : modesOwn) found += write.group == group ? 1 : 0;
+        if (mode == M::Unknown)
+            EXPECT_EQ(found, 0);
+        else
+            EXPECT_GT(found, 2) << "the client's own writes are planned";
+    }
+}
+
 TEST(WirelessRules, EachModeAndSecurityPlansItsWritesInOrder) {
     for (const PlanCase& c : PlanCases()) {
         SCOPED_TRACE(c.name);

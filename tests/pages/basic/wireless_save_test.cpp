@@ -448,6 +448,45 @@ std::string RuleOf(const std::string& object) {
     return rule;
 }
 
+// One rule for the AP array: off in every mode but Access Point that the
+// page understands, also over a state the page does not understand (named
+// in the end text, never a bare success); in an operating mode the page
+// does not understand, no mode's rule holds: the AP array and multi-SSID
+// stay as the device has them.
+TEST_F(WirelessSaveTest, TheApArrayIsOffInEveryUnderstoodModeButAccessPoint) {
+    ASSERT_TRUE(Started());
+    UseFixtures({"client"});
+    SetValue("E.3.11.1.1.1.0", "7");
+    {
+        OpenedPage<TFM_Wirless> page(FM_Wirless);
+        ASSERT_TRUE(Settle(*page));
+        Control("clearlog");
+        ClearSentValues();
+        page->Bt_Apply->Click();
+        EXPECT_EQ(Written("apArray"), "integer:0");
+        EXPECT_EQ(RuleOf("dot11APArrayStatus"), "the AP array is off in every mode but Access Point");
+        EXPECT_EQ(Value("E.3.11.1.1.1.0"), "0");
+        EXPECT_EQ(Status(*page).rfind(kSuccess, 0), 0u) << Status(*page);
+        EXPECT_NE(Status(*page).find("written Disable over 7"), std::string::npos) << Status(*page);
+    }
+    SetValue("E.3.11.1.1.1.0", "1");
+    SetValue("E.3.3.1.1.1.1", "1");  // multi-SSID on
+    SetValue("E.2.1.3.3.1.1.1.28.1", "9");
+    OpenedPage<TFM_Wirless> page(FM_Wirless);
+    ASSERT_TRUE(Settle(*page));
+    ASSERT_EQ(page->CB_APMode->ItemIndex(), -1);
+    Control("clearlog");
+    page->Bt_Apply->Click();
+    EXPECT_FALSE(Logged("SET").empty()) << "the Save wrote its settings";
+    EXPECT_EQ(Written("apArray"), "");
+    EXPECT_EQ(Written("mssid"), "");
+    EXPECT_EQ(Written("mode"), "");
+    EXPECT_EQ(Value("E.3.11.1.1.1.0"), "1");
+    EXPECT_EQ(Value("E.2.1.3.3.1.1.1.28.1"), "9");
+    EXPECT_EQ(Status(*page).rfind(kSuccess, 0), 0u) << Status(*page);
+    EXPECT_NE(Status(*page).find(": 9"), std::string::npos) << "the mode kept is named: " << Status(*page);
+}
+
 TEST_F(WirelessSaveTest, AClientSetsItsWirelessModeAndDisablesTheApArray) {
     ASSERT_TRUE(Started());
     UseFixtures({"client"});
@@ -712,6 +751,9 @@ struct RekeyStartCase {
     std::string weekShown;
     std::string written;
     bool newKeyBox;
+    // The lists cannot show the time: named at load, and kept named by a
+    // Save that leaves it as the device holds it.
+    bool named = false;
 };
 
 TEST_F(WirelessSaveTest, AReKeyStartTheListsCannotShowIsKeptUntilPicked) {
@@ -719,7 +761,8 @@ TEST_F(WirelessSaveTest, AReKeyStartTheListsCannotShowIsKeptUntilPicked) {
     auto none = [](TFM_Wirless&) {};
     const RekeyStartCase cases[] = {
         {"one-digit hour", "7:30", "1", none, "07", "30", "Mon", "string:7:30", false},
-        {"hour and minute beyond the lists", "24:61", "1", none, "", "", "Mon", "", false},
+        {"hour and minute beyond the lists", "24:61", "1", none, "", "", "Mon", "", false, true},
+        {"an hour of three digits", "123:45", "1", none, "", "", "Mon", "", false, true},
         {"no time", "\"\"", "1", none, "", "", "Mon", "", false},
         {"week beyond the list", "05:15", "9", none, "05", "15", "", "string:05:15", false},
         {"picked over a time beyond the lists", "24:61", "1",
@@ -727,7 +770,7 @@ TEST_F(WirelessSaveTest, AReKeyStartTheListsCannotShowIsKeptUntilPicked) {
              Pick(page.CB_TimeHour, "08");
              Pick(page.CB_TimeSec, "15");
          },
-         "08", "15", "Mon", "string:08:15", true},
+         "08", "15", "Mon", "string:08:15", true, true},
     };
     for (const RekeyStartCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -738,6 +781,8 @@ TEST_F(WirelessSaveTest, AReKeyStartTheListsCannotShowIsKeptUntilPicked) {
         SetValue(kRekeyWeekOid, c.week);
         OpenedPage<TFM_Wirless> page(FM_Wirless);
         ASSERT_TRUE(Settle(*page));
+        const std::string named = "Activated From: " + c.time;
+        EXPECT_EQ(Status(*page).find(named) != std::string::npos, c.named) << Status(*page);
         c.change(*page);
         EXPECT_EQ(page->CB_TimeHour->Text(), c.hour);
         EXPECT_EQ(page->CB_TimeSec->Text(), c.minute);
@@ -748,6 +793,9 @@ TEST_F(WirelessSaveTest, AReKeyStartTheListsCannotShowIsKeptUntilPicked) {
         EXPECT_EQ(Written("rekeyTime"), c.written);
         if (c.week == "9") EXPECT_EQ(Written("rekeyWeek"), "");
         EXPECT_EQ(Status(*page).rfind(kSuccess, 0), 0u) << Status(*page);
+        EXPECT_EQ(Status(*page).find("Kept as the device holds it: " + named) != std::string::npos,
+                  c.named && c.written.empty())
+            << Status(*page);
     }
 }
 

@@ -147,7 +147,8 @@ TEST_F(ViewLogPageTest, AFailedUploadSaysGetFailAndKeepsTheTable) {
     Control("devicelog \"later | [System] not fetched\"");
     page->GetBtn->Click();
     ASSERT_TRUE(Settle(*page));
-    EXPECT_EQ(Status(*page), LogGetFailText);
+    EXPECT_EQ(Status(*page).rfind(LogGetFailText, 0), 0u) << Status(*page);
+    EXPECT_GT(Status(*page).size(), std::string(LogGetFailText).size()) << "with the upload's reason";
     EXPECT_EQ(Rows(*page), shown) << "no stale or partial file is read";
     EXPECT_EQ(ReadFile(logFile), fetched) << "the last log fetched is kept";
     EXPECT_NE(DeviceTransfer().find("state=failed"), std::string::npos);

@@ -154,7 +154,8 @@ TEST_F(ArpPageTest, SaveWritesTheStatusAndWirelessClientModeLocksItWithoutWritin
     Act(*page, page->Btn_Save);
     EXPECT_TRUE(Logged("SET").empty());
     EXPECT_EQ(Value(kStatus), "1");
-    EXPECT_EQ(Status(*page), NothingWrittenText);
+    EXPECT_EQ(Status(*page),
+              "Nothing was written: in Wireless Client mode ARP spoofing prevention stays as the device has it.");
 }
 
 TEST_F(ArpPageTest, AnUnreadStatusIsNotWrittenBack) {

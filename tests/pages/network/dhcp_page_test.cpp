@@ -199,9 +199,18 @@ TEST_F(DhcpPageTest, AFailedPoolWriteSaysSoAndShowsTheRangeAgain) {
     Open(page);
     Control("error " + DeviceOid(kPoolEnd) + " genErr");
     Act(*page, page->Bt_Apply);
-    EXPECT_EQ(Status(*page).rfind("Setting error!", 0), 0u) << Status(*page);
+    const std::string failure = Status(*page);
+    EXPECT_EQ(failure.rfind("Setting error!", 0), 0u) << failure;
     EXPECT_EQ(page->Ed_PoolRan->Text(), "100");
     EXPECT_EQ(page->Ed_Gateway->Text(), "");
+
+    // The leases tab refreshes its lists on its own: back on the first tab,
+    // the failure still stands in front of the tab's reads.
+    Control("clearlog");
+    ChooseTab(*page, 2);
+    ASSERT_FALSE(Logged("SET").empty()) << "the lease refresh was given";
+    ChooseTab(*page, 0);
+    EXPECT_EQ(Status(*page).rfind(failure, 0), 0u) << Status(*page);
 }
 
 TEST_F(DhcpPageTest, APoolThatIsNoRangeOfItsStartIsShownAsSuchAndNotRewrittenSilently) {

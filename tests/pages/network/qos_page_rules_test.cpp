@@ -161,6 +161,13 @@ TEST(QosAdd, ChecksRunInOrderWithTheirMessagesCaptionsAndFocus) {
          "Invalid Port Range!", "Warning", QosField::PortTo1, false},
         {"host 2 port", [](QosRuleInput& in) { in.protocolItem = QosProtocolItem::Tcp, in.portTo2 = "x"; },
          "Invalid port!", "Warning", QosField::PortTo2, false},
+        {"host 2 to only", [](QosRuleInput& in) { in.ipTo2 = "10.0.0.1"; }, "Invalid IP address!", "Warning",
+         QosField::IpFrom2, false},
+        {"host 2 from 0.0.0.0 to an address", [](QosRuleInput& in) { in.ipFrom2 = "0.0.0.0", in.ipTo2 = "10.0.0.1"; },
+         "Invalid IP address!", "Warning", QosField::IpFrom2, false},
+        {"a loaded rule's host 2 start emptied alone",
+         [](QosRuleInput& in) { in.existing = true, in.ipTo2 = "10.0.0.9"; }, "Invalid IP address!", "Warning",
+         QosField::IpFrom2, false},
         {"host 2 from no host", [](QosRuleInput& in) { in.ipFrom2 = "300.1.1.1"; }, "Invalid IP address!", "Warning",
          QosField::IpFrom2, true},
         {"host 2 reversed", [](QosRuleInput& in) { in.ipFrom2 = "10.0.0.9", in.ipTo2 = "10.0.0.1"; },
@@ -233,7 +240,6 @@ TEST(QosAdd, RowsWrittenFollowTheProtocolAndTheFilledEdits) {
         {"host 2 from only",
          [](QosRuleInput& in) { in.ipFrom2 = "10.0.0.1"; },
          {QosRuleRow::HostTwoIpStart, QosRuleRow::HostTwoIpEnd, QosRuleRow::HostTwoIpRange}},
-        {"host 2 to only", [](QosRuleInput& in) { in.ipTo2 = "10.0.0.1"; }, {QosRuleRow::HostTwoIpEnd}},
     };
     for (const Case& c : cases) {
         QosRuleInput in = ValidRule();
@@ -312,9 +318,10 @@ TEST(QosAdd, AnEmptiedRangeOfAnExistingRuleIsWrittenUnsetOfANewRuleNot) {
 
 }  // namespace
 
-// A start emptied alone while its end holds a value: an existing rule's
-// start goes from the device as unset with its size (it would otherwise
-// keep its old start); a new rule writes the end alone, as before.
+// A port range's start emptied alone while its end holds a value: an
+// existing rule's start goes from the device as unset with its size (it
+// would otherwise keep its old start); a new rule writes the end alone, as
+// before. (Host 2's address range is refused so: see the checks' table.)
 TEST(QosAdd, AStartEmptiedAloneOfAnExistingRuleIsWrittenUnsetWithItsSize) {
     struct Case {
         const char* what;
@@ -326,17 +333,12 @@ TEST(QosAdd, AStartEmptiedAloneOfAnExistingRuleIsWrittenUnsetWithItsSize) {
         std::string QosRulePlan::*size;
         const char* sizeWritten;
     };
-    const auto hostTwoEnd = [](QosRuleInput& in) { in.ipTo2 = "10.0.0.9"; };
     const auto portOneEnd = [](QosRuleInput& in) { in.protocolItem = QosProtocolItem::Tcp, in.portTo1 = "443"; };
     const auto portTwoEnd = [](QosRuleInput& in) { in.protocolItem = QosProtocolItem::Udp, in.portTo2 = "53"; };
     const Rows ports1 = {QosRuleRow::HostOnePortStart, QosRuleRow::HostOnePortEnd, QosRuleRow::HostOnePortRange};
     const Rows ports2 = {QosRuleRow::HostTwoPortStart, QosRuleRow::HostTwoPortEnd, QosRuleRow::HostTwoPortRange};
     const Rows hostTwo = {QosRuleRow::HostTwoIpStart, QosRuleRow::HostTwoIpEnd, QosRuleRow::HostTwoIpRange};
     const Case cases[] = {
-        {"existing, host 2 end only", true, hostTwoEnd, hostTwo, &QosRuleInput::ipFrom2, "0.0.0.0",
-         &QosRulePlan::hostTwoIpRange, "0"},
-        {"new, host 2 end only", false, hostTwoEnd, {QosRuleRow::HostTwoIpEnd}, &QosRuleInput::ipFrom2, "",
-         &QosRulePlan::hostTwoIpRange, ""},
         {"existing, host 1 end port only", true, portOneEnd, ports1, &QosRuleInput::portFrom1, "0",
          &QosRulePlan::hostOnePortRange, "0"},
         {"existing, host 2 end port only", true, portTwoEnd, ports2, &QosRuleInput::portFrom2, "0",
@@ -363,6 +365,7 @@ TEST(QosAdd, AStartEmptiedAloneOfAnExistingRuleIsWrittenUnsetWithItsSize) {
     // The end is still checked.
     QosRuleInput in = ValidRule();
     in.existing = true;
+    in.ipFrom2 = "10.0.0.1";
     in.ipTo2 = "10.0.0.255";
     ASSERT_TRUE(PlanQosRule(in).refusal);
     EXPECT_EQ(PlanQosRule(in).refusal->field, QosField::IpTo2);

@@ -405,8 +405,29 @@ TEST_F(QosPageTest, HostTwoEmptiedInALoadedRuleIsWrittenAsUnset) {
         << Rows(*page->LV_QosRulesUser).back();
 }
 
-// A start emptied alone in a loaded rule, its end kept: the start goes from
-// the device as unset with its size, the end stays as written.
+// Host 2's address start emptied alone in a loaded rule, its end kept: the
+// range would be written from 0.0.0.0 to the end; it is refused as a range
+// typed half is, and nothing is written.
+TEST_F(QosPageTest, AHostTwoStartEmptiedAloneInALoadedRuleIsRefused) {
+    ASSERT_TRUE(Started());
+    UseGapFixture();
+    OpenedPage<TFM_QosSetting> page(FM_QosSetting);
+    Open(page);
+    Choose(*page, 1);
+    ASSERT_FALSE(page->Ed_IpFrom2->Text().empty());
+    ASSERT_FALSE(page->Ed_IpTo2->Text().empty());
+    const std::string start = Value(RuleCell(13, 3));
+    page->Ed_IpFrom2->SetText("");
+    Dialogs().ExpectBox("Warning", "Invalid IP address!", ui::Answer::Ok);
+    Act(*page, page->Btn_Add);
+    EXPECT_EQ(Dialogs().PendingCount(), 0u);
+    EXPECT_TRUE(Logged("SET").empty());
+    EXPECT_EQ(Value(RuleCell(13, 3)), start);
+}
+
+// A port range's start emptied alone in a loaded rule, its end kept: the
+// start goes from the device as unset with its size, the end stays as
+// written.
 TEST_F(QosPageTest, AStartEmptiedAloneInALoadedRuleIsWrittenAsUnset) {
     struct Case {
         const char* what;
@@ -417,7 +438,6 @@ TEST_F(QosPageTest, AStartEmptiedAloneInALoadedRuleIsWrittenAsUnset) {
         const char* syntax;
     };
     const Case cases[] = {
-        {"host 2 start", &TFM_QosSetting::Ed_IpFrom2, 13, "0.0.0.0", "10.0.0.9", "ipaddress:"},
         {"host 2 port start", &TFM_QosSetting::Ed_PortFrom2, 16, "0", "2000", "integer:"},
     };
     ASSERT_TRUE(Started());

@@ -372,6 +372,37 @@ TEST_F(VlanPageTest, ARefusedPvidStaysAsTypedAndTheNextSaveWritesNothingInItsPla
     EXPECT_EQ(Value(Pvid(kW1)), "7");
 }
 
+// A PVID the device holds outside 1..4094 is no entry of the user's: it is
+// neither checked nor written back (the device would refuse the whole PDU
+// with it), so the PVID the user changed beside it lands; the end names the
+// PVID kept, by its label and value. Typed over, it is checked again.
+TEST_F(VlanPageTest, APvidTheDeviceHoldsOutOfRangeIsKeptSoTheUsersChangeLands) {
+    ASSERT_TRUE(Started());
+    SetValue(kStatus, "1");
+    SetValue(Pvid(kW1), "0");
+    OpenedPage<TFM_VlanSetting> page(FM_VlanSetting);
+    Open(page);
+    ChooseTab(*page, page->TabSheet_PvidSetting);
+    ASSERT_EQ(page->Ed_Pvid[kW1]->Text(), "0");
+    page->Ed_Pvid[kS4]->SetText("20");
+    Act(*page, page->Btn_PvidApply);
+    const Texts sets = Logged("SET");
+    ASSERT_EQ(sets.size(), 3u);
+    EXPECT_TRUE(Has(sets[2], DeviceOid(Pvid(kS4)) + "=integer:20")) << sets[2];
+    EXPECT_FALSE(Has(sets[2], DeviceOid(Pvid(kW1)) + "=")) << sets[2];
+    EXPECT_EQ(Value(Pvid(kS4)), "20");
+    EXPECT_EQ(Value(Pvid(kW1)), "0");
+    EXPECT_EQ(Status(*page).rfind("Set OK!", 0), 0u) << Status(*page);
+    EXPECT_NE(Status(*page).find("W-1 PVID: 0"), std::string::npos) << Status(*page);
+
+    // Typed by the user, the same value is refused by its check.
+    ChooseTab(*page, page->TabSheet_PvidSetting);
+    page->Ed_Pvid[kW1]->SetText("00");
+    Dialogs().ExpectBox("Warning", "The PVID value range is 1~4094.", ui::Answer::Ok);
+    Act(*page, page->Btn_PvidApply);
+    EXPECT_TRUE(Logged("SET").empty());
+}
+
 // A membership that is none of "none", "tag" and "untag": the load names it
 // by its port and VLAN, Edit shows no choice for it, a Save in which the
 // user did not pick one leaves it as the device holds it, and a pick is

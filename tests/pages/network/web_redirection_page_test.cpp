@@ -38,6 +38,8 @@ constexpr char kStatus[] = "E.3.14.1.1.0";
 const std::string kFixtures = VAP_NETWORK_FIXTURES;
 // How the simulator shows an empty text.
 const std::string kNoText = "\"\"";
+// What a Save says that had nothing the user changed to write.
+const std::string kNothingChanged = "Nothing was written: no setting was changed.";
 
 std::string ListName(int row) { return "E.3.14.2.5.1.2." + std::to_string(row); }
 std::string ListStatus(int row) { return "E.3.14.2.5.1.4." + std::to_string(row); }
@@ -120,26 +122,32 @@ TEST_F(WebPageTest, OpensWithTheFeatureAndTheNamedAccounts) {
 }
 
 // The Disable shown in WDS and Wireless Client mode is the page's own, not
-// the device's: Save writes the accounts' states and leaves the switch.
+// the device's: Save leaves the switch and writes the accounts' states the
+// user changed.
 TEST_F(WebPageTest, WdsAndWirelessClientModesLockTheFeatureToDisable) {
     ASSERT_TRUE(Started());
     SetValue(kStatus, "1");
     for (const char* mode : {"3", "4"}) {
         SCOPED_TRACE(mode);
         SetValue(kApMode, mode);
+        SetValue(ListStatus(1), "1");
         OpenedPage<TFM_WebRedirection> page(FM_WebRedirection);
         Open(page);
         EXPECT_FALSE(page->Ckb_Status->Checked());
         EXPECT_FALSE(page->Ckb_Status->Enabled());
         Act(*page, page->Btn_Save);
-        EXPECT_EQ(Logged("SET"), (Texts{RowStatusSet(1, 1), RowStatusSet(2, 0)}));
+        EXPECT_TRUE(Logged("SET").empty());
+        EXPECT_EQ(Status(*page), kNothingChanged);
+        page->LV_AccountToUser->Item(0)->SetChecked(false);
+        Act(*page, page->Btn_Save);
+        EXPECT_EQ(Logged("SET"), Texts{RowStatusSet(1, 0)});
         EXPECT_EQ(Value(kStatus), "1");
         EXPECT_EQ(Status(*page), "Get OK!");
     }
 }
 
 // Values the page did not understand are left out of its writes; a Save
-// with nothing left to send sends nothing and says so (no "Save Ok!").
+// with nothing changed sends nothing and says so (no "Save Ok!").
 TEST_F(WebPageTest, ASaveWithNothingUnderstoodSendsNothingAndSaysSo) {
     ASSERT_TRUE(Started());
     for (const std::string& oid : {std::string(kStatus), ListStatus(1), ListStatus(2)}) SetValue(oid, "7");
@@ -148,7 +156,7 @@ TEST_F(WebPageTest, ASaveWithNothingUnderstoodSendsNothingAndSaysSo) {
     ASSERT_EQ(page->LV_AccountToUser->ItemCount(), 2);
     Act(*page, page->Btn_Save);
     EXPECT_TRUE(Logged("SET").empty());
-    EXPECT_EQ(Status(*page), NothingWrittenText);
+    EXPECT_EQ(Status(*page), kNothingChanged);
     EXPECT_EQ(Value(kStatus), "7");
 
     // An account the user enables is the user's pick: written, the other kept.
@@ -235,7 +243,30 @@ TEST_F(WebPageTest, DeleteWritesTheSelectedAccountsNameWithActionDelete) {
     EXPECT_EQ(Status(*page), "Get OK!");
 }
 
-TEST_F(WebPageTest, SaveWritesTheFeatureThenEachAccountsStateIntoItsOwnRow) {
+// A Save writes what the user changed, and nothing else: the accounts left
+// alone (a thousand of them, on a large device) are not rewritten.
+TEST_F(WebPageTest, AnUntouchedSaveSendsNothing) {
+    ASSERT_TRUE(Started());
+    RestartSim({"--fixture", kFixtures + "/web_gap.txt"});
+    SetValue(kStatus, "1");
+    OpenedPage<TFM_WebRedirection> page(FM_WebRedirection);
+    Open(page);
+    ASSERT_EQ(Listed(*page), (Texts{"guest +", "staff -", "ops +"}));
+    Act(*page, page->Btn_Save);
+    EXPECT_TRUE(Logged("SET").empty());
+    EXPECT_EQ(Status(*page), kNothingChanged);
+
+    // A box ticked and ticked back is no change either.
+    page->LV_AccountToUser->Item(1)->SetChecked(true);
+    page->LV_AccountToUser->Item(1)->SetChecked(false);
+    page->Ckb_Status->SetChecked(false);
+    page->Ckb_Status->SetChecked(true);
+    Act(*page, page->Btn_Save);
+    EXPECT_TRUE(Logged("SET").empty());
+    EXPECT_EQ(Status(*page), kNothingChanged);
+}
+
+TEST_F(WebPageTest, SaveWritesTheFeatureThenEachChangedAccountsStateIntoItsOwnRow) {
     ASSERT_TRUE(Started());
     RestartSim({"--fixture", kFixtures + "/web_gap.txt"});
     OpenedPage<TFM_WebRedirection> page(FM_WebRedirection);
@@ -244,24 +275,39 @@ TEST_F(WebPageTest, SaveWritesTheFeatureThenEachAccountsStateIntoItsOwnRow) {
     page->LV_AccountToUser->Item(0)->SetChecked(false);
     page->LV_AccountToUser->Item(1)->SetChecked(true);
     Act(*page, page->Btn_Save);
-    EXPECT_EQ(Logged("SET"), (Texts{StatusSet(1), RowStatusSet(1, 0), RowStatusSet(3, 1), RowStatusSet(4, 1)}));
+    EXPECT_EQ(Logged("SET"), (Texts{StatusSet(1), RowStatusSet(1, 0), RowStatusSet(3, 1)}))
+        << "ops, left alone, is not written";
     EXPECT_EQ(Listed(*page), (Texts{"guest -", "staff +", "ops +"}));
     EXPECT_EQ(Value(ListStatus(2)), "0") << "the free row is left alone";
     EXPECT_TRUE(page->SavedStatus);
     EXPECT_EQ(Status(*page), "Get OK!");
 
-    // The first failed row ends the loop, and the failure stays shown.
-    Control("error " + DeviceOid(ListStatus(3)) + " genErr");
+    // Each account is a write of its own: the device refuses two of three,
+    // the third is written all the same, and both refused are named.
+    for (int visible : {0, 1, 2})
+        page->LV_AccountToUser->Item(visible)->SetChecked(!page->LV_AccountToUser->Item(visible)->Checked());
+    Control("error " + DeviceOid(ListStatus(1)) + " genErr");
+    Control("error " + DeviceOid(ListStatus(4)) + " genErr");
     Act(*page, page->Btn_Save);
-    EXPECT_EQ(Logged("SET"), (Texts{StatusSet(1), RowStatusSet(1, 0), RowStatusSet(3, 1)}));
+    EXPECT_EQ(Logged("SET"), (Texts{RowStatusSet(1, 1), RowStatusSet(3, 0), RowStatusSet(4, 0)}));
+    EXPECT_EQ(Value(ListStatus(3)), "0") << "the account after the refused one is written";
+    EXPECT_EQ(Value(ListStatus(4)), "1");
     EXPECT_EQ(Status(*page).rfind("Save Error! ", 0), 0u) << Status(*page);
-    EXPECT_NE(Status(*page).find("(account staff)"), std::string::npos) << "the failed row is named: " << Status(*page);
+    EXPECT_NE(Status(*page).find("(account guest)"), std::string::npos) << "the failure is named: " << Status(*page);
+    EXPECT_NE(Status(*page).find("Not written: account guest, account ops."), std::string::npos)
+        << "every account not written is named: " << Status(*page);
 
-    // A refused switch ends the Save before the accounts.
+    // A refused switch does not keep the accounts back.
+    ASSERT_EQ(Listed(*page), (Texts{"guest -", "staff -", "ops +"}));
+    page->Ckb_Status->SetChecked(false);
+    page->LV_AccountToUser->Item(0)->SetChecked(true);
     Control("error " + DeviceOid(kStatus) + " genErr");
     Act(*page, page->Btn_Save);
-    EXPECT_EQ(Logged("SET"), Texts{StatusSet(1)});
+    EXPECT_EQ(Logged("SET"), (Texts{StatusSet(0), RowStatusSet(1, 1)}));
+    EXPECT_EQ(Value(ListStatus(1)), "1");
+    EXPECT_TRUE(page->SavedStatus) << "the switch was not saved";
     EXPECT_NE(Status(*page).find("(web redirection)"), std::string::npos) << Status(*page);
+    EXPECT_NE(Status(*page).find("Not written: web redirection."), std::string::npos) << Status(*page);
 }
 
 TEST_F(WebPageTest, SaveIsRefusedWhileTheListIsBeingWalked) {

@@ -110,10 +110,11 @@ const std::map<std::string, RowChoice>& RowPresses() {
            {"Btn_Add", ChooseFirstRow("User_ListView")},
            DeleteChosen("Btn_Del", "User_ListView")},
           {"network/fixtures/dhcp_gap.txt", "sweeps/states/dhcp_static_on.txt"}}},
+        // Save writes only what the user changed: untouched, it never writes.
         {"WebRedirection1",
          {{{"Btn_Edit", ChooseFirstRow("LV_AccountToUser"), false},
            {"Btn_Add"},
-           {"Btn_Save"},
+           {"Btn_Save", nullptr, true, true},
            DeleteChosen("Btn_Del", "LV_AccountToUser")},
           {"network/fixtures/web_gap.txt"}}},
         {"Scheduling1",

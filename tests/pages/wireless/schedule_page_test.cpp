@@ -281,6 +281,38 @@ TEST_F(SchedulePageTest, AChangedRuleIsDeletedAsStoredThenAdded) {
     EXPECT_TRUE(Logged("SET").empty());
 }
 
+// A changed rule is added again as it stood: written back with nothing
+// changed, a disabled rule stays disabled. Its wireless status the add
+// cannot carry (the device adds every rule with its wireless on): a rule
+// whose wireless is off is refused before its delete, named in the box.
+TEST_F(SchedulePageTest, AChangedRuleKeepsItsStateAndRefusesAWirelessStatusItCannotKeep) {
+    ASSERT_TRUE(Started());
+    OpenWithRules();
+    SetValue(NodeStatus(1), "0");  // office: disabled, wireless on
+    OpenedPage<TFM_Scheduling> page(FM_Scheduling);
+    Open(page);
+    ASSERT_EQ(Listed(*page).front(), "office|SSID2|Guests|Mon,Wed,Fri|9:00-17:30|on|-");
+    Select(*page, 0);
+    Act(*page, page->Btn_Add);
+    const Texts sets = Sets();
+    ASSERT_EQ(sets.size(), 2u);
+    EXPECT_NE(sets[1].find("dot11ScheduleNodeStatus=0"), std::string::npos) << sets[1];
+    EXPECT_EQ(Listed(*page), (Texts{"night|SSID5|Lab|All Week|22:00-6:00+|off|-",
+                                    "office|SSID2|Guests|Mon,Wed,Fri|9:00-17:30|on|-"}));
+    EXPECT_EQ(Status(*page), "Save OK!");
+
+    // night's wireless is off: nothing is deleted or added.
+    Select(*page, 0);
+    Dialogs().ExpectBox("Warning",
+                        "The rule \"night\" has its wireless \"off\", which a changed rule cannot keep: the device "
+                        "adds a rule with its wireless on. Delete the rule and add it again to change it.",
+                        ui::Answer::Ok);
+    Act(*page, page->Btn_Add);
+    EXPECT_EQ(Dialogs().PendingCount(), 0u);
+    EXPECT_TRUE(Logged("SET").empty());
+    EXPECT_EQ(Listed(*page).front(), "night|SSID5|Lab|All Week|22:00-6:00+|off|-");
+}
+
 // A rule written back as the user chose it from the list takes its all-day
 // setting from the chosen rule, not from what the device's rule scalars
 // held from an earlier write: the write journal names it the user's entry.
@@ -432,6 +464,7 @@ TEST_F(SchedulePageTest, SaveWritesEachRulesStateByItsWalkedIndex) {
 TEST_F(SchedulePageTest, DeleteAndChangeNameTheChosenRuleBetweenFreeRows) {
     ASSERT_TRUE(Started());
     RestartSim({"--fixture", Fixture("schedule-rows-2-5-7")});
+    SetValue("E.3.10.2.1.1.5.7", "1");  // weekend's wireless on: a change can keep it
     OpenedPage<TFM_Scheduling> page(FM_Scheduling);
     Open(page);
     ASSERT_EQ(page->Rules.Indexes(), (Texts{"2", "5", "7"}));
