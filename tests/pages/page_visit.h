@@ -27,6 +27,12 @@ class SimProcess;
 
 namespace pagetest {
 
+// A row of a device table: its entry ("E.3.7.2.5.1") and its index ("5").
+struct ChosenRow {
+    std::string entry;
+    std::string index;
+};
+
 // One press of a page's button, after what the user does before it (a
 // press without a button is that alone: showing a tab).
 struct Press {
@@ -50,6 +56,10 @@ struct Press {
     // that classes a listed access point): the lists the device fills may
     // change; its settings still change only as a SET wrote them.
     bool acts = false;
+    // The device's row the user chose before a Delete (the fixtures put it
+    // at a known index, past free rows): the sweeps require that this row,
+    // and only it, is taken out.
+    ChosenRow chosen = {};
 };
 
 // A press that takes out every row in use of a table (Delete all).

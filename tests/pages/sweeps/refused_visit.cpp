@@ -1,12 +1,15 @@
 #include "tests/pages/sweeps/refused_visit.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QStatusBar>
 #include <QWidget>
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 #include "tests/pages/menu_visit.h"
 #include "tests/pages/sweeps/success_text.h"
@@ -23,36 +26,89 @@ bool Waiting() {
     return false;
 }
 
-// What one press left: the status texts it wrote, the boxes it showed,
-// whether a restart wait was showing.
+// What one press left: the status texts it wrote (every text shown while
+// it ran, read whenever the event loop woke, and what stood at its end),
+// the boxes it showed, whether a restart wait was showing.
 struct PressEnd {
     std::vector<std::string> status;
     std::vector<std::string> boxes;
     bool waiting = false;
 };
 
+void NoteText(std::vector<std::string>& texts, const std::string& text) {
+    if (!text.empty() && std::find(texts.begin(), texts.end(), text) == texts.end()) texts.push_back(text);
+}
+
 std::vector<PressEnd> VisitPressing(support::SimProcess& sim, const pagetest::PageStop& stop,
                                     const std::string& command, size_t firstRefused, pagetest::Visit& visit) {
     std::vector<PressEnd> ends;
+    // The press under way and its page: a text the page shows while a write
+    // still waits (the loop runs then) is read as it stands.
+    PressEnd during;
+    QPointer<QWidget> pressed;
+    const QMetaObject::Connection reading =
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, [&] {
+            if (pressed == nullptr) return;
+            for (const std::string& text : pagetest::StatusTexts(*pressed)) NoteText(during.status, text);
+        });
     pagetest::VisitHooks hooks;
     hooks.beforePress = [&](size_t press, QWidget& page) {
         if (press == firstRefused) sim.Control(command);
         BlankStatus(page);
+        during = PressEnd();
+        pressed = &page;
     };
     hooks.afterPress = [&](size_t, QWidget& page) {
-        PressEnd end;
-        for (const std::string& text : pagetest::StatusTexts(page))
-            if (!text.empty()) end.status.push_back(text);
+        PressEnd end = during;
+        pressed = nullptr;
+        for (const std::string& text : pagetest::StatusTexts(page)) NoteText(end.status, text);
         end.waiting = Waiting();
         ends.push_back(end);
     };
     visit = pagetest::VisitPage(sim, stop, hooks);
+    QObject::disconnect(reading);
     for (size_t press = 0; press < ends.size() && press < visit.boxCountAfterPress.size(); ++press) {
         const size_t first = press == 0 ? 0 : visit.boxCountAfterPress[press - 1];
         ends[press].boxes.assign(visit.boxes.begin() + static_cast<long>(first),
                                  visit.boxes.begin() + static_cast<long>(visit.boxCountAfterPress[press]));
     }
     return ends;
+}
+
+// The SET requests of the press, in the order sent, each the OIDs it wrote
+// (a retry of a lost request, logged with the same id, counts once).
+std::vector<std::set<std::string>> RequestsOfPress(const pagetest::Visit& visit, size_t press) {
+    std::vector<std::string> ids;
+    std::vector<std::set<std::string>> requests;
+    for (size_t line = 0; line < visit.sets.size(); ++line) {
+        if (line >= visit.pressOfSet.size() || visit.pressOfSet[line] != press) continue;
+        const std::string& set = visit.sets[line];
+        const size_t at = set.find(' ', 4) + 1;
+        const std::string id = set.substr(at, set.find(' ', at) - at);
+        if (std::find(ids.begin(), ids.end(), id) != ids.end()) continue;
+        ids.push_back(id);
+        std::set<std::string> oids;
+        for (const std::string& binding : pagetest::Bindings(set)) oids.insert(binding.substr(0, binding.find('=')));
+        requests.push_back(oids);
+    }
+    return requests;
+}
+
+// A request after the refused one that writes an object the refused one
+// wrote: the step the refused one was to make (a delete, the old row's
+// state) was not made, and the press went on to what must follow it only
+// (an add after a refused delete).
+std::vector<std::string> StepsAfterRefusal(const std::vector<std::set<std::string>>& requests, size_t refusedAt) {
+    std::vector<std::string> faults;
+    if (refusedAt >= requests.size()) return faults;
+    for (size_t later = refusedAt + 1; later < requests.size(); ++later)
+        for (const std::string& oid : requests[later])
+            if (requests[refusedAt].count(oid) != 0) {
+                faults.push_back("SET request " + std::to_string(later + 1) + " writes " + oid + " again after request " +
+                                 std::to_string(refusedAt + 1) + " that wrote it was refused");
+                break;
+            }
+    return faults;
 }
 
 std::string Lower(std::string text) {
@@ -146,6 +202,9 @@ std::vector<std::string> RefusalFaults(support::SimProcess& sim, const pagetest:
             faults.push_back(where + "the failure is not named (last word: \"" + last + "\")");
         }
         if (end.waiting) faults.push_back(where + "a restart wait after a refused command");
+        if (!answer.lost)
+            for (const std::string& fault : StepsAfterRefusal(RequestsOfPress(visit, press), refusedAt))
+                faults.push_back(where + fault);
         if (chain && total - first > refusedAt + 1)
             faults.push_back(where + std::to_string(total - first) +
                              " SET requests: the chain went on after its refused step");
