@@ -288,6 +288,9 @@ bool AfterAChoice(const PageStop& stop, size_t press) {
     return false;
 }
 
+// Whether the press typed values into the page's edits first.
+bool Typed(const PageStop& stop, size_t press) { return press < stop.presses.size() && stop.presses[press].types; }
+
 // Whether the user had chosen anything by the time of the press: done what
 // the press or an earlier one does first (chosen a listed row, clicked a
 // radio button), or pressed a button that changes controls as a choice.
@@ -299,7 +302,8 @@ bool UserChose(const PageStop& stop, size_t press) {
 
 // Whether the write road sent the object as a command, derived it by a rule
 // the page's action declared, or filled it from a choice of the user's (a
-// listed row chosen, controls a press changed as the user's choice). A value
+// listed row chosen, controls a press changed as the user's choice, values
+// the press typed). A value
 // the road calls mirrored or picked when the user chose nothing is the
 // page's own doing: it is not excused. Nor is a table cell mirrored after a
 // row was chosen: a chosen row written back untouched keeps its cells as
@@ -312,7 +316,7 @@ bool SentByRule(const Visit& visit, const PageStop& stop, const std::string& oid
         const size_t press = k < visit.pressOfSent.size() ? visit.pressOfSent[k] : 0;
         const bool excused = value.kind == SentKind::Derived || value.kind == SentKind::Command ||
                              (value.kind == SentKind::Mirrored && UserChose(stop, press) && scalar) ||
-                             (value.kind == SentKind::Picked && AfterAChoice(stop, press));
+                             (value.kind == SentKind::Picked && (AfterAChoice(stop, press) || Typed(stop, press)));
         if (!excused) continue;
         const std::string column = value.oid.rfind('.', 0) == 0 ? value.oid.substr(1) : value.oid;
         // The object as the road names it: a column or scalar (its instance

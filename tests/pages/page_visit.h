@@ -60,6 +60,10 @@ struct Press {
     // at a known index, past free rows): the sweeps require that this row,
     // and only it, is taken out.
     ChosenRow chosen = {};
+    // What the press does first types values into the page's edits as the
+    // user would (a new entry, a changed name): what the road sends from
+    // them as the user's pick is the user's.
+    bool types = false;
 };
 
 // A press that takes out every row in use of a table (Delete all).

@@ -1,6 +1,7 @@
 #include "tests/pages/sweeps/swept_pages.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -38,6 +39,25 @@ std::function<void(QWidget&)> ChooseRowShowing(const std::string& list, const st
                     table->item(row, column)->text().trimmed() == QString::fromStdString(text))
                     return ChooseFirstRow(list, row)(page);
     };
+}
+
+// What the user does before adding a new entry or changing a chosen one:
+// first `first` (choosing the row), then types each text into its edit.
+std::function<void(QWidget&)> Typing(std::vector<std::pair<std::string, std::string>> texts,
+                                     std::function<void(QWidget&)> first = nullptr) {
+    return [texts, first](QWidget& page) {
+        if (first) first(page);
+        for (const auto& [name, text] : texts)
+            if (auto* edit = page.findChild<QLineEdit*>(QString::fromStdString(name)))
+                edit->setText(QString::fromStdString(text));
+    };
+}
+
+// A press after typing: it writes what was typed, and adds `adds` rows.
+pagetest::Press TypedPress(const std::string& button, std::function<void(QWidget&)> typing, int adds = 0) {
+    pagetest::Press press{button, std::move(typing), true, false, 0, adds};
+    press.types = true;
+    return press;
 }
 
 // What the user does before marking a listed row: ticks the first row's
@@ -108,9 +128,9 @@ pagetest::Press DeleteChosen(const std::string& button, const std::string& list,
 const std::map<std::string, RowChoice>& RowPresses() {
     static const std::map<std::string, RowChoice> presses = {
         // Add refuses an SSID written back unchanged ("Settings is not
-        // changed."): pressed untouched, it never writes.
+        // changed."): the chosen SSID gets a new name typed.
         {"Ad_MultiSSID",
-         {{{"AddButton", ChooseRowShowing("LV_MultiSSID_User", "shared"), true, true},
+         {{TypedPress("AddButton", Typing({{"Ed_SSID", "sweptssid"}}, ChooseRowShowing("LV_MultiSSID_User", "shared"))),
            DeleteChosen("DelButton", "LV_MultiSSID_User", "shared", {"E.3.3.3.1.2", "4"})},  // the primary SSID stays
           {"wireless/fixtures/multissid.txt"}}},
         {"QosSetting1",
@@ -134,21 +154,23 @@ const std::map<std::string, RowChoice>& RowPresses() {
          {{{"Btn_Edit", ChooseRowShowing("LV_AccountToUser", "ops"), false},
            {"Btn_Add"},
            {"Btn_Save"},
-           DeleteChosen("Btn_Del", "LV_AccountToUser", "ops", {"E.3.14.2.5.1", "4"})},
+           DeleteChosen("Btn_Del", "LV_AccountToUser", "ops", {"E.3.14.2.5.1", "4"}),
+           TypedPress("Btn_Add", Typing({{"Ed_Username", "sweptuser"}, {"Ed_Password", "swept99"}}), 1)},
           {"network/fixtures/web_gap.txt", "sweeps/states/web_apart.txt"}}},
         {"Scheduling1",
          {{{"Btn_Add", ChooseRowShowing("User_ListView", "evening")},
            {"Btn_Apply"},
            DeleteChosen("Btn_Del", "User_ListView", "evening", {"E.3.10.2.1.1", "5"})},
           {"wireless/fixtures/schedule-rules.txt", "sweeps/states/schedule_apart.txt"}}},
-        // Add adds the range typed in the edits: untouched, it has none.
+        // Add adds the range typed in the edits.
         {"tAdmin2",
-         {{{"Btn_Add", ChooseRowShowing("ListView_User", "192.168.0.50"), true, true},
+         {{TypedPress("Btn_Add", Typing({{"Ed_FromIP", "192.168.0.90"}, {"Ed_ToIP", "192.168.0.95"}}), 1),
            {"OK"},
            DeleteChosen("Btn_Del", "ListView_User", "192.168.0.50", {"E.4.10.1.4.1", "5"})},
           {"maintenance/fixtures/ranges_apart.txt", "sweeps/states/admin_limit_on.txt"}}},
         {"ARPSpoofingPreventionSettings1",
-         {{{"Btn_Add", ChooseRowShowing("LV_ListViewUser", "10.0.0.5")},
+         {{TypedPress("Btn_Add", Typing({{"Ed_IpAddress", "10.0.0.7"}, {"Ed_MacAddress", "00907A000007"}}), 1),
+           {"Btn_Add", ChooseRowShowing("LV_ListViewUser", "10.0.0.5")},
            DeleteChosen("Btn_Del", "LV_ListViewUser", "10.0.0.5", {"E.3.15.2.4.1", "5"}),
            {"Btn_Delall", nullptr, true, false, pagetest::kEveryRow}},
           {"network/fixtures/arp_gap.txt", "sweeps/states/arp_apart.txt", "sweeps/states/arp_on.txt"}}},
