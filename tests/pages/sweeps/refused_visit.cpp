@@ -30,7 +30,8 @@ bool Waiting() {
 // it ran, read whenever the event loop woke, and what stood at its end),
 // the boxes it showed, whether a restart wait was showing.
 struct PressEnd {
-    std::vector<std::string> status;
+    std::vector<std::string> shown;   // every status text while it ran and at its end
+    std::vector<std::string> status;  // the status texts at its end
     std::vector<std::string> boxes;
     bool waiting = false;
 };
@@ -49,7 +50,7 @@ std::vector<PressEnd> VisitPressing(support::SimProcess& sim, const pagetest::Pa
     const QMetaObject::Connection reading =
         QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, [&] {
             if (pressed == nullptr) return;
-            for (const std::string& text : pagetest::StatusTexts(*pressed)) NoteText(during.status, text);
+            for (const std::string& text : pagetest::StatusTexts(*pressed)) NoteText(during.shown, text);
         });
     pagetest::VisitHooks hooks;
     hooks.beforePress = [&](size_t press, QWidget& page) {
@@ -61,7 +62,10 @@ std::vector<PressEnd> VisitPressing(support::SimProcess& sim, const pagetest::Pa
     hooks.afterPress = [&](size_t, QWidget& page) {
         PressEnd end = during;
         pressed = nullptr;
-        for (const std::string& text : pagetest::StatusTexts(page)) NoteText(end.status, text);
+        for (const std::string& text : pagetest::StatusTexts(page)) {
+            NoteText(end.status, text);
+            NoteText(end.shown, text);
+        }
         end.waiting = Waiting();
         ends.push_back(end);
     };
@@ -191,7 +195,7 @@ std::vector<std::string> RefusalFaults(support::SimProcess& sim, const pagetest:
         if (refusedAt == SIZE_MAX) continue;
         if (met != nullptr) met->push_back(press);
         const std::string where = "press of " + stop.presses[press].button + ": ";
-        for (const std::string& text : end.status)
+        for (const std::string& text : end.shown)
             if (SaysSuccess(text)) faults.push_back(where + "status \"" + text + "\"");
         for (const std::string& box : end.boxes)
             if (SaysSuccess(box)) faults.push_back(where + "box \"" + box + "\"");
