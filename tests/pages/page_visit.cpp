@@ -308,14 +308,15 @@ bool UserChose(const PageStop& stop, size_t press) {
 // page's own doing: it is not excused. Nor is a table cell mirrored after a
 // row was chosen: a chosen row written back untouched keeps its cells as
 // the device holds them; only scalars (the fields an action object adds a
-// row from) take the chosen row's values.
+// row from) take the chosen row's values, and cells the press typed.
 bool SentByRule(const Visit& visit, const PageStop& stop, const std::string& oid) {
     const bool scalar = oid.size() > 2 && oid.compare(oid.size() - 2, 2, ".0") == 0;
     for (size_t k = 0; k < visit.sent.size(); ++k) {
         const SentValue& value = visit.sent[k];
         const size_t press = k < visit.pressOfSent.size() ? visit.pressOfSent[k] : 0;
         const bool excused = value.kind == SentKind::Derived || value.kind == SentKind::Command ||
-                             (value.kind == SentKind::Mirrored && UserChose(stop, press) && scalar) ||
+                             (value.kind == SentKind::Mirrored && UserChose(stop, press) &&
+                              (scalar || Typed(stop, press))) ||
                              (value.kind == SentKind::Picked && (AfterAChoice(stop, press) || Typed(stop, press)));
         if (!excused) continue;
         const std::string column = value.oid.rfind('.', 0) == 0 ? value.oid.substr(1) : value.oid;

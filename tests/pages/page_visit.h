@@ -27,10 +27,13 @@ class SimProcess;
 
 namespace pagetest {
 
-// A row of a device table: its entry ("E.3.7.2.5.1") and its index ("5").
+// A row of a device table: its entry ("E.3.7.2.5.1"), and the row holding
+// `text` in a cell when the press begins (an earlier press may have moved
+// it), or else its index ("5").
 struct ChosenRow {
     std::string entry;
     std::string index;
+    std::string text = "";
 };
 
 // One press of a page's button, after what the user does before it (a
@@ -64,6 +67,10 @@ struct Press {
     // user would (a new entry, a changed name): what the road sends from
     // them as the user's pick is the user's.
     bool types = false;
+    // The press rewrites the chosen row by deleting it and adding it again:
+    // nothing may follow a refused request of it (no add after a refused
+    // delete).
+    bool rewrites = false;
 };
 
 // A press that takes out every row in use of a table (Delete all).

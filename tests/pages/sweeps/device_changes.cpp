@@ -71,6 +71,14 @@ std::vector<std::string> RowsInUse(const std::map<std::string, std::string>& val
     return sorted;
 }
 
+// Whether one of a row's cells ("=<syntax>:<value>|" each) holds the text,
+// quoted or not.
+bool HoldsText(const std::string& cells, const std::string& text) {
+    for (const std::string& held : {text, "\"" + text + "\""})
+        if (cells.find(":" + held + "|") != std::string::npos) return true;
+    return false;
+}
+
 // Whether the rows taken out of the table are the chosen one alone: a
 // Delete takes out the row the user chose, not the one at the chosen
 // place of a list, and not nothing.
@@ -78,19 +86,23 @@ std::vector<std::string> ChosenRowFaults(const PressSpan& span, const pagetest::
     const std::string entry = pagetest::DeviceOid(chosen.entry);
     const std::map<std::string, std::string> before = RowsByIndex(span.before, entry);
     auto row = before.find(chosen.index);
-    if (row == before.end()) return {"the chosen row " + chosen.index + " of " + entry + " was not in use: the sweep chose none"};
+    if (!chosen.text.empty())
+        row = std::find_if(before.begin(), before.end(), [&chosen](const auto& held) {
+            return HoldsText(held.second, chosen.text);
+        });
+    if (row == before.end()) return {"the chosen row " + chosen.index + chosen.text + " of " + entry + " was not in use: the sweep chose none"};
     const std::vector<std::string> rowsBefore = RowsInUse(span.before, entry), after = RowsInUse(span.after, entry);
     std::vector<std::string> gone;
     std::set_difference(rowsBefore.begin(), rowsBefore.end(), after.begin(), after.end(), std::back_inserter(gone));
     // Rows alike in every cell go by their values alike: the chosen index
     // itself must then no longer hold what it held.
     const std::map<std::string, std::string> rowsAfter = RowsByIndex(span.after, entry);
-    auto now = rowsAfter.find(chosen.index);
+    auto now = rowsAfter.find(row->first);
     const bool chosenChanged = now == rowsAfter.end() || now->second != row->second;
     if (gone.size() == 1 && gone.front() == row->second && chosenChanged) return {};
     std::string what;
     for (const std::string& cells : gone) what += (what.empty() ? "" : "; ") + cells;
-    return {"the chosen row " + chosen.index + " of " + entry + " (" + row->second + ") was to go; gone: " +
+    return {"the chosen row " + row->first + " of " + entry + " (" + row->second + ") was to go; gone: " +
             (what.empty() ? "none" : what)};
 }
 

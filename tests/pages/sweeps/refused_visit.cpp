@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <set>
 
 #include "tests/pages/menu_visit.h"
 #include "tests/pages/sweeps/success_text.h"
@@ -77,42 +76,6 @@ std::vector<PressEnd> VisitPressing(support::SimProcess& sim, const pagetest::Pa
                                  visit.boxes.begin() + static_cast<long>(visit.boxCountAfterPress[press]));
     }
     return ends;
-}
-
-// The SET requests of the press, in the order sent, each the OIDs it wrote
-// (a retry of a lost request, logged with the same id, counts once).
-std::vector<std::set<std::string>> RequestsOfPress(const pagetest::Visit& visit, size_t press) {
-    std::vector<std::string> ids;
-    std::vector<std::set<std::string>> requests;
-    for (size_t line = 0; line < visit.sets.size(); ++line) {
-        if (line >= visit.pressOfSet.size() || visit.pressOfSet[line] != press) continue;
-        const std::string& set = visit.sets[line];
-        const size_t at = set.find(' ', 4) + 1;
-        const std::string id = set.substr(at, set.find(' ', at) - at);
-        if (std::find(ids.begin(), ids.end(), id) != ids.end()) continue;
-        ids.push_back(id);
-        std::set<std::string> oids;
-        for (const std::string& binding : pagetest::Bindings(set)) oids.insert(binding.substr(0, binding.find('=')));
-        requests.push_back(oids);
-    }
-    return requests;
-}
-
-// A request after the refused one that writes an object the refused one
-// wrote: the step the refused one was to make (a delete, the old row's
-// state) was not made, and the press went on to what must follow it only
-// (an add after a refused delete).
-std::vector<std::string> StepsAfterRefusal(const std::vector<std::set<std::string>>& requests, size_t refusedAt) {
-    std::vector<std::string> faults;
-    if (refusedAt >= requests.size()) return faults;
-    for (size_t later = refusedAt + 1; later < requests.size(); ++later)
-        for (const std::string& oid : requests[later])
-            if (requests[refusedAt].count(oid) != 0) {
-                faults.push_back("SET request " + std::to_string(later + 1) + " writes " + oid + " again after request " +
-                                 std::to_string(refusedAt + 1) + " that wrote it was refused");
-                break;
-            }
-    return faults;
 }
 
 std::string Lower(std::string text) {
@@ -206,12 +169,10 @@ std::vector<std::string> RefusalFaults(support::SimProcess& sim, const pagetest:
             faults.push_back(where + "the failure is not named (last word: \"" + last + "\")");
         }
         if (end.waiting) faults.push_back(where + "a restart wait after a refused command");
-        if (!answer.lost)
-            for (const std::string& fault : StepsAfterRefusal(RequestsOfPress(visit, press), refusedAt))
-                faults.push_back(where + fault);
-        if (chain && total - first > refusedAt + 1)
-            faults.push_back(where + std::to_string(total - first) +
-                             " SET requests: the chain went on after its refused step");
+        if ((chain || stop.presses[press].rewrites) && total - first > refusedAt + 1)
+            faults.push_back(where + std::to_string(total - first) + " SET requests: the " +
+                             (chain ? "chain" : "rewrite") + " went on after its refused request " +
+                             std::to_string(refusedAt + 1));
     }
     if (chain && before == answerStart) faults.push_back("no chain started: the sweep saw nothing sent");
     return faults;

@@ -5,9 +5,8 @@
 // woke while it ran, so also while a write still waited) and no box says
 // success, the failure is named (in the status line or a box: the error's
 // text, the page's error wording, what was not written), no restart wait is
-// showing, no request after a refused one writes an object the refused one
-// wrote (an add after its refused delete), and for a chain of steps nothing
-// was sent after the refused one. The page must also finish its work and
+// showing, and for a chain of steps or a rewrite (a delete, then an add)
+// nothing was sent after the refused request. The page must also finish its work and
 // close.
 
 #include <QWidget>

@@ -10,8 +10,8 @@
 // the marks give commands). After each press that met a
 // refused or lost SET, no status line the press showed (at any time while
 // it ran) and no box says success, the press's last word names the failure,
-// and no request after a refused one writes what the refused one wrote; the
-// page stays usable and closes. Every press must meet a refusal somewhere in the sweep.
+// and a rewrite (a delete, then an add) sends nothing after its refused
+// request; the page stays usable and closes. Every press must meet a refusal somewhere in the sweep.
 
 #include <gtest/gtest.h>
 

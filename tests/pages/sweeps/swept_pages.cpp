@@ -60,6 +60,13 @@ pagetest::Press TypedPress(const std::string& button, std::function<void(QWidget
     return press;
 }
 
+// A press that rewrites the chosen row: its stored version deleted, then
+// the row added again.
+pagetest::Press Rewriting(pagetest::Press press) {
+    press.rewrites = true;
+    return press;
+}
+
 // What the user does before marking a listed row: ticks the first row's
 // check box.
 std::function<void(QWidget&)> TickFirstRow(const std::string& list) {
@@ -118,65 +125,73 @@ pagetest::Press Picking(const std::string& button) {
 
 // A Delete of the listed row that shows `text`, the device's row `chosen`:
 // it takes that row out, and no other.
-pagetest::Press DeleteChosen(const std::string& button, const std::string& list, const std::string& text,
-                             pagetest::ChosenRow chosen) {
+pagetest::Press DeleteChosenAt(const std::string& button, const std::string& list, const std::string& text,
+                               pagetest::ChosenRow chosen) {
     pagetest::Press press{button, ChooseRowShowing(list, text), true, false, 1};
     press.chosen = std::move(chosen);
     return press;
 }
 
+// The same, for a row the device holds `text` in (found where it stands
+// when the press begins: an earlier rewrite may have moved it).
+pagetest::Press DeleteChosen(const std::string& button, const std::string& list, const std::string& text,
+                             const std::string& entry) {
+    return DeleteChosenAt(button, list, text, pagetest::ChosenRow{entry, "", text});
+}
+
 const std::map<std::string, RowChoice>& RowPresses() {
     static const std::map<std::string, RowChoice> presses = {
         // Add refuses an SSID written back unchanged ("Settings is not
-        // changed."): the chosen SSID gets a new name typed.
+        // changed."): the chosen SSID gets a new name typed. The Delete
+        // goes first: a rewrite leaves the rows where they stand.
         {"Ad_MultiSSID",
-         {{TypedPress("AddButton", Typing({{"Ed_SSID", "sweptssid"}}, ChooseRowShowing("LV_MultiSSID_User", "shared"))),
-           DeleteChosen("DelButton", "LV_MultiSSID_User", "shared", {"E.3.3.3.1.2", "4"})},  // the primary SSID stays
+         {{DeleteChosenAt("DelButton", "LV_MultiSSID_User", "shared", {"E.3.3.3.1.2", "4"}),  // the primary SSID stays
+           TypedPress("AddButton", Typing({{"Ed_SSID", "sweptssid"}}, ChooseRowShowing("LV_MultiSSID_User", "guest")))},
           {"wireless/fixtures/multissid.txt"}}},
         {"QosSetting1",
          {{{"Btn_Add", ChooseRowShowing("LV_QosRulesUser", "sweptqos")},
-           DeleteChosen("Btn_Del", "LV_QosRulesUser", "sweptqos", {"E.3.7.2.5.1", "5"})},
+           DeleteChosen("Btn_Del", "LV_QosRulesUser", "sweptqos", "E.3.7.2.5.1")},
           {"network/fixtures/qos_gap.txt", "sweeps/states/qos_apart.txt", "sweeps/states/qos_on.txt"}}},
         {"VlanSetting1",
          {{{"Btn_VlanEdit", ChooseRowShowing("LV_VlanListUser", "30"), false},
            {"AddButton"},
            {"", ShowTabOf("LV_VlanListUser"), false},
-           DeleteChosen("Btn_VlanDelete", "LV_VlanListUser", "30", {"E.3.6.1.3.1", "3"})},
+           DeleteChosenAt("Btn_VlanDelete", "LV_VlanListUser", "30", {"E.3.6.1.3.1", "3"})},
           {"network/fixtures/vlan_gap.txt"}}},
         // The static entries are read once their tab is shown.
         {"DHCPServer1",
          {{{"", ShowTabOf("User_ListView"), false},
            {"Btn_Add", ChooseRowShowing("User_ListView", "scanner")},
-           DeleteChosen("Btn_Del", "User_ListView", "scanner", {"E.3.1.3.2.1", "5"})},
+           DeleteChosen("Btn_Del", "User_ListView", "scanner", "E.3.1.3.2.1")},
           {"network/fixtures/dhcp_gap.txt", "sweeps/states/dhcp_static_apart.txt",
            "sweeps/states/dhcp_static_on.txt"}}},
         {"WebRedirection1",
          {{{"Btn_Edit", ChooseRowShowing("LV_AccountToUser", "ops"), false},
            {"Btn_Add"},
            {"Btn_Save"},
-           DeleteChosen("Btn_Del", "LV_AccountToUser", "ops", {"E.3.14.2.5.1", "4"}),
+           DeleteChosen("Btn_Del", "LV_AccountToUser", "ops", "E.3.14.2.5.1"),
            TypedPress("Btn_Add", Typing({{"Ed_Username", "sweptuser"}, {"Ed_Password", "swept99"}}), 1)},
           {"network/fixtures/web_gap.txt", "sweeps/states/web_apart.txt"}}},
         {"Scheduling1",
-         {{{"Btn_Add", ChooseRowShowing("User_ListView", "evening")},
+         {{Rewriting({"Btn_Add", ChooseRowShowing("User_ListView", "evening")}),
            {"Btn_Apply"},
-           DeleteChosen("Btn_Del", "User_ListView", "evening", {"E.3.10.2.1.1", "5"})},
+           DeleteChosen("Btn_Del", "User_ListView", "evening", "E.3.10.2.1.1")},
           {"wireless/fixtures/schedule-rules.txt", "sweeps/states/schedule_apart.txt"}}},
         // Add adds the range typed in the edits.
         {"tAdmin2",
          {{TypedPress("Btn_Add", Typing({{"Ed_FromIP", "192.168.0.90"}, {"Ed_ToIP", "192.168.0.95"}}), 1),
            {"OK"},
-           DeleteChosen("Btn_Del", "ListView_User", "192.168.0.50", {"E.4.10.1.4.1", "5"})},
+           DeleteChosen("Btn_Del", "ListView_User", "192.168.0.50", "E.4.10.1.4.1")},
           {"maintenance/fixtures/ranges_apart.txt", "sweeps/states/admin_limit_on.txt"}}},
         {"ARPSpoofingPreventionSettings1",
          {{TypedPress("Btn_Add", Typing({{"Ed_IpAddress", "10.0.0.7"}, {"Ed_MacAddress", "00907A000007"}}), 1),
            {"Btn_Add", ChooseRowShowing("LV_ListViewUser", "10.0.0.5")},
-           DeleteChosen("Btn_Del", "LV_ListViewUser", "10.0.0.5", {"E.3.15.2.4.1", "5"}),
+           DeleteChosen("Btn_Del", "LV_ListViewUser", "10.0.0.5", "E.3.15.2.4.1"),
            {"Btn_Delall", nullptr, true, false, pagetest::kEveryRow}},
           {"network/fixtures/arp_gap.txt", "sweeps/states/arp_apart.txt", "sweeps/states/arp_on.txt"}}},
         {"mniTrafficControl1",
-         {{{"Bt_TrafficAdd", ChooseRowShowing("LV_TrafficManRuleUser", "gamma")},
-           DeleteChosen("Bt_TrafficDel", "LV_TrafficManRuleUser", "gamma", {"E.3.9.3.3.1", "5"})},
+         {{Rewriting({"Bt_TrafficAdd", ChooseRowShowing("LV_TrafficManRuleUser", "gamma")}),
+           DeleteChosen("Bt_TrafficDel", "LV_TrafficManRuleUser", "gamma", "E.3.9.3.3.1")},
           {"network/fixtures/traffic_control.txt", "sweeps/states/traffic_rules_apart.txt"}}},
         // A station of the client list is added to the list (blocked), and
         // a listed address deleted.
@@ -209,8 +224,8 @@ std::vector<pagetest::PageStop> RowPages() {
         // An account is rewritten through the account scalars with their
         // action (delete, then add).
         {"mniLocalRADIUSServer1",
-         {{"Bt_RadiusAdd", ChooseRowShowing("LV_RadiusAccountListUser", "dave")},
-          DeleteChosen("Bt_RadiusDel", "LV_RadiusAccountListUser", "dave", {"E.3.12.2.1.1", "5"})},
+         {Rewriting({"Bt_RadiusAdd", ChooseRowShowing("LV_RadiusAccountListUser", "dave")}),
+          DeleteChosen("Bt_RadiusDel", "LV_RadiusAccountListUser", "dave", "E.3.12.2.1.1")},
          true,
          "",
          {"sweeps/states/radius_accounts.txt"}},
