@@ -63,10 +63,11 @@ struct Press {
     // at a known index, past free rows): the sweeps require that this row,
     // and only it, is taken out.
     ChosenRow chosen = {};
-    // What the press does first types values into the page's edits as the
-    // user would (a new entry, a changed name): what the road sends from
-    // them as the user's pick is the user's.
-    bool types = false;
+    // The texts the press types first into the page's edits, as the user
+    // would (a new entry, a changed name): a value the road sends as the
+    // user's pick (or mirrored from the edits) is the user's when it is one
+    // of them.
+    std::vector<std::string> typed = {};
     // The press rewrites the chosen row by deleting it and adding it again:
     // nothing may follow a refused request of it (no add after a refused
     // delete).

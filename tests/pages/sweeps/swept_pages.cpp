@@ -53,10 +53,12 @@ std::function<void(QWidget&)> Typing(std::vector<std::pair<std::string, std::str
     };
 }
 
-// A press after typing: it writes what was typed, and adds `adds` rows.
-pagetest::Press TypedPress(const std::string& button, std::function<void(QWidget&)> typing, int adds = 0) {
-    pagetest::Press press{button, std::move(typing), true, false, 0, adds};
-    press.types = true;
+// A press after typing the texts into their edits (after `first`: choosing
+// the row to change): it writes what was typed, and adds `adds` rows.
+pagetest::Press TypedPress(const std::string& button, std::vector<std::pair<std::string, std::string>> texts,
+                           int adds = 0, std::function<void(QWidget&)> first = nullptr) {
+    pagetest::Press press{button, Typing(texts, std::move(first)), true, false, 0, adds};
+    for (const auto& text : texts) press.typed.push_back(text.second);
     return press;
 }
 
@@ -146,7 +148,7 @@ const std::map<std::string, RowChoice>& RowPresses() {
         // goes first: a rewrite leaves the rows where they stand.
         {"Ad_MultiSSID",
          {{DeleteChosenAt("DelButton", "LV_MultiSSID_User", "shared", {"E.3.3.3.1.2", "4"}),  // the primary SSID stays
-           TypedPress("AddButton", Typing({{"Ed_SSID", "sweptssid"}}, ChooseRowShowing("LV_MultiSSID_User", "guest")))},
+           TypedPress("AddButton", {{"Ed_SSID", "sweptssid"}}, 0, ChooseRowShowing("LV_MultiSSID_User", "guest"))},
           {"wireless/fixtures/multissid.txt"}}},
         {"QosSetting1",
          {{{"Btn_Add", ChooseRowShowing("LV_QosRulesUser", "sweptqos")},
@@ -170,7 +172,7 @@ const std::map<std::string, RowChoice>& RowPresses() {
            {"Btn_Add"},
            {"Btn_Save"},
            DeleteChosen("Btn_Del", "LV_AccountToUser", "ops", "E.3.14.2.5.1"),
-           TypedPress("Btn_Add", Typing({{"Ed_Username", "sweptuser"}, {"Ed_Password", "swept99"}}), 1)},
+           TypedPress("Btn_Add", {{"Ed_Username", "sweptuser"}, {"Ed_Password", "swept99"}}, 1)},
           {"network/fixtures/web_gap.txt", "sweeps/states/web_apart.txt"}}},
         {"Scheduling1",
          {{Rewriting({"Btn_Add", ChooseRowShowing("User_ListView", "evening")}),
@@ -179,12 +181,12 @@ const std::map<std::string, RowChoice>& RowPresses() {
           {"wireless/fixtures/schedule-rules.txt", "sweeps/states/schedule_apart.txt"}}},
         // Add adds the range typed in the edits.
         {"tAdmin2",
-         {{TypedPress("Btn_Add", Typing({{"Ed_FromIP", "192.168.0.90"}, {"Ed_ToIP", "192.168.0.95"}}), 1),
+         {{TypedPress("Btn_Add", {{"Ed_FromIP", "192.168.0.90"}, {"Ed_ToIP", "192.168.0.95"}}, 1),
            {"OK"},
            DeleteChosen("Btn_Del", "ListView_User", "192.168.0.50", "E.4.10.1.4.1")},
           {"maintenance/fixtures/ranges_apart.txt", "sweeps/states/admin_limit_on.txt"}}},
         {"ARPSpoofingPreventionSettings1",
-         {{TypedPress("Btn_Add", Typing({{"Ed_IpAddress", "10.0.0.7"}, {"Ed_MacAddress", "00907A000007"}}), 1),
+         {{TypedPress("Btn_Add", {{"Ed_IpAddress", "10.0.0.7"}, {"Ed_MacAddress", "00907A000007"}}, 1),
            {"Btn_Add", ChooseRowShowing("LV_ListViewUser", "10.0.0.5")},
            DeleteChosen("Btn_Del", "LV_ListViewUser", "10.0.0.5", "E.3.15.2.4.1"),
            {"Btn_Delall", nullptr, true, false, pagetest::kEveryRow}},
