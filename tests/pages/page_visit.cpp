@@ -289,6 +289,23 @@ bool AfterAChoice(const PageStop& stop, size_t press) {
     return false;
 }
 
+// A value as typed or sent, for comparing the two: its letters and digits,
+// in capitals ("00:90:7a:00:00:07" is "00907A000007").
+std::string Plain(const std::string& value) {
+    std::string plain;
+    for (char c : value)
+        if (std::isalnum(static_cast<unsigned char>(c))) plain += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return plain;
+}
+
+// Whether the press typed the value into an edit first.
+bool Typed(const PageStop& stop, size_t press, const std::string& value) {
+    if (press >= stop.presses.size()) return false;
+    for (const std::string& typed : stop.presses[press].typed)
+        if (Plain(typed) == Plain(value)) return true;
+    return false;
+}
+
 // Whether the user had chosen anything by the time of the press: done what
 // the press or an earlier one does first (chosen a listed row, clicked a
 // radio button), or pressed a button that changes controls as a choice.
@@ -300,12 +317,13 @@ bool UserChose(const PageStop& stop, size_t press) {
 
 // Whether the write road sent the object as a command, derived it by a rule
 // the page's action declared, or filled it from a choice of the user's (a
-// listed row chosen, controls a press changed as the user's choice). A value
+// listed row chosen, controls a press changed as the user's choice, values
+// the press typed). A value
 // the road calls mirrored or picked when the user chose nothing is the
 // page's own doing: it is not excused. Nor is a table cell mirrored after a
 // row was chosen: a chosen row written back untouched keeps its cells as
 // the device holds them; only scalars (the fields an action object adds a
-// row from) take the chosen row's values.
+// row from) take the chosen row's values; a cell takes what the press typed.
 bool SentByRule(const Visit& visit, const PageStop& stop, const std::string& oid) {
     const bool scalar = oid.size() > 2 && oid.compare(oid.size() - 2, 2, ".0") == 0;
     for (size_t k = 0; k < visit.sent.size(); ++k) {
@@ -313,7 +331,9 @@ bool SentByRule(const Visit& visit, const PageStop& stop, const std::string& oid
         const size_t press = k < visit.pressOfSent.size() ? visit.pressOfSent[k] : 0;
         const bool excused = value.kind == SentKind::Derived || value.kind == SentKind::Command ||
                              (value.kind == SentKind::Mirrored && UserChose(stop, press) && scalar) ||
-                             (value.kind == SentKind::Picked && AfterAChoice(stop, press));
+                             (value.kind == SentKind::Picked && AfterAChoice(stop, press)) ||
+                             ((value.kind == SentKind::Picked || value.kind == SentKind::Mirrored) &&
+                              Typed(stop, press, value.value));
         if (!excused) continue;
         const std::string column = value.oid.rfind('.', 0) == 0 ? value.oid.substr(1) : value.oid;
         // The object as the road names it: a column or scalar (its instance

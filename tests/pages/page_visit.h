@@ -27,6 +27,15 @@ class SimProcess;
 
 namespace pagetest {
 
+// A row of a device table: its entry ("E.3.7.2.5.1"), and the row holding
+// `text` in a cell when the press begins (an earlier press may have moved
+// it), or else its index ("5").
+struct ChosenRow {
+    std::string entry;
+    std::string index;
+    std::string text = "";
+};
+
 // One press of a page's button, after what the user does before it (a
 // press without a button is that alone: showing a tab).
 struct Press {
@@ -50,6 +59,19 @@ struct Press {
     // that classes a listed access point): the lists the device fills may
     // change; its settings still change only as a SET wrote them.
     bool acts = false;
+    // The device's row the user chose before a Delete (the fixtures put it
+    // at a known index, past free rows): the sweeps require that this row,
+    // and only it, is taken out.
+    ChosenRow chosen = {};
+    // The texts the press types first into the page's edits, as the user
+    // would (a new entry, a changed name): a value the road sends as the
+    // user's pick (or mirrored from the edits) is the user's when it is one
+    // of them.
+    std::vector<std::string> typed = {};
+    // The press rewrites the chosen row by deleting it and adding it again:
+    // nothing may follow a refused request of it (no add after a refused
+    // delete).
+    bool rewrites = false;
 };
 
 // A press that takes out every row in use of a table (Delete all).

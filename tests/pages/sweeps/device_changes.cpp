@@ -38,12 +38,12 @@ bool EmptyCell(const std::string& value) {
     return held.empty() || held == "\"\"" || held == "0" || held == "0.0.0.0" || held == "000000000000";
 }
 
-// A table's rows in use as the device holds them, each the values of its
-// columns in column order, sorted: the same rows wherever they stand. The
-// table's first column marks a row as free when it is empty (no name, no
-// address), as the device takes it: an add fills such a row whatever its
-// other cells hold.
-std::vector<std::string> RowsInUse(const std::map<std::string, std::string>& values, const std::string& entry) {
+// A table's rows in use as the device holds them, by index, each the
+// values of its columns in column order. The table's first column marks a
+// row as free when it is empty (no name, no address), as the device takes
+// it: an add fills such a row whatever its other cells hold.
+std::map<std::string, std::string> RowsByIndex(const std::map<std::string, std::string>& values,
+                                               const std::string& entry) {
     // row index -> its cells by column arc
     std::map<std::string, std::map<long, std::string>> rows;
     for (auto value = values.lower_bound(entry + "."); value != values.end(); ++value) {
@@ -53,15 +53,57 @@ std::vector<std::string> RowsInUse(const std::map<std::string, std::string>& val
         const long column = std::stol(oid.substr(entry.size() + 1, rowDot - entry.size() - 1));
         rows[oid.substr(rowDot + 1)][column] = value->second;
     }
-    std::vector<std::string> sorted;
+    std::map<std::string, std::string> inUse;
     for (const auto& row : rows) {
         if (EmptyCell(row.second.begin()->second)) continue;
         std::string cells;
         for (const auto& cell : row.second) cells += cell.second.substr(cell.second.find('=')) + "|";
-        sorted.push_back(cells);
+        inUse[row.first] = cells;
     }
+    return inUse;
+}
+
+// The same rows sorted by their values: the same rows wherever they stand.
+std::vector<std::string> RowsInUse(const std::map<std::string, std::string>& values, const std::string& entry) {
+    std::vector<std::string> sorted;
+    for (const auto& row : RowsByIndex(values, entry)) sorted.push_back(row.second);
     std::sort(sorted.begin(), sorted.end());
     return sorted;
+}
+
+// Whether one of a row's cells ("=<syntax>:<value>|" each) holds the text,
+// quoted or not.
+bool HoldsText(const std::string& cells, const std::string& text) {
+    for (const std::string& held : {text, "\"" + text + "\""})
+        if (cells.find(":" + held + "|") != std::string::npos) return true;
+    return false;
+}
+
+// Whether the rows taken out of the table are the chosen one alone: a
+// Delete takes out the row the user chose, not the one at the chosen
+// place of a list, and not nothing.
+std::vector<std::string> ChosenRowFaults(const PressSpan& span, const pagetest::ChosenRow& chosen) {
+    const std::string entry = pagetest::DeviceOid(chosen.entry);
+    const std::map<std::string, std::string> before = RowsByIndex(span.before, entry);
+    auto row = before.find(chosen.index);
+    if (!chosen.text.empty())
+        row = std::find_if(before.begin(), before.end(), [&chosen](const auto& held) {
+            return HoldsText(held.second, chosen.text);
+        });
+    if (row == before.end()) return {"the chosen row " + chosen.index + chosen.text + " of " + entry + " was not in use: the sweep chose none"};
+    const std::vector<std::string> rowsBefore = RowsInUse(span.before, entry), after = RowsInUse(span.after, entry);
+    std::vector<std::string> gone;
+    std::set_difference(rowsBefore.begin(), rowsBefore.end(), after.begin(), after.end(), std::back_inserter(gone));
+    // Rows alike in every cell go by their values alike: the chosen index
+    // itself must then no longer hold what it held.
+    const std::map<std::string, std::string> rowsAfter = RowsByIndex(span.after, entry);
+    auto now = rowsAfter.find(row->first);
+    const bool chosenChanged = now == rowsAfter.end() || now->second != row->second;
+    if (gone.size() == 1 && gone.front() == row->second && chosenChanged) return {};
+    std::string what;
+    for (const std::string& cells : gone) what += (what.empty() ? "" : "; ") + cells;
+    return {"the chosen row " + row->first + " of " + entry + " (" + row->second + ") was to go; gone: " +
+            (what.empty() ? "none" : what)};
 }
 
 // The table entry a column's cell belongs to ("" for a scalar).
@@ -139,6 +181,7 @@ std::vector<std::string> UnwrittenChanges(const PressSpan& span, const pagetest:
         total.added += table.second.added;
     }
     std::vector<std::string> faults;
+    if (!press.chosen.entry.empty() && !span.sets.empty()) faults = ChosenRowFaults(span, press.chosen);
     const bool declared = press.removes != 0 || press.adds != 0;
     if (declared && !span.sets.empty() && !RowsChangedAsDeclared(press, total, total))
         faults.push_back("rows taken out " + std::to_string(total.gone) + ", put in " + std::to_string(total.added) +

@@ -58,6 +58,16 @@ public:
         }
     }
 
+    // A number the definition lists other than its first: a list's other
+    // entry (a channel width other than the first, a switch turned on).
+    std::string AwayFromFirst(const std::vector<Range>& ranges) {
+        std::vector<long> others;
+        for (const Range& range : ranges)
+            for (long value = range.low; value <= range.high; ++value)
+                if (value != ranges.front().low) others.push_back(value);
+        return others.empty() ? "" : std::to_string(OneOf(others));
+    }
+
     // A text of a length the definition allows, quoted as a fixture line
     // writes it.
     std::string Text(const std::string& allowed) {
@@ -116,6 +126,19 @@ private:
     std::mt19937 random_;
 };
 
+// The most values a setting shown as a list (a mode, a width, a switch)
+// allows; more make a number typed in.
+constexpr long kMostListed = 16;
+
+// The values of a setting shown as a list, none for any other.
+std::vector<Range> ListedValues(const pagetest::ObjectDefinition& definition) {
+    if (definition.syntax != "integer" || !definition.writable) return {};
+    const std::vector<Range> ranges = RangesOf(definition.allowed);
+    long count = 0;
+    for (const Range& range : ranges) count += range.high - range.low + 1;
+    return count >= 2 && count <= kMostListed ? ranges : std::vector<Range>{};
+}
+
 // Another value for the object, or "" to keep the data's.
 std::string OtherValue(const pagetest::ObjectDefinition& definition, Draw& draw) {
     if (definition.syntax == "integer") return draw.Number(definition.allowed);
@@ -137,11 +160,17 @@ DeviceState DrawDeviceState(const std::vector<pagetest::ObjectDefinition>& defin
     auto line = [&state](const std::string& oid, const std::string& value) {
         if (!value.empty()) state.lines += oid + " " + value + "\n";
     };
+    // Every other listed setting stands away from its first entry, the
+    // others in the next state: two states in a row put each one there.
+    unsigned listed = 0;
     for (const pagetest::ObjectDefinition& d : definitions) {
+        const std::vector<Range> choices = d.IsColumn() ? std::vector<Range>{} : ListedValues(d);
         if (d.name == kApMode) {
             line(d.oid, std::to_string(1 + (seed - 1) % 4));
         } else if (d.name == kBand) {
             line(d.oid, std::to_string((seed - 1) / 4 % 2));
+        } else if (!choices.empty() && (listed++ + seed) % 2 == 0) {
+            line(d.oid, draw.AwayFromFirst(choices));
         } else if (!d.IsColumn()) {
             if (draw.Chance(kChangeShare)) line(d.oid, OtherValue(d, draw));
         } else {

@@ -7,6 +7,9 @@
 // modes' ciphers, a one-digit hour ("9:30"), an empty time, "24:61", a zero
 // MAC address, a text holding a zero byte. The operating mode and the band
 // follow the seed, so that consecutive seeds go through every mode and band.
+// A setting shown as a list (a mode, a channel width, a switch: a scalar
+// with a few listed numbers) stands away from its list's first entry in
+// every other state, so that two states in a row put each one there.
 // Read-only scalar texts (channel lists, the country) keep their values: the
 // device makes them, a page only reads them; a table's read-only texts (the
 // accounts or stations it lists) are drawn like the rest.

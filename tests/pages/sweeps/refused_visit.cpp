@@ -1,7 +1,9 @@
 #include "tests/pages/sweeps/refused_visit.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QStatusBar>
 #include <QWidget>
 
@@ -23,30 +25,51 @@ bool Waiting() {
     return false;
 }
 
-// What one press left: the status texts it wrote, the boxes it showed,
-// whether a restart wait was showing.
+// What one press left: the status texts it wrote (every text shown while
+// it ran, read whenever the event loop woke, and what stood at its end),
+// the boxes it showed, whether a restart wait was showing.
 struct PressEnd {
-    std::vector<std::string> status;
+    std::vector<std::string> shown;   // every status text while it ran and at its end
+    std::vector<std::string> status;  // the status texts at its end
     std::vector<std::string> boxes;
     bool waiting = false;
 };
 
+void NoteText(std::vector<std::string>& texts, const std::string& text) {
+    if (!text.empty() && std::find(texts.begin(), texts.end(), text) == texts.end()) texts.push_back(text);
+}
+
 std::vector<PressEnd> VisitPressing(support::SimProcess& sim, const pagetest::PageStop& stop,
                                     const std::string& command, size_t firstRefused, pagetest::Visit& visit) {
     std::vector<PressEnd> ends;
+    // The press under way and its page: a text the page shows while a write
+    // still waits (the loop runs then) is read as it stands.
+    PressEnd during;
+    QPointer<QWidget> pressed;
+    const QMetaObject::Connection reading =
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, [&] {
+            if (pressed == nullptr) return;
+            for (const std::string& text : pagetest::StatusTexts(*pressed)) NoteText(during.shown, text);
+        });
     pagetest::VisitHooks hooks;
     hooks.beforePress = [&](size_t press, QWidget& page) {
         if (press == firstRefused) sim.Control(command);
         BlankStatus(page);
+        during = PressEnd();
+        pressed = &page;
     };
     hooks.afterPress = [&](size_t, QWidget& page) {
-        PressEnd end;
-        for (const std::string& text : pagetest::StatusTexts(page))
-            if (!text.empty()) end.status.push_back(text);
+        PressEnd end = during;
+        pressed = nullptr;
+        for (const std::string& text : pagetest::StatusTexts(page)) {
+            NoteText(end.status, text);
+            NoteText(end.shown, text);
+        }
         end.waiting = Waiting();
         ends.push_back(end);
     };
     visit = pagetest::VisitPage(sim, stop, hooks);
+    QObject::disconnect(reading);
     for (size_t press = 0; press < ends.size() && press < visit.boxCountAfterPress.size(); ++press) {
         const size_t first = press == 0 ? 0 : visit.boxCountAfterPress[press - 1];
         ends[press].boxes.assign(visit.boxes.begin() + static_cast<long>(first),
@@ -135,7 +158,7 @@ std::vector<std::string> RefusalFaults(support::SimProcess& sim, const pagetest:
         if (refusedAt == SIZE_MAX) continue;
         if (met != nullptr) met->push_back(press);
         const std::string where = "press of " + stop.presses[press].button + ": ";
-        for (const std::string& text : end.status)
+        for (const std::string& text : end.shown)
             if (SaysSuccess(text)) faults.push_back(where + "status \"" + text + "\"");
         for (const std::string& box : end.boxes)
             if (SaysSuccess(box)) faults.push_back(where + "box \"" + box + "\"");
@@ -146,9 +169,10 @@ std::vector<std::string> RefusalFaults(support::SimProcess& sim, const pagetest:
             faults.push_back(where + "the failure is not named (last word: \"" + last + "\")");
         }
         if (end.waiting) faults.push_back(where + "a restart wait after a refused command");
-        if (chain && total - first > refusedAt + 1)
-            faults.push_back(where + std::to_string(total - first) +
-                             " SET requests: the chain went on after its refused step");
+        if ((chain || stop.presses[press].rewrites) && total - first > refusedAt + 1)
+            faults.push_back(where + std::to_string(total - first) + " SET requests: the " +
+                             (chain ? "chain" : "rewrite") + " went on after its refused request " +
+                             std::to_string(refusedAt + 1));
     }
     if (chain && before == answerStart) faults.push_back("no chain started: the sweep saw nothing sent");
     return faults;

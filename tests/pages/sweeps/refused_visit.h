@@ -1,11 +1,13 @@
 #pragma once
 // One visit of a page (page_visit.h) against a device that refuses or does
 // not answer some of its SETs, judged: after each press that met a refused or
-// lost SET, no status text the press wrote and no box says success, the
-// failure is named (in the status line or a box: the error's text, the page's
-// error wording, what was not written), no restart wait is showing, and for
-// a chain of steps nothing was sent after the refused one. The page must
-// also finish its work and close.
+// lost SET, no status text the press showed (read whenever the event loop
+// woke while it ran, so also while a write still waited) and no box says
+// success, the failure is named (in the status line or a box: the error's
+// text, the page's error wording, what was not written), no restart wait is
+// showing, and for a chain of steps or a rewrite (a delete, then an add)
+// nothing was sent after the refused request. The page must also finish its work and
+// close.
 
 #include <QWidget>
 

@@ -8,9 +8,10 @@
 // menu opens it, loads, and its write buttons are pressed with nothing typed
 // (Add, Edit and Delete after choosing a listed row; Detect, Scan, Clear and
 // the marks give commands). After each press that met a
-// refused or lost SET, no status line the press wrote and no box says
-// success, and the press's last word names the failure; the page stays
-// usable and closes. Every press must meet a refusal somewhere in the sweep.
+// refused or lost SET, no status line the press showed (at any time while
+// it ran) and no box says success, the press's last word names the failure,
+// and a rewrite (a delete, then an add) sends nothing after its refused
+// request; the page stays usable and closes. Every press must meet a refusal somewhere in the sweep.
 
 #include <gtest/gtest.h>
 

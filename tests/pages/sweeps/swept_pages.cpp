@@ -1,6 +1,7 @@
 #include "tests/pages/sweeps/swept_pages.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -23,6 +24,49 @@ std::function<void(QWidget&)> ChooseFirstRow(const std::string& list, int row = 
         table->selectRow(row);
         emit table->cellClicked(row, 0);
     };
+}
+
+// The same for the listed row that shows `text` in a cell: the row the
+// fixtures put past free rows and after another row in use, so that its
+// place in the list is not its index.
+std::function<void(QWidget&)> ChooseRowShowing(const std::string& list, const std::string& text) {
+    return [list, text](QWidget& page) {
+        auto* table = page.findChild<QTableWidget*>(QString::fromStdString(list));
+        if (table == nullptr) return;
+        for (int row = 0; row < table->rowCount(); ++row)
+            for (int column = 0; column < table->columnCount(); ++column)
+                if (table->item(row, column) != nullptr &&
+                    table->item(row, column)->text().trimmed() == QString::fromStdString(text))
+                    return ChooseFirstRow(list, row)(page);
+    };
+}
+
+// What the user does before adding a new entry or changing a chosen one:
+// first `first` (choosing the row), then types each text into its edit.
+std::function<void(QWidget&)> Typing(std::vector<std::pair<std::string, std::string>> texts,
+                                     std::function<void(QWidget&)> first = nullptr) {
+    return [texts, first](QWidget& page) {
+        if (first) first(page);
+        for (const auto& [name, text] : texts)
+            if (auto* edit = page.findChild<QLineEdit*>(QString::fromStdString(name)))
+                edit->setText(QString::fromStdString(text));
+    };
+}
+
+// A press after typing the texts into their edits (after `first`: choosing
+// the row to change): it writes what was typed, and adds `adds` rows.
+pagetest::Press TypedPress(const std::string& button, std::vector<std::pair<std::string, std::string>> texts,
+                           int adds = 0, std::function<void(QWidget&)> first = nullptr) {
+    pagetest::Press press{button, Typing(texts, std::move(first)), true, false, 0, adds};
+    for (const auto& text : texts) press.typed.push_back(text.second);
+    return press;
+}
+
+// A press that rewrites the chosen row: its stored version deleted, then
+// the row added again.
+pagetest::Press Rewriting(pagetest::Press press) {
+    press.rewrites = true;
+    return press;
 }
 
 // What the user does before marking a listed row: ticks the first row's
@@ -81,63 +125,82 @@ pagetest::Press Picking(const std::string& button) {
     return press;
 }
 
-// A Delete of the listed row the user chose (the first unless said): it
-// takes that row out.
-pagetest::Press DeleteChosen(const std::string& button, const std::string& list, int row = 0) {
-    return {button, ChooseFirstRow(list, row), true, false, 1};
+// A Delete of the listed row that shows `text`, the device's row `chosen`:
+// it takes that row out, and no other.
+pagetest::Press DeleteChosenAt(const std::string& button, const std::string& list, const std::string& text,
+                               pagetest::ChosenRow chosen) {
+    pagetest::Press press{button, ChooseRowShowing(list, text), true, false, 1};
+    press.chosen = std::move(chosen);
+    return press;
+}
+
+// The same, for a row the device holds `text` in (found where it stands
+// when the press begins: an earlier rewrite may have moved it).
+pagetest::Press DeleteChosen(const std::string& button, const std::string& list, const std::string& text,
+                             const std::string& entry) {
+    return DeleteChosenAt(button, list, text, pagetest::ChosenRow{entry, "", text});
 }
 
 const std::map<std::string, RowChoice>& RowPresses() {
     static const std::map<std::string, RowChoice> presses = {
         // Add refuses an SSID written back unchanged ("Settings is not
-        // changed."): pressed untouched, it never writes.
+        // changed."): the chosen SSID gets a new name typed. The Delete
+        // goes first: a rewrite leaves the rows where they stand.
         {"Ad_MultiSSID",
-         {{{"AddButton", ChooseFirstRow("LV_MultiSSID_User"), true, true},
-           DeleteChosen("DelButton", "LV_MultiSSID_User", 1)},  // the primary SSID stays
+         {{DeleteChosenAt("DelButton", "LV_MultiSSID_User", "shared", {"E.3.3.3.1.2", "4"}),  // the primary SSID stays
+           TypedPress("AddButton", {{"Ed_SSID", "sweptssid"}}, 0, ChooseRowShowing("LV_MultiSSID_User", "guest"))},
           {"wireless/fixtures/multissid.txt"}}},
         {"QosSetting1",
-         {{{"Btn_Add", ChooseFirstRow("LV_QosRulesUser")}, DeleteChosen("Btn_Del", "LV_QosRulesUser")},
-          {"network/fixtures/qos_gap.txt", "sweeps/states/qos_on.txt"}}},
+         {{{"Btn_Add", ChooseRowShowing("LV_QosRulesUser", "sweptqos")},
+           DeleteChosen("Btn_Del", "LV_QosRulesUser", "sweptqos", "E.3.7.2.5.1")},
+          {"network/fixtures/qos_gap.txt", "sweeps/states/qos_apart.txt", "sweeps/states/qos_on.txt"}}},
         {"VlanSetting1",
-         {{{"Btn_VlanEdit", ChooseFirstRow("LV_VlanListUser"), false},
+         {{{"Btn_VlanEdit", ChooseRowShowing("LV_VlanListUser", "30"), false},
            {"AddButton"},
            {"", ShowTabOf("LV_VlanListUser"), false},
-           DeleteChosen("Btn_VlanDelete", "LV_VlanListUser")},
+           DeleteChosenAt("Btn_VlanDelete", "LV_VlanListUser", "30", {"E.3.6.1.3.1", "3"})},
           {"network/fixtures/vlan_gap.txt"}}},
         // The static entries are read once their tab is shown.
         {"DHCPServer1",
          {{{"", ShowTabOf("User_ListView"), false},
-           {"Btn_Add", ChooseFirstRow("User_ListView")},
-           DeleteChosen("Btn_Del", "User_ListView")},
-          {"network/fixtures/dhcp_gap.txt", "sweeps/states/dhcp_static_on.txt"}}},
+           {"Btn_Add", ChooseRowShowing("User_ListView", "scanner")},
+           DeleteChosen("Btn_Del", "User_ListView", "scanner", "E.3.1.3.2.1")},
+          {"network/fixtures/dhcp_gap.txt", "sweeps/states/dhcp_static_apart.txt",
+           "sweeps/states/dhcp_static_on.txt"}}},
         // Save writes only what the user changed: untouched, it never writes.
         {"WebRedirection1",
-         {{{"Btn_Edit", ChooseFirstRow("LV_AccountToUser"), false},
+         {{{"Btn_Edit", ChooseRowShowing("LV_AccountToUser", "ops"), false},
            {"Btn_Add"},
            {"Btn_Save", nullptr, true, true},
-           DeleteChosen("Btn_Del", "LV_AccountToUser")},
-          {"network/fixtures/web_gap.txt"}}},
+           DeleteChosen("Btn_Del", "LV_AccountToUser", "ops", "E.3.14.2.5.1"),
+           TypedPress("Btn_Add", {{"Ed_Username", "sweptuser"}, {"Ed_Password", "swept99"}}, 1)},
+          {"network/fixtures/web_gap.txt", "sweeps/states/web_apart.txt"}}},
         {"Scheduling1",
-         {{{"Btn_Add", ChooseFirstRow("User_ListView")}, {"Btn_Apply"}, DeleteChosen("Btn_Del", "User_ListView")},
-          {"wireless/fixtures/schedule-rules.txt"}}},
-        // Add adds the range typed in the edits: untouched, it has none.
+         {{Rewriting({"Btn_Add", ChooseRowShowing("User_ListView", "evening")}),
+           {"Btn_Apply"},
+           DeleteChosen("Btn_Del", "User_ListView", "evening", "E.3.10.2.1.1")},
+          {"wireless/fixtures/schedule-rules.txt", "sweeps/states/schedule_apart.txt"}}},
+        // Add adds the range typed in the edits.
         {"tAdmin2",
-         {{{"Btn_Add", ChooseFirstRow("ListView_User"), true, true}, {"OK"}, DeleteChosen("Btn_Del", "ListView_User")},
+         {{TypedPress("Btn_Add", {{"Ed_FromIP", "192.168.0.90"}, {"Ed_ToIP", "192.168.0.95"}}, 1),
+           {"OK"},
+           DeleteChosen("Btn_Del", "ListView_User", "192.168.0.50", "E.4.10.1.4.1")},
           {"maintenance/fixtures/ranges_apart.txt", "sweeps/states/admin_limit_on.txt"}}},
         {"ARPSpoofingPreventionSettings1",
-         {{{"Btn_Add", ChooseFirstRow("LV_ListViewUser")},
-           DeleteChosen("Btn_Del", "LV_ListViewUser"),
+         {{TypedPress("Btn_Add", {{"Ed_IpAddress", "10.0.0.7"}, {"Ed_MacAddress", "00907A000007"}}, 1),
+           {"Btn_Add", ChooseRowShowing("LV_ListViewUser", "10.0.0.5")},
+           DeleteChosen("Btn_Del", "LV_ListViewUser", "10.0.0.5", "E.3.15.2.4.1"),
            {"Btn_Delall", nullptr, true, false, pagetest::kEveryRow}},
-          {"network/fixtures/arp_gap.txt", "sweeps/states/arp_on.txt"}}},
+          {"network/fixtures/arp_gap.txt", "sweeps/states/arp_apart.txt", "sweeps/states/arp_on.txt"}}},
         {"mniTrafficControl1",
-         {{{"Bt_TrafficAdd", ChooseFirstRow("LV_TrafficManRuleUser")},
-           DeleteChosen("Bt_TrafficDel", "LV_TrafficManRuleUser")},
-          {"network/fixtures/traffic_control.txt"}}},
+         {{Rewriting({"Bt_TrafficAdd", ChooseRowShowing("LV_TrafficManRuleUser", "gamma")}),
+           DeleteChosen("Bt_TrafficDel", "LV_TrafficManRuleUser", "gamma", "E.3.9.3.3.1")},
+          {"network/fixtures/traffic_control.txt", "sweeps/states/traffic_rules_apart.txt"}}},
         // A station of the client list is added to the list (blocked), and
         // a listed address deleted.
         {"Mac1",
          {{{"Bt_Add", ChooseFirstRow("LV_ClientUser"), true, false, 0, 1},
-           DeleteChosen("Bt_Del", "LV_UerMACAddress")}}},
+           {"Bt_Del", ChooseFirstRow("LV_UerMACAddress"), true, false, 1}}}},
         // Detect scans again; each mark gives the ticked access point its
         // class.
         {"Intrusion1",
@@ -164,8 +227,8 @@ std::vector<pagetest::PageStop> RowPages() {
         // An account is rewritten through the account scalars with their
         // action (delete, then add).
         {"mniLocalRADIUSServer1",
-         {{"Bt_RadiusAdd", ChooseFirstRow("LV_RadiusAccountListUser")},
-          DeleteChosen("Bt_RadiusDel", "LV_RadiusAccountListUser")},
+         {Rewriting({"Bt_RadiusAdd", ChooseRowShowing("LV_RadiusAccountListUser", "dave")}),
+          DeleteChosen("Bt_RadiusDel", "LV_RadiusAccountListUser", "dave", "E.3.12.2.1.1")},
          true,
          "",
          {"sweeps/states/radius_accounts.txt"}},

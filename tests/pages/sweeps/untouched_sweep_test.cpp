@@ -6,8 +6,9 @@
 // (Add, Edit and Delete after choosing a listed row without changing it;
 // Detect, Scan, Clear and the marks give the device commands). Every SET
 // must then carry the value the device held, or one the page's action
-// derived by a rule it declares or sent as a command (the write journal
-// names it): a value the page cannot show is kept, never replaced by the
+// derived by a rule it declares where the rule's condition held in that
+// state (derived_rules.h), or sent as a command (the write journal names
+// it): a value the page cannot show is kept, never replaced by the
 // page's own fallback, and a value the road takes for the user's choice
 // when the user chose nothing is the page's own. After each press, no
 // setting of the device has changed that no SET of the press wrote (a
@@ -35,6 +36,7 @@
 #include "tests/pages/object_definitions.h"
 #include "tests/pages/page_test_support.h"
 #include "tests/pages/page_visit.h"
+#include "tests/pages/sweeps/derived_rules.h"
 #include "tests/pages/sweeps/device_changes.h"
 #include "tests/pages/sweeps/device_states.h"
 #include "tests/pages/sweeps/refused_visit.h"
@@ -89,6 +91,8 @@ TEST_P(UntouchedSweep, WritesOnlyWhatTheDeviceHeld) {
         for (const std::string& changed : pagetest::ChangedBindings(visit, stop))
             ADD_FAILURE() << stop.entry << ", " << replay << ": " << changed;
         for (const std::string& fault : pagetest::ValuesSetByThePage(visit))
+            ADD_FAILURE() << stop.entry << ", " << replay << ": " << fault;
+        for (const std::string& fault : sweep::DerivedOutsideTheirConditions(visit, definitions))
             ADD_FAILURE() << stop.entry << ", " << replay << ": " << fault;
         for (size_t press = 0; press < stop.presses.size() && press < visit.beforePress.size(); ++press)
             for (const std::string& change :
