@@ -5,6 +5,7 @@
 #include "library/common/option_list.h"
 #include "library/snmp_binding/choice_items.h"
 #include "pages/basic/wireless_page.h"
+#include "pages/common/unshown_values.h"
 #include "pages/basic/wireless_page_texts.h"
 #include "pages/common/disabled_while.h"
 #include "pages/basic/wireless_page_vars.h"
@@ -126,6 +127,7 @@ void TFM_Wirless::LoadKeySettings() {
             VkSNMPRequest2Edits& request = Groups.Make(*k.request, {k.name, k.table, MVT_SV, 0, Seconds(10)});
             request.BindComboBox(WepKeyRow::EntryMethod, k.type);
             request.BindEdits(WepKeyRow::Key, "%s", k.key);
+            Groups.MarkSecret(request, WepKeyRow::Key);
         }
         Groups.Read(**k.request);
     }
@@ -140,12 +142,14 @@ void TFM_Wirless::LoadPassphraseSettings() {
             Groups.Make(WpaPskRequest, {"pass phrase settings", VarsWirelessWpaPsk, MVT_SV, 0, Seconds(10)});
         wpa.BindEdits(PassPhrase, "%s", Ed_Passphrase);
         wpa.BindComboBox(CipherType, CB_Clipher);
+        Groups.NameFieldFedBy(wpa, CipherType, *CB_CipherType);
         wpa.BindEdits(GroupKeyInterval, "%u", Ed_UpdateInterval);
         wpa.BindComboBox(RekeyControl, CB_AutoRekeyType);
         wpa.BindComboBox(RekeyStartWeek, CB_TimeWeek);
         wpa.BindEdits(RekeyStartTime, "%s", Ed_TimeStart);
         wpa.BindEdits(RekeyInterval, "%u", Ed_TimeInterval);
         wpa.BindEdits(RekeyPassPhrase, "%s", Ed_AutoRekeyPassphrase);
+        for (int row : {PassPhrase, RekeyPassPhrase}) Groups.MarkSecret(wpa, row);
         wpa.SetStatusMemo(StatusBar, 0);
         // After the binding, which sets the edits' limits from their constraints.
         Ed_TimeInterval->SetMaxLength(3);
@@ -176,6 +180,7 @@ void TFM_Wirless::LoadRadiusSettings() {
         radius.BindEdits(BackupAccountingServer, "%s", Edt_BackAccountServer);
         radius.BindEdits(BackupAccountingPort, "%s", Edt_BackAccountPort);
         radius.BindEdits(BackupAccountingSecret, "%s", Edt_BackAccountSecret);
+        for (int row : {Secret, BackupSecret, AccountingSecret, BackupAccountingSecret}) Groups.MarkSecret(radius, row);
         radius.BindComboBox(Source, Cbox_RadiusSer);
         radius.BindEdits(KeyUpdateInterval, "%u", Ed_Update2);
         radius.SetStatusMemo(StatusBar, 0);
@@ -289,12 +294,16 @@ void TFM_Wirless::Bt_RefreshClick(ui::Component*) {
     ShowLoadResult();
 }
 
+// What the load could not read or understand; a stored cipher the mode's
+// list lacks is named with the value the device holds.
 void TFM_Wirless::ShowLoadResult() {
-    const std::string text = Groups.LoadText();
+    std::string cipher;
+    if (!CipherShown && WpaPskRequest != nullptr)
+        cipher = UnshownValuesText({Groups.FieldAndValue(*WpaPskRequest, WirelessWpaPskRow::CipherType,
+                                                         CB_Clipher->Text())});
+    const std::string text = LoadEndText(Groups.LoadText(), cipher, "");
     if (!text.empty())
         StatusBar->ShowMessage(text);
     else if (!AuthenticationShown)
         StatusBar->ShowMessage(WirelessAuthenticationUnshownText);
-    else if (!CipherShown)
-        StatusBar->ShowMessage(WirelessCipherUnshownText);
 }

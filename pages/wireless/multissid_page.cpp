@@ -466,7 +466,7 @@ void TFM_MultiSSIDNewForm::DelButtonClick(ui::Component*) {
         StatusBar->ShowMessage(kDeletingText);
         WriteSsidRow(del, {MssidRow::IndividualState}, 1, written);
     }
-    EndSsidWrite(del, written, kDeletingText);
+    EndSsidWrite(del, written, kDeletingText, kDeleteFailText);
 }
 
 void TFM_MultiSSIDNewForm::CancelBtnClick(ui::Component*) { Close(); }

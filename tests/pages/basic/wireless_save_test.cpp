@@ -786,7 +786,9 @@ TEST_F(WirelessSaveTest, ACipherTheListLacksIsKeptAndAnotherModeAsksForOne) {
         ASSERT_TRUE(Settle(*page));
         ASSERT_EQ(page->CB_SecurityMode->Text(), kPersonal);
         EXPECT_EQ(page->CB_CipherType->ItemIndex(), -1);
-        EXPECT_EQ(Status(*page), WirelessCipherUnshownText);
+        // Named by its label, with the value the device holds.
+        const std::string held = std::string(c.name).substr(0, std::string(c.name).find(' '));
+        EXPECT_EQ(Status(*page), std::string(NotUnderstoodPrefix) + "Cipher Type: " + held);
         if (std::string(c.name) == "Auto with WDS")
             Dialogs().ExpectBox(kWarning, "Please input MAC Address.", ui::Answer::Ok);
         SaveAndLogged(*page);
