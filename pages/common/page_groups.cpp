@@ -166,7 +166,11 @@ void PageGroups::ReadFailedAgain() {
     }
 }
 
-bool PageGroups::WasRead(const VkSNMPRequest2Controls& group) const { return !group.busy && group.lastReadOk; }
+// While the groups are being deleted (a completion may run then) none
+// counts as read, and none is looked at: it may be gone already.
+bool PageGroups::WasRead(const VkSNMPRequest2Controls& group) const {
+    return !closing_ && !group.busy && group.lastReadOk;
+}
 
 namespace {
 

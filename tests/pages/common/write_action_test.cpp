@@ -397,7 +397,7 @@ TEST_F(WriteActionTest, ACommandSendsItsRowsAsCommandsAndCountsLikeAWrite) {
     Control("error " + pagetest::DeviceOid(kAddress) + " genErr");
     WriteAction refused(groups, "Apply");
     EXPECT_FALSE(refused.Command(*lan, {LanAddressRow::Address}));
-    EXPECT_EQ(refused.EndText("OK", "Fail").rfind("Fail ", 0), 0u);
+    EXPECT_EQ(refused.EndText("OK", "Fail").rfind("Fail. ", 0), 0u) << "its own sentence";
 }
 
 }  // namespace

@@ -144,6 +144,8 @@ TEST_F(DeviceWithoutObjects, PagesShowNoValueAndNoBoxesOverOneAnother) {
     support::TempFolder folder;
     const std::string objects = folder.Path() + "/objects";
     std::filesystem::create_directories(objects);
+    // One object outside the device's own: an agent that answers, without them.
+    std::ofstream(objects + "/00-bare.txt") << "sysName 1.3.6.1.2.1.1.5.0 string rw - \"bare\"\n";
     for (const pagetest::PageStop& stop : pagetest::SavingPages()) {
         SCOPED_TRACE(stop.entry);
         RestartSim({"--objects", objects});

@@ -543,8 +543,10 @@ TEST_F(MultiSsidPageTest, SaveInWdsSwitchesToAccessPointAndAFailedWalkFreesSave)
 // choice, named in the status line and kept by Add: renaming the SSID writes
 // neither. Picking an hour writes the start time with the minute shown.
 TEST_F(MultiSsidPageTest, ACipherOrStartTimeTheListsLackIsKeptByAdd) {
-    const std::string cipher = "dot11MssidCipherType";
-    const std::string startTime = "dot11MssidAutoRekeyStartTime";
+    // Named by the labels of the lists the user picks them in, with the
+    // values the device holds.
+    const std::string cipher = "Cipher Type: ";
+    const std::string startTime = "Activated From";
     struct Case {
         const char* name;
         const char* apMode;
@@ -554,12 +556,12 @@ TEST_F(MultiSsidPageTest, ACipherOrStartTimeTheListsLackIsKeptByAdd) {
         const char* hourShown;  // the hour list's text ("" no choice)
         std::string unshown;    // named in the status line once chosen
     } const cases[] = {
-        {"TKIP under WDS With Ap", "2", "3", "0", "00:00", "00", cipher},
-        {"WEP under Access Point", "1", "4", "0", "00:00", "00", cipher},
+        {"TKIP under WDS With Ap", "2", "3", "0", "00:00", "00", cipher + "tkip"},
+        {"WEP under Access Point", "1", "4", "0", "00:00", "00", cipher + "wep"},
         {"a one-digit hour", "1", "2", "1", "9:30", "09", ""},
-        {"an hour and minute the lists lack", "1", "2", "1", "24:61", "", startTime},
+        {"an hour and minute the lists lack", "1", "2", "1", "24:61", "", startTime + ": 24:61"},
         {"an empty start time", "1", "2", "1", "\"\"", "", startTime},
-        {"a colon alone", "1", "2", "1", ":", "", startTime},
+        {"a colon alone", "1", "2", "1", ":", "", startTime + ": :"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
