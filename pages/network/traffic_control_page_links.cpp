@@ -46,7 +46,7 @@ void TFM_TrafficCtrl::InterfaceBoxClick(int row, bool downlink) {
 }
 
 // Shows the device's mode of an interface in its pair of boxes; a combo
-// without a mode (an unread one) changes nothing.
+// without a mode (an unread one, a mode not understood) shows no value.
 void TFM_TrafficCtrl::ComboBoxChange(int row) {
     switch (ModeCombos[row]->ItemIndex()) {
     case 0:
@@ -62,6 +62,8 @@ void TFM_TrafficCtrl::ComboBoxChange(int row) {
         DownlinkBoxes[row]->SetChecked(false);
         break;
     default:
+        DownlinkBoxes[row]->SetNoValue();
+        UplinkBoxes[row]->SetNoValue();
         break;
     }
 }

@@ -325,7 +325,7 @@ TEST_F(ApArrayPageTest, TheConnectionIsShownOnlyOnceTheArrayWasRead) {
         // No members listed: an empty list, read whole.
         std::vector<std::string> gone = {"dot11APArrayMeberListRole", "dot11APArrayMeberListIP",
                                          "dot11APArrayMeberListMac", "dot11APArrayMeberListLoacation"};
-        if (!settingsRead) gone.push_back("dot11ApArrayPassword");
+        if (!settingsRead) gone.push_back("dot11ApArrayName");  // the settings' read fails
         RestartSimWithout(gone, {});
         ASSERT_TRUE(Started());
         OpenedPage<TFM_APArray> page(FM_APArray);

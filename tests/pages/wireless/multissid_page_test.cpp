@@ -543,10 +543,12 @@ TEST_F(MultiSsidPageTest, SaveInWdsSwitchesToAccessPointAndAFailedWalkFreesSave)
 // choice, named in the status line and kept by Add: renaming the SSID writes
 // neither. Picking an hour writes the start time with the minute shown.
 TEST_F(MultiSsidPageTest, ACipherOrStartTimeTheListsLackIsKeptByAdd) {
+    const std::string cipher = "dot11MssidCipherType";
+    const std::string startTime = "dot11MssidAutoRekeyStartTime";
     // Named by the labels of the lists the user picks them in, with the
     // values the device holds.
-    const std::string cipher = "Cipher Type: ";
-    const std::string startTime = "Activated From";
+    const std::string cipherNamed = "Cipher Type: ";
+    const std::string startTimeNamed = "Activated From";
     struct Case {
         const char* name;
         const char* apMode;
@@ -556,12 +558,12 @@ TEST_F(MultiSsidPageTest, ACipherOrStartTimeTheListsLackIsKeptByAdd) {
         const char* hourShown;  // the hour list's text ("" no choice)
         std::string unshown;    // named in the status line once chosen
     } const cases[] = {
-        {"TKIP under WDS With Ap", "2", "3", "0", "00:00", "00", cipher + "tkip"},
-        {"WEP under Access Point", "1", "4", "0", "00:00", "00", cipher + "wep"},
+        {"TKIP under WDS With Ap", "2", "3", "0", "00:00", "00", cipherNamed + "tkip"},
+        {"WEP under Access Point", "1", "4", "0", "00:00", "00", cipherNamed + "wep"},
         {"a one-digit hour", "1", "2", "1", "9:30", "09", ""},
-        {"an hour and minute the lists lack", "1", "2", "1", "24:61", "", startTime + ": 24:61"},
-        {"an empty start time", "1", "2", "1", "\"\"", "", startTime},
-        {"a colon alone", "1", "2", "1", ":", "", startTime + ": :"},
+        {"an hour and minute the lists lack", "1", "2", "1", "24:61", "", startTimeNamed + ": 24:61"},
+        {"an empty start time", "1", "2", "1", "\"\"", "", startTimeNamed},
+        {"a colon alone", "1", "2", "1", ":", "", startTimeNamed + ": :"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -583,7 +585,7 @@ TEST_F(MultiSsidPageTest, ACipherOrStartTimeTheListsLackIsKeptByAdd) {
         const Pdus sets = Sets();
         ASSERT_EQ(sets.size(), 1u);
         EXPECT_NE(sets[0].find("dot11MssidSsid=renamed"), std::string::npos) << sets[0];
-        if (c.unshown == cipher) EXPECT_EQ(sets[0].find(cipher + "="), std::string::npos) << sets[0];
+        if (c.unshown.rfind(cipherNamed, 0) == 0) EXPECT_EQ(sets[0].find(cipher + "="), std::string::npos) << sets[0];
         EXPECT_EQ(sets[0].find(startTime + "="), std::string::npos) << sets[0];
         EXPECT_EQ(Value(Row("10", 1)), c.cipher);
         EXPECT_EQ(Value(Row("19", 1)), c.startTime);
