@@ -9,6 +9,7 @@
 #include "pages/common/status_sentences.h"
 #include "platform/ui/control.h"
 #include "platform/ui/edit.h"
+#include "platform/ui/page_control.h"
 #include "shell/device_liveness.h"
 
 const char* const DeviceSilentText = "The device does not answer: the rest of the settings were not read.";
@@ -232,8 +233,11 @@ namespace {
 // containers are shown by their own flags (a tab sheet behind another
 // counts as shown). A hidden control is filled by the page from others.
 bool ShownByThePage(const ui::Control& control) {
-    for (const ui::Control* c = &control; c != nullptr; c = c->Parent())
-        if (!c->Visible() && c->Parent() != nullptr) return false;
+    for (const ui::Control* c = &control; c != nullptr && c->Parent() != nullptr; c = c->Parent()) {
+        // A sheet behind another is hidden by its page control, not the page.
+        const auto* sheet = dynamic_cast<const ui::TabSheet*>(c);
+        if (sheet != nullptr ? !sheet->TabVisible() : !c->Visible()) return false;
+    }
     return true;
 }
 
