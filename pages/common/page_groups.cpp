@@ -9,7 +9,6 @@
 #include "pages/common/status_sentences.h"
 #include "platform/ui/control.h"
 #include "platform/ui/edit.h"
-#include "platform/ui/page_control.h"
 #include "shell/device_liveness.h"
 
 const char* const DeviceSilentText = "The device does not answer: the rest of the settings were not read.";
@@ -229,17 +228,10 @@ std::string PageGroups::NotUnderstoodText() const {
 
 namespace {
 
-// Whether a field's control shows what the field holds: it and its
-// containers are shown by their own flags (a tab sheet behind another
-// counts as shown). A hidden control is filled by the page from others.
-bool ShownByThePage(const ui::Control& control) {
-    for (const ui::Control* c = &control; c != nullptr && c->Parent() != nullptr; c = c->Parent()) {
-        // A sheet behind another is hidden by its page control, not the page.
-        const auto* sheet = dynamic_cast<const ui::TabSheet*>(c);
-        if (sheet != nullptr ? !sheet->TabVisible() : !c->Visible()) return false;
-    }
-    return true;
-}
+// Whether a field's control is one the page shows (perhaps only in a panel
+// or on a sheet shown later), not one it hides to fill from others: a
+// hidden control has no label beside it that names it.
+bool ShownByThePage(const ui::Control& control) { return control.Visible(); }
 
 // A cell's or a value's text as texts name it: nothing for the library's
 // placeholders (the device gave no value).
