@@ -9,7 +9,8 @@
 std::string ControlState(const ui::Control* control) {
     if (auto* edit = dynamic_cast<const ui::Edit*>(control)) return "edit:" + edit->Text();
     if (auto* label = dynamic_cast<const ui::Label*>(control)) return "label:" + label->Caption();
-    if (auto* box = dynamic_cast<const ui::CheckBox*>(control)) return box->Checked() ? "checked" : "unchecked";
+    if (auto* box = dynamic_cast<const ui::CheckBox*>(control))
+        return box->NoValue() ? "no value" : box->Checked() ? "checked" : "unchecked";
     if (auto* combo = dynamic_cast<const ui::ComboBox*>(control))
         return "item:" + std::to_string(combo->ItemIndex()) + ":" + combo->Text();
     if (auto* group = dynamic_cast<const ui::RadioGroup*>(control)) return "item:" + std::to_string(group->ItemIndex());

@@ -30,7 +30,8 @@
 //
 // A value the device never gave (no value: a read that failed, an object
 // the device lacks, a column that ended) shows as nothing: empty edits and
-// labels, no choice, unchecked boxes; it is never shown as a value
+// labels, no choice, boxes neither ticked nor clear and not to be clicked
+// until a value is shown (check_box.h); it is never shown as a value
 // ("(NULL)") nor as a list's first entry, and is not understood.
 //
 // Values the controls cannot show are not understood: a value no entry of

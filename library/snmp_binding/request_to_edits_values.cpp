@@ -200,13 +200,14 @@ bool VkSNMPRequest2Edits::ShowBinding(VkControlBinding& binding) {
 }
 
 // Nothing in every control of the binding: empty edits and labels, no
-// choice, unchecked boxes.
+// choice, boxes neither ticked nor clear (and not to be clicked until a
+// value is shown: check_box.h).
 void VkSNMPRequest2Edits::ShowNoValue(VkControlBinding& binding) {
     for (ui::Control* control : binding.controls) {
         if (auto* label = dynamic_cast<ui::Label*>(control)) {
             label->SetCaption("");
         } else if (auto* box = dynamic_cast<ui::CheckBox*>(control)) {
-            box->SetChecked(false);
+            box->SetNoValue();
         } else if (auto* combo = dynamic_cast<ui::ComboBox*>(control)) {
             combo->SetItemIndex(-1);
         } else if (auto* group = dynamic_cast<ui::RadioGroup*>(control)) {

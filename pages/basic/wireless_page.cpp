@@ -21,7 +21,6 @@ bool MultiSsidEnabled = false;
 
 const char* const WirelessAuthenticationUnshownText =
     "The device's security mode is not one this page can show.";
-const char* const WirelessCipherUnshownText = "The device's cipher type is not one this page can show.";
 const char* const WirelessBandUnshownText =
     "The device's band is not one this page can show: the wireless mode of Wireless Client mode cannot be written.";
 

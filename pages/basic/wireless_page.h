@@ -488,8 +488,6 @@ extern TFM_Wirless* FM_Wirless;
 
 // The page's status text for an authentication its lists cannot show.
 extern const char* const WirelessAuthenticationUnshownText;
-// The page's status text for a cipher the Cipher Type list cannot show.
-extern const char* const WirelessCipherUnshownText;
 // The page's refusal of a client's Save when the device's band is one it
 // cannot show: the client's wireless mode depends on the band.
 extern const char* const WirelessBandUnshownText;

@@ -2,6 +2,9 @@
 // Refresh. Every loader creates and binds its requests on the first load
 // only (while RequestsCreated is false) and reads on every load.
 
+#include <string>
+#include <vector>
+
 #include "library/common/option_list.h"
 #include "library/snmp_binding/choice_items.h"
 #include "pages/basic/wireless_page.h"
@@ -127,6 +130,7 @@ void TFM_Wirless::LoadKeySettings() {
             VkSNMPRequest2Edits& request = Groups.Make(*k.request, {k.name, k.table, MVT_SV, 0, Seconds(10)});
             request.BindComboBox(WepKeyRow::EntryMethod, k.type);
             request.BindEdits(WepKeyRow::Key, "%s", k.key);
+            Groups.MarkSecret(request, WepKeyRow::Key);
         }
         Groups.Read(**k.request);
     }
@@ -141,12 +145,14 @@ void TFM_Wirless::LoadPassphraseSettings() {
             Groups.Make(WpaPskRequest, {"pass phrase settings", VarsWirelessWpaPsk, MVT_SV, 0, Seconds(10)});
         wpa.BindEdits(PassPhrase, "%s", Ed_Passphrase);
         wpa.BindComboBox(CipherType, CB_Clipher);
+        Groups.NameFieldFedBy(wpa, CipherType, *CB_CipherType);
         wpa.BindEdits(GroupKeyInterval, "%u", Ed_UpdateInterval);
         wpa.BindComboBox(RekeyControl, CB_AutoRekeyType);
         wpa.BindComboBox(RekeyStartWeek, CB_TimeWeek);
         wpa.BindEdits(RekeyStartTime, "%s", Ed_TimeStart);
         wpa.BindEdits(RekeyInterval, "%u", Ed_TimeInterval);
         wpa.BindEdits(RekeyPassPhrase, "%s", Ed_AutoRekeyPassphrase);
+        for (int row : {PassPhrase, RekeyPassPhrase}) Groups.MarkSecret(wpa, row);
         wpa.SetStatusMemo(StatusBar, 0);
         // After the binding, which sets the edits' limits from their constraints.
         Ed_TimeInterval->SetMaxLength(3);
@@ -177,6 +183,7 @@ void TFM_Wirless::LoadRadiusSettings() {
         radius.BindEdits(BackupAccountingServer, "%s", Edt_BackAccountServer);
         radius.BindEdits(BackupAccountingPort, "%s", Edt_BackAccountPort);
         radius.BindEdits(BackupAccountingSecret, "%s", Edt_BackAccountSecret);
+        for (int row : {Secret, BackupSecret, AccountingSecret, BackupAccountingSecret}) Groups.MarkSecret(radius, row);
         radius.BindComboBox(Source, Cbox_RadiusSer);
         radius.BindEdits(KeyUpdateInterval, "%u", Ed_Update2);
         radius.SetStatusMemo(StatusBar, 0);
@@ -290,15 +297,18 @@ void TFM_Wirless::Bt_RefreshClick(ui::Component*) {
     ShowLoadResult();
 }
 
-// What the load could not read or understand, the re-key start time the
-// lists cannot show among the values not understood.
+// What the load could not read or understand: the re-key start time the
+// lists cannot show, and a stored cipher the mode's list lacks, each named
+// with the value the device holds.
 void TFM_Wirless::ShowLoadResult() {
-    const std::string unshown = UnshownRekeyStart();
-    const std::string text = LoadEndText(Groups.LoadText(), unshown.empty() ? "" : UnshownValuesText({unshown}), "");
+    std::vector<std::string> unshown;
+    const std::string rekeyStart = UnshownRekeyStart();
+    if (!rekeyStart.empty()) unshown.push_back(rekeyStart);
+    if (!CipherShown && WpaPskRequest != nullptr)
+        unshown.push_back(Groups.FieldAndValue(*WpaPskRequest, WirelessWpaPskRow::CipherType, CB_Clipher->Text()));
+    const std::string text = LoadEndText(Groups.LoadText(), unshown.empty() ? "" : UnshownValuesText(unshown), "");
     if (!text.empty())
         StatusBar->ShowMessage(text);
     else if (!AuthenticationShown)
         StatusBar->ShowMessage(WirelessAuthenticationUnshownText);
-    else if (!CipherShown)
-        StatusBar->ShowMessage(WirelessCipherUnshownText);
 }

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "library/common/edit_constraint_rule.h"
 #include "library/common/messages.h"
 #include "pages/common/field_labels.h"
 #include "pages/common/shown_value.h"
+#include "pages/common/status_sentences.h"
 #include "platform/ui/control.h"
+#include "platform/ui/edit.h"
 #include "shell/device_liveness.h"
 
 const char* const DeviceSilentText = "The device does not answer: the rest of the settings were not read.";
@@ -52,9 +55,12 @@ void PageGroups::Remove(const VkSNMPRequest2Controls* group) {
     groups_.erase(found);
     // What was noted of it does not pass to a group made later in its place.
     NoteCellsNotUnderstood(*group, {});
-    fieldNames_.erase(std::remove_if(fieldNames_.begin(), fieldNames_.end(),
-                                     [group](const auto& named) { return named.first.first == group; }),
-                      fieldNames_.end());
+    auto ofGroup = [group](const auto& named) { return named.first.first == group; };
+    fieldNames_.erase(std::remove_if(fieldNames_.begin(), fieldNames_.end(), ofGroup), fieldNames_.end());
+    feeders_.erase(std::remove_if(feeders_.begin(), feeders_.end(), ofGroup), feeders_.end());
+    secrets_.erase(std::remove_if(secrets_.begin(), secrets_.end(),
+                                  [group](const FieldKey& key) { return key.first == group; }),
+                   secrets_.end());
     removed->request->Abandon();
     removed_.push_back(std::move(removed));
     DeleteAnswered();
@@ -160,14 +166,17 @@ void PageGroups::ReadFailedAgain() {
     }
 }
 
-bool PageGroups::WasRead(const VkSNMPRequest2Controls& group) const { return !group.busy && group.lastReadOk; }
+// While the groups are being deleted (a completion may run then) none
+// counts as read, and none is looked at: it may be gone already.
+bool PageGroups::WasRead(const VkSNMPRequest2Controls& group) const {
+    return !closing_ && !group.busy && group.lastReadOk;
+}
 
 namespace {
 
 // The failed action's end, then the text after it.
 std::string AfterFailure(const std::string& failure, const std::string& text) {
-    if (failure.empty()) return text;
-    return text.empty() ? failure : failure + " " + text;
+    return JoinSentences({failure, text});
 }
 
 }  // namespace
@@ -186,27 +195,13 @@ std::string PageGroups::ReadText() const {
         text = NotReadPrefix;
         for (size_t i = 0; i < unread_.size(); ++i) text += (i > 0 ? ", " : "") + unread_[i];
     }
-    const std::string unknown = NotUnderstoodText();
-    if (!unknown.empty()) text += (text.empty() ? "" : " ") + unknown;
-    return text;
+    return JoinSentences({text, NotUnderstoodText()});
 }
 
 std::string PageGroups::EndText(const std::string& okText) const {
     const std::string text = LoadText();
     return text.empty() ? okText : text;
 }
-
-namespace {
-
-// A field and the value the device holds, as the status line names them; a
-// value that has no text of its own (another type than the field's, shown
-// by the library as its null placeholder) leaves the field named alone.
-std::string FieldAndValue(const std::string& field, const std::string& value) {
-    if (value.empty() || value == "(NULL)") return field;
-    return field + ": " + ShownValue(value);
-}
-
-}  // namespace
 
 std::string PageGroups::NotUnderstoodText() const {
     // A request being deleted waits for its answers, and a page's completion
@@ -220,7 +215,7 @@ std::string PageGroups::NotUnderstoodText() const {
         const VkSNMPRequest2Edits& request = *group->request;
         if (!WasRead(request)) continue;  // placeholders, named among the groups not read
         for (int item : request.NotUnderstood())
-            add(FieldAndValue(FieldName(request, item), request.request.vars.Item(item)->value));
+            add(FieldAndValue(request, item, request.request.vars.Item(item)->value));
         for (const auto& noted : unshownCells_)
             if (noted.first == &request)
                 for (const std::string& cell : noted.second) add(cell);
@@ -231,15 +226,69 @@ std::string PageGroups::NotUnderstoodText() const {
     return text;
 }
 
+namespace {
+
+// Whether a field's control is one the page shows (perhaps only in a panel
+// or on a sheet shown later), not one it hides to fill from others: a
+// hidden control has no label beside it that names it.
+bool ShownByThePage(const ui::Control& control) { return control.Visible(); }
+
+// A cell's or a value's text as texts name it: nothing for the library's
+// placeholders (the device gave no value).
+std::string ValueAsNamed(const std::string& field, const std::string& value) {
+    if (value.empty() || IsPlaceholderText(value)) return field;
+    return field + ": " + ShownValue(value);
+}
+
+}  // namespace
+
 std::string PageGroups::FieldName(const VkSNMPRequest2Edits& group, int row) const {
     for (const auto& named : fieldNames_)
         if (named.first.first == &group && named.first.second == row) return named.second;
-    for (const auto& binding : group.bindings) {
-        if (binding->item != row || binding->controls.empty() || binding->controls.front() == nullptr) continue;
-        const std::string label = LabelBeside(*binding->controls.front());
+    for (const auto& fed : feeders_) {
+        if (fed.first.first != &group || fed.first.second != row) continue;
+        const std::string label = LabelBeside(*fed.second);
         if (!label.empty()) return label;
     }
-    return group.request.vars.Item(row)->name;
+    for (const auto& binding : group.bindings) {
+        if (binding->item != row || binding->controls.empty() || binding->controls.front() == nullptr) continue;
+        const ui::Control& control = *binding->controls.front();
+        if (!ShownByThePage(control)) continue;
+        const std::string label = LabelBeside(control);
+        if (!label.empty()) return label;
+    }
+    const std::string name = NameOf(group);
+    return name.empty() ? std::string("a setting") : name;
+}
+
+void PageGroups::NameFieldFedBy(const VkSNMPRequest2Edits& group, int row, const ui::Control& feeding) {
+    for (auto& fed : feeders_)
+        if (fed.first.first == &group && fed.first.second == row) {
+            fed.second = &feeding;
+            return;
+        }
+    feeders_.push_back({{&group, row}, &feeding});
+}
+
+void PageGroups::MarkSecret(const VkSNMPRequest2Edits& group, int row) {
+    if (!IsSecret(group, row)) secrets_.push_back({&group, row});
+}
+
+bool PageGroups::IsSecret(const VkSNMPRequest2Edits& group, int row) const {
+    if (std::find(secrets_.begin(), secrets_.end(), FieldKey{&group, row}) != secrets_.end()) return true;
+    for (const auto& binding : group.bindings) {
+        if (binding->item != row) continue;
+        for (const ui::Control* control : binding->controls) {
+            const auto* edit = dynamic_cast<const ui::Edit*>(control);
+            if (edit != nullptr && edit->PasswordChar() != 0) return true;
+        }
+    }
+    return false;
+}
+
+std::string PageGroups::FieldAndValue(const VkSNMPRequest2Edits& group, int row, const std::string& value) const {
+    const std::string field = FieldName(group, row);
+    return IsSecret(group, row) ? field : ValueAsNamed(field, value);
 }
 
 void PageGroups::NoteCellsNotUnderstood(const VkSNMPRequest2Controls& group, const std::vector<UnshownCell>& cells) {
@@ -248,7 +297,7 @@ void PageGroups::NoteCellsNotUnderstood(const VkSNMPRequest2Controls& group, con
                         unshownCells_.end());
     if (cells.empty()) return;
     std::vector<std::string> names;
-    for (const UnshownCell& cell : cells) names.push_back(FieldAndValue(cell.field, cell.value));
+    for (const UnshownCell& cell : cells) names.push_back(ValueAsNamed(cell.field, cell.value));
     unshownCells_.push_back({&group, names});
 }
 

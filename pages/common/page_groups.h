@@ -130,7 +130,7 @@ public:
     // A page's own failure text for a load, unless the load read nothing
     // because the device is known silent (what LoadText says then).
     std::string FailureText(const std::string& pageText) const;
-    // NotUnderstoodPrefix and the names of the settings (objects) of every
+    // NotUnderstoodPrefix and the names of the settings (fields) of every
     // group read that hold values the controls cannot show, with the cells
     // noted by NoteCellsNotUnderstood; "" when there are none.
     std::string NotUnderstoodText() const;
@@ -147,12 +147,27 @@ public:
     // The name the group was made with ("" for a request not made here).
     std::string NameOf(const VkSNMPRequest2Controls& group) const;
     // How texts name a field bound to a group's row: the name the page gave
-    // it (NameField), else what the page shows beside its control
-    // (field_labels.h), else the object's name.
+    // it (NameField), else the label of the visible control that feeds its
+    // hidden one (NameFieldFedBy), else what the page shows beside a control
+    // of it that is shown (field_labels.h), else the group's name. Never the
+    // device's name of the object.
     std::string FieldName(const VkSNMPRequest2Edits& group, int row) const;
     // Names the field (again: a later name replaces an earlier one) until the
     // group is taken away.
     void NameField(const VkSNMPRequest2Edits& group, int row, const std::string& name);
+    // Names a field whose control is a hidden one the page fills from
+    // `feeding` (a list, a pair of radio buttons) as `feeding` is named.
+    void NameFieldFedBy(const VkSNMPRequest2Edits& group, int row, const ui::Control& feeding);
+    // Marks a field as a secret (a key, pass phrase, password): texts name
+    // it, never its value. A field whose edit masks what is typed is one
+    // without being marked.
+    void MarkSecret(const VkSNMPRequest2Edits& group, int row);
+    bool IsSecret(const VkSNMPRequest2Edits& group, int row) const;
+    // A field and the device's value as texts name a value not understood
+    // or kept: "<field>: <value>", or the field alone for a secret, for a
+    // value the device never gave (the library's placeholders) and for an
+    // empty one.
+    std::string FieldAndValue(const VkSNMPRequest2Edits& group, int row, const std::string& value) const;
     // The page's form name (the write journal names pages by it).
     std::string PageName() const;
 
@@ -184,7 +199,10 @@ private:
     bool knownSilent_ = false;  // this load began with the device known silent
     std::string knownSilentText_;  // what was known of it then (device_liveness.h)
     std::string actionFailure_;    // the end of the last write action, when it failed
-    std::vector<std::pair<std::pair<const VkSNMPRequest2Edits*, int>, std::string>> fieldNames_;
+    using FieldKey = std::pair<const VkSNMPRequest2Edits*, int>;
+    std::vector<std::pair<FieldKey, std::string>> fieldNames_;
+    std::vector<std::pair<FieldKey, const ui::Control*>> feeders_;
+    std::vector<FieldKey> secrets_;
     // The cells of walked rows noted as not understood, by group.
     std::vector<std::pair<const VkSNMPRequest2Controls*, std::vector<std::string>>> unshownCells_;
     bool closing_ = false;  // the groups are being deleted

@@ -3,12 +3,14 @@
 // device's text, a time over an hour and a minute list) whose stored value
 // those controls cannot show. The page keeps such a value as the device has
 // it until the user picks one, and names it as the bound values not
-// understood are named (page_groups.h): after NotUnderstoodPrefix.
+// understood are named (page_groups.h): after NotUnderstoodPrefix, each by
+// PageGroups::FieldAndValue.
 
 #include <string>
 #include <vector>
 
 #include "pages/common/page_groups.h"
+#include "pages/common/status_sentences.h"
 
 // NotUnderstoodPrefix and the names, comma-separated; "" when there are none.
 inline std::string UnshownValuesText(const std::vector<std::string>& names) {
@@ -22,5 +24,5 @@ inline std::string UnshownValuesText(const std::vector<std::string>& names) {
 // understand, then the page's own values not shown; okText when both are "".
 inline std::string LoadEndText(const std::string& loadText, const std::string& unshownText, const std::string& okText) {
     if (loadText.empty() && unshownText.empty()) return okText;
-    return loadText + (loadText.empty() || unshownText.empty() ? "" : " ") + unshownText;
+    return JoinSentences({loadText, unshownText});
 }

@@ -9,7 +9,7 @@
 #include "library/snmp_binding/synchronous_for.h"
 #include "library/snmp/value_octets.h"
 #include "pages/common/page_groups.h"
-#include "pages/common/shown_value.h"
+#include "pages/common/status_sentences.h"
 #include "pages/common/write_journal.h"
 #include "platform/os/exception.h"
 #include "platform/ui/edit.h"
@@ -19,6 +19,8 @@
 
 const char* const NothingWrittenText =
     "Nothing was written: the page holds no setting it read from the device and understood.";
+
+const char* const NothingSentText = "Nothing was written.";
 
 bool SecretUnchanged(const VkSNMPRequest2Edits& group, int row, const ui::Edit* edit) {
     return edit->Text() == group.request.vars.Item(row)->value;
@@ -101,6 +103,7 @@ WriteAction& WriteAction::Mirror(VkSNMPRequest2Edits& group, int row, bool userC
 
 WriteAction& WriteAction::Secret(VkSNMPRequest2Edits& group, int row, const ui::Edit* edit) {
     secrets_[{&group, row}] = edit;
+    groups_.MarkSecret(group, row);
     return *this;
 }
 
@@ -145,7 +148,9 @@ bool WriteAction::MaySend(VkSNMPRequest2Controls& group) {
     }
     if (DeviceKnownSilent()) {  // it would only wait out its time-out
         stopped_ = true;
-        Record(group, VK_ERR_NOT_SENT, DeviceSilenceText("nothing was written."));
+        silentBeforeSending_ = tried_ == 0;
+        const char* notDone = tried_ == 0 ? "nothing was written." : "the rest was not written.";
+        Record(group, VK_ERR_NOT_SENT, DeviceSilenceText(notDone));
         return false;
     }
     return true;
@@ -195,6 +200,7 @@ bool WriteAction::Send(VkSNMPRequest2Controls& group, const std::vector<int>& ro
                 if (vars.IsWritable(row) && !group.request.LeftOutOfNextWrite(row))
                     JournalSent({PageName(groups_), name_, groups_.NameOf(group), vars.Item(row)->name,
                                  vars.Item(row)->oid, vars.Item(row)->value, SentKind::Command, ""});
+        ++tried_;
         written = group.Set(false, false);
     } catch (const os::Exception& error) {
         group.busy = false;
@@ -268,7 +274,7 @@ void WriteAction::Classify(Step& step) {
 }
 
 void WriteAction::NoteKept(const VkSNMPRequest2Edits& group, int row, const std::string& held) {
-    kept_.push_back(groups_.FieldName(group, row) + ": " + ShownValue(held));
+    kept_.push_back(groups_.FieldAndValue(group, row, held));
 }
 
 // ---- results ------------------------------------------------------------------------
@@ -277,7 +283,8 @@ void WriteAction::Record(VkSNMPRequest2Controls& group, int32_t code, const std:
     const std::string reason = text.empty() ? MessageText(code) : text;
     NoteNotWritten(group);
     if (failure_.empty()) {
-        const std::string where = " (" + WriteName(group) + ")";
+        // Nothing was sent to a device known silent: no group to name.
+        const std::string where = code == VK_ERR_NOT_SENT ? "" : " (" + WriteName(group) + ")";
         failure_ = reason + where;
         failureLine_ = (group.statusControl != nullptr ? group.StatusLine(reason) : reason) + where;
     }
@@ -293,18 +300,23 @@ std::string WriteAction::WriteName(const VkSNMPRequest2Controls& group) const {
     return writing_.empty() ? groups_.NameOf(group) : writing_;
 }
 
+// What failed, in sentences of its own. An action that sent nothing says
+// so, without the page's error text: nothing failed at the device.
 std::string WriteAction::FailureText(const std::string& errorText) const {
+    const bool nothingSent = tried_ == 0;
     std::vector<std::string> parts;
-    if (!errorText.empty()) parts.push_back(errorText);
+    if (!nothingSent) parts.push_back(errorText);
     if (!unread_.empty()) {
+        parts.push_back(NothingSentText);
         parts.push_back(NotReadPrefix + Joined(unread_));
+    } else if (silentBeforeSending_) {
+        parts.push_back(errorText.empty() ? failureLine_ : failure_);  // says that nothing was written
     } else {
+        if (nothingSent) parts.push_back(NothingSentText);
         if (!failure_.empty()) parts.push_back(errorText.empty() ? failureLine_ : failure_);
-        if (!notWritten_.empty()) parts.push_back(kNotWrittenPrefix + Joined(notWritten_) + ".");
+        if (!notWritten_.empty() && !nothingSent) parts.push_back(kNotWrittenPrefix + Joined(notWritten_) + ".");
     }
-    std::string text;
-    for (const std::string& part : parts) text += (text.empty() ? "" : " ") + part;
-    return text;
+    return JoinSentences(parts);
 }
 
 std::string WriteAction::EndText(const std::string& okText, const std::string& errorText) {
@@ -317,7 +329,7 @@ std::string WriteAction::EndText(const std::string& okText, const std::string& e
     else if (sent_ == 0)
         text = nothingText_.empty() ? NothingWrittenText : nothingText_;
     else
-        text = kept_.empty() ? okText : okText + " " + kKeptPrefix + Joined(kept_) + ".";
+        text = kept_.empty() ? okText : JoinSentences({okText, kKeptPrefix + Joined(kept_) + "."});
     groups_.NoteActionEnd(AllWritten() ? std::string() : text);
     return text;
 }

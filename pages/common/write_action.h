@@ -82,6 +82,8 @@ struct GroupNeed {
 
 // What an action that sent nothing says.
 extern const char* const NothingWrittenText;
+// What an action refused before it sent anything says first (then why).
+extern const char* const NothingSentText;
 
 // Whether a secret's edit still holds what the group holds for the row: the
 // text the read put there, or what an earlier write of the group sent.
@@ -162,6 +164,8 @@ public:
     // How the action ended: okText (with the values kept as not understood
     // named), the nothing-to-write text, a refusal by Requires, or errorText
     // followed by what failed (its text and group) and what was not written;
+    // an action that sent nothing says "Nothing was written." (or that the
+    // device does not answer: nothing was written) in place of errorText;
     // "" when a field check refused (its box said why). Without an errorText the failure is told
     // as the group's own status line tells it. The end is noted with the
     // page's groups (see above).
@@ -206,6 +210,8 @@ private:
     bool refusedByCheck_ = false;
     bool stopped_ = false;
     int sent_ = 0;
+    int tried_ = 0;                    // writes that reached the device, taken or not
+    bool silentBeforeSending_ = false;  // the device was known silent before the first write
     std::string failure_;      // the first failure's text and group
     std::string failureLine_;  // the same as the group's status line tells it
     std::vector<std::string> unread_;

@@ -201,6 +201,7 @@ void TFM_Admin2::MakeGroups() {
     Groups.Make(UserRequest, {"login", VarsAdminUser, MVT_SV, 0, kTimeout});
     UserRequest->BindEdits(AdminUserRow::Name, "%s", Ed_Usr);
     UserRequest->BindEdits(AdminUserRow::Password, "%s", Ed_Pwd);
+    Groups.MarkSecret(*UserRequest, AdminUserRow::Password);
     // Texts a person reads: bytes that are not UTF-8 are kept as the device
     // holds them, never shown as other characters and written back.
     SystemNameRequest->ShowAsUtf8(AdminSystemNameRow::Name);
@@ -255,10 +256,15 @@ void TFM_Admin2::ReadGroups() {
     if (CB_APModeForAdmin->ItemIndex() == kWirelessClient) DisableLimits();
 }
 
+// The limit boxes show the device's limit status; a status not read or not
+// understood shows neither box ticked nor clear.
 void TFM_Admin2::ShowLimitBoxes() {
     if (std::optional<LimitBoxes> boxes = LimitBoxesFromStatus(CB_managerIpAddressStatus->ItemIndex())) {
         CheckBox_VID->SetChecked(boxes->vlanId);
         CkBx_ManagerState->SetChecked(boxes->address);
+    } else {
+        CheckBox_VID->SetNoValue();
+        CkBx_ManagerState->SetNoValue();
     }
     Ed_VID->SetEnabled(CheckBox_VID->Checked());
 }
@@ -275,7 +281,13 @@ void TFM_Admin2::DisableLimits() {
 
 void TFM_Admin2::FinishOpening() {
     LimitEditLengths();  // also when making the groups failed
-    CheckBox_Console->SetChecked(CB_Telnet->ItemIndex() == kOn || CB_SHH->ItemIndex() == kOn);
+    // The console is on when either way in is; off only when both were read
+    // off; else its state was not read.
+    const bool consoleOn = CB_Telnet->ItemIndex() == kOn || CB_SHH->ItemIndex() == kOn;
+    if (consoleOn || (CB_Telnet->ItemIndex() >= 0 && CB_SHH->ItemIndex() >= 0))
+        CheckBox_Console->SetChecked(consoleOn);
+    else
+        CheckBox_Console->SetNoValue();
     ResetRangeInput();
     CkBx_ManagerStateClick(this);
     CheckBox_ConsoleClick(this);

@@ -26,6 +26,7 @@ constexpr int32_t kTimeout = Seconds(100);
 constexpr int kGetPosition = 1;  // "get" in the refresh combo
 constexpr char kDetecting[] = "Detect Client Info...";
 constexpr char kDetectTimedOut[] = "Detect timed out!";
+constexpr char kDetectRefused[] = "Detect refused by the device!";
 constexpr char kWalking[] = "Get Client info...!";
 
 struct Column {
@@ -115,7 +116,8 @@ void TClientInformation::SendRefresh() {
     IfGetInfo0->SetItemIndex(kGetPosition);
     const bool taken = refresh.Command(*RefreshRequest);
     refreshPending_ = false;
-    if (!taken) return EndDetection(kDetectTimedOut + refresh.EndText("", ""));
+    // A time-out is named so; any other failure (a refusal) is not one.
+    if (!taken) return EndDetection(refresh.EndText("", refresh.Stopped() ? kDetectTimedOut : kDetectRefused));
     Groups.BeginLoad();
     if (!Groups.StartRead(*ClientTableRequest)) return EndDetection(Groups.LoadText());
     StatusBar->SetSimpleText(kWalking);

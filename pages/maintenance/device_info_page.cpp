@@ -156,6 +156,7 @@ void TFM_DevInfo::MakeGroups() {
     Groups.Make(KeyRequest, {"key", VarsDevInfoMssidKey, MVT_SV, 0, kTimeout});
     KeyRequest->BindComboBox(DevInfoKeyRow::KeyType, CB_WepKeyEntryMethod);
     KeyRequest->BindEdits(DevInfoKeyRow::Key, "%s", ED_Key);
+    Groups.MarkSecret(*KeyRequest, DevInfoKeyRow::Key);
 
     Groups.Make(BandRequest, {"band", VarsDot11Band, MVT_SV, 0, kTimeout});
     BandRequest->BindComboBox(SingleRow::Value, CB_Band);

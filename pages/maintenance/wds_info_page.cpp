@@ -26,6 +26,7 @@ constexpr int32_t kTimeout = Seconds(100);
 constexpr int kGetPosition = 1;  // "get" in the refresh combo
 constexpr char kRefreshing[] = "Refresh WDS Info...";
 constexpr char kRefreshTimedOut[] = "Get timed out!";
+constexpr char kRefreshRefused[] = "Get refused by the device!";
 constexpr char kRefreshed[] = "Get Ok!";
 constexpr char kListed[] = "OK";
 
@@ -117,7 +118,8 @@ void TFM_WDSInfo::SendRefresh() {
     WriteAction refresh(Groups, "Refresh");
     IfGetInfo1->SetItemIndex(kGetPosition);
     if (!refresh.Command(*RefreshRequest)) {
-        StatusBar1->SetSimpleText(kRefreshTimedOut + refresh.EndText("", ""));
+        // A time-out is named so; any other failure (a refusal) is not one.
+        StatusBar1->SetSimpleText(refresh.EndText("", refresh.Stopped() ? kRefreshTimedOut : kRefreshRefused));
         Btn_Refresh->SetEnabled(true);
         return;
     }

@@ -165,8 +165,10 @@ void TFM_TrafficCtrl::ReadDevice() {
     Groups.Read(*RemoteApWalkRequest);
     Groups.Read(*MssidStateRequest);
     ApplyInterfaceAvailability();
-    if (Groups.Read(*InterfaceModeRequest))
-        for (int row = 0; row < TrafficInterface::Count; ++row) ComboBoxChange(row);
+    Groups.Read(*InterfaceModeRequest);
+    // Each pair of boxes shows its interface's mode, or no value when the
+    // mode was not read.
+    for (int row = 0; row < TrafficInterface::Count; ++row) ComboBoxChange(row);
     if (Groups.Read(*LinkBandwidthRequest)) EmptyZero({Ed_DownLink, Ed_UpLink});
     Groups.Read(*QosStateRequest);
     if (Groups.Read(*QosBandwidthRequest)) EmptyZero({Ed_DownLBWidth, Ed_UpLBWidth});

@@ -46,7 +46,8 @@ void TFM_TrafficCtrl::InterfaceBoxClick(int row, bool downlink) {
 }
 
 // Shows the device's mode of an interface in its pair of boxes; a combo
-// without a mode (an unread one) changes nothing.
+// without a mode changes nothing when the mode was read (one not understood:
+// the user may pick over it), and shows no value when it was not read.
 void TFM_TrafficCtrl::ComboBoxChange(int row) {
     switch (ModeCombos[row]->ItemIndex()) {
     case 0:
@@ -62,6 +63,9 @@ void TFM_TrafficCtrl::ComboBoxChange(int row) {
         DownlinkBoxes[row]->SetChecked(false);
         break;
     default:
+        if (InterfaceModeRequest != nullptr && Groups.WasRead(*InterfaceModeRequest)) break;
+        DownlinkBoxes[row]->SetNoValue();
+        UplinkBoxes[row]->SetNoValue();
         break;
     }
 }

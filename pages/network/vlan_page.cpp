@@ -1,5 +1,6 @@
 #include "pages/network/vlan_page.h"
 
+#include "library/common/edit_constraint_rule.h"
 #include "library/common/messages.h"
 #include "pages/common/control_helpers.h"
 #include "pages/common/page_controls.h"
@@ -199,8 +200,12 @@ void TFM_VlanSetting::NoteUnshownMemberships() {
         if (row == nullptr) continue;
         for (int port = 0; port < kPortCount; ++port) {
             const std::string cell = CellText(*row, VlanGroupRow::FirstPort + port);
-            if (MembershipOfCell(cell) < 0)
-                unshown.push_back({std::string(kPortLabels[port]) + " of VLAN " + CellText(*row, VlanGroupRow::Vid), cell});
+            if (MembershipOfCell(cell) >= 0) continue;
+            // A VLAN whose ID the device did not give is named by its place in the list.
+            const std::string vid = CellText(*row, VlanGroupRow::Vid);
+            const std::string vlan = IsPlaceholderText(vid) || vid.empty() ? "listed VLAN " + std::to_string(i + 1)
+                                                                           : "VLAN " + vid;
+            unshown.push_back({std::string(kPortLabels[port]) + " of " + vlan, cell});
         }
     }
     Groups.NoteCellsNotUnderstood(*VlanListRequest, unshown);

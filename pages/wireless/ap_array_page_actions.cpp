@@ -75,7 +75,17 @@ void TFM_APArray::OnArrayMembersDone(VkSNMPError* result) {
     ShowConnection();
 }
 
+// The connection follows from the members walked: nothing is shown unless
+// the array's settings and the whole list were read (an empty list read
+// from a device that answered its settings is a disconnection; a device
+// that gave neither says nothing of it).
 void TFM_APArray::ShowConnection() {
+    const bool read = SettingsRequest != nullptr && Groups.WasRead(*SettingsRequest) && MembersRequest != nullptr &&
+                      Groups.WasRead(*MembersRequest);
+    if (!read) {
+        Lb_ConnectStatus->SetCaption("");
+        return;
+    }
     Lb_ConnectStatus->SetCaption(LV_CurrentMem->ItemCount() >= 1 ? "Connect" : "Disconnect");
 }
 

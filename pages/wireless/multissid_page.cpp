@@ -183,6 +183,11 @@ void TFM_MultiSSIDNewForm::StartTableWalk() {
         table.BindEdits(MssidRow::RekeyStartTime, "%s", Ed_TimeStart);
         table.BindEdits(MssidRow::RekeyInterval, "%u", Ed_TimeInterval);
         table.BindEdits(MssidRow::RekeyPassPhrase, "%s", Ed_AutoRekeyPassphrase);
+        // Hidden controls the page fills from the ones the user picks in.
+        Groups.NameFieldFedBy(table, MssidRow::CipherType, *CB_CipherType);
+        Groups.NameFieldFedBy(table, MssidRow::RekeyStartTime, *CB_TimeHour);
+        Groups.NameFieldFedBy(table, MssidRow::Authentication, *CB_SSIDSecurityMode);
+        Groups.MarkSecret(table, MssidRow::RekeyPassPhrase);
         table.SetStatusBar(StatusBar);
         table.OnGetDone = [this](VkSNMPRequest2Controls*, VkSNMPError* result) { OnMssidTableGetDone(result); };
     }
@@ -466,7 +471,7 @@ void TFM_MultiSSIDNewForm::DelButtonClick(ui::Component*) {
         StatusBar->ShowMessage(kDeletingText);
         WriteSsidRow(del, {MssidRow::IndividualState}, 1, written);
     }
-    EndSsidWrite(del, written, kDeletingText);
+    EndSsidWrite(del, written, kDeletingText, kDeleteFailText);
 }
 
 void TFM_MultiSSIDNewForm::CancelBtnClick(ui::Component*) { Close(); }

@@ -22,6 +22,7 @@
 #include "pages/common/held_switch.h"
 #include "pages/common/page_groups.h"
 #include "pages/common/walked_rows.h"
+#include "pages/wireless/multissid_page_texts.h"
 #include "platform/ui/form.h"
 
 namespace ui {
@@ -246,7 +247,8 @@ private:
     bool SaveMssidRadius(WriteAction& add);
     void WarnSharedKey();
     void WriteSsidRow(WriteAction& action, const std::vector<int>& rows, int times, SsidWrite& written);
-    void EndSsidWrite(WriteAction& action, const SsidWrite& written, const char* okText);
+    void EndSsidWrite(WriteAction& action, const SsidWrite& written, const char* okText,
+                      const char* failText = kSaveFailText);
 };
 
 extern TFM_MultiSSIDNewForm* FM_MultiSSIDNewForm;

@@ -122,9 +122,19 @@ std::vector<FieldCheck> TFM_MultiSSIDNewForm::SsidChecks(bool securityKept) {
 }
 
 // Another enabled SSID (the primary one included) already has the name: the
-// text saying which; "" when none has.
+// text saying which; "" when none has. The check weighs the name the user
+// typed: an entry the device holds enabled under the name it shows still is
+// not checked (two entries the device holds with one name must not block a
+// change of another field); an entry this save enables is.
 std::string TFM_MultiSSIDNewForm::DuplicateSsidText() const {
     const int own = CB_Index->ItemIndex();
+    const bool nameAsHeld = MssidTableRequest != nullptr && MssidTableRequest->ShowsLastShownValue(MssidRow::Ssid);
+    for (int i = 0; nameAsHeld && i < MulSSIDListView->ItemCount(); ++i) {
+        const ui::ListItem& row = *MulSSIDListView->Item(i);
+        if (MssidEntryPosition(Ssids.IndexOf(row)) == own && CellText(row, kStateCell) == "Enabled" &&
+            CellText(row, kSsidCell) == Ed_SSID->Text())
+            return std::string();
+    }
     for (int i = 0; i < MulSSIDListView->ItemCount(); ++i) {
         const ui::ListItem& row = *MulSSIDListView->Item(i);
         const int other = MssidEntryPosition(Ssids.IndexOf(row));
@@ -382,8 +392,9 @@ void TFM_MultiSSIDNewForm::WriteSsidRow(WriteAction& action, const std::vector<i
 // After Add or Delete: the end said (a failure stays in front of the walk
 // that follows), and once the table was written, the walk and the RADIUS
 // servers read again.
-void TFM_MultiSSIDNewForm::EndSsidWrite(WriteAction& action, const SsidWrite& written, const char* okText) {
-    const std::string text = action.EndText(okText, written.radiusRefused ? kRadiusNotSavedText : kSaveFailText);
+void TFM_MultiSSIDNewForm::EndSsidWrite(WriteAction& action, const SsidWrite& written, const char* okText,
+                                        const char* failText) {
+    const std::string text = action.EndText(okText, written.radiusRefused ? kRadiusNotSavedText : failText);
     if (!text.empty()) StatusBar->ShowMessage(text);
     if (!written.sent) return;
     WriteFailure = action.AllWritten() ? std::string() : text;

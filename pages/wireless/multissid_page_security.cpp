@@ -56,6 +56,9 @@ void TFM_MultiSSIDNewForm::BuildSecurityControls() {
     });
     CB_WepEncryp->AddItem("64Bits");
     CB_WepEncryp->AddItem("128Bits");
+    // The key and pass phrase panels share one place: neither shows until
+    // the security mode is read (ArrangeMssidSecurityPanels).
+    GroupBox2->SetVisible(false);
 
     GroupBox3 = NewGroupBox(Panel1, "GroupBox3", "Passphrase Settings", kPanelLeft, kPanelTop, kPanelWidth, 224);
     PlaceControls(GroupBox3, {
@@ -84,10 +87,12 @@ void TFM_MultiSSIDNewForm::BuildSecurityControls() {
         {Ed_ConfirmPass, "Ed_ConfirmPass", 170, 188, 160},
     });
     Ed_AutoRekeyPassphrase->SetReadOnly(true);
+    GroupBox3->SetVisible(false);
     for (int h = 0; h < 24; ++h) CB_TimeHour->AddItem(TwoDigits(h));
     for (int m = 0; m < 60; ++m) CB_TimeSec->AddItem(TwoDigits(m));
 
     GroupBox7 = NewGroupBox(GroupBox3, "GroupBox7", "Primary RADIUS Server Setting", 8, 95, 439, 79);
+    GroupBox7->SetVisible(false);  // an enterprise mode's alone
     PlaceControls(GroupBox7, {
         {unused, "Label_RadiusServer", "RADIUS Server", 8, 22},
         {Edt_RadiusServer, "Edt_RadiusServer", 110, 18, 120},
@@ -171,7 +176,11 @@ void TFM_MultiSSIDNewForm::ArrangeMssidSecurityPanels(bool primary) {
     auto showRekey = [&](bool visible) {
         for (ui::Control* control : rekey) control->SetVisible(visible);
     };
-    if (s <= MssidSecurity::OpenSystem) {
+    if (s < 0) {
+        // The security mode was not read: its panels follow it once it is.
+        GroupBox2->SetVisible(false);
+        GroupBox3->SetVisible(false);
+    } else if (s <= MssidSecurity::OpenSystem) {
         GroupBox2->SetVisible(true);
         GroupBox3->SetVisible(false);
     } else {
@@ -301,16 +310,18 @@ std::string TFM_MultiSSIDNewForm::UnshownText() const {
     const std::vector<int> notUnderstood = MssidTableRequest->NotUnderstood();
     auto nameHeld = [&](int row, bool shown) {
         if (!shown || std::find(notUnderstood.begin(), notUnderstood.end(), row) == notUnderstood.end()) return;
-        names.push_back(Groups.FieldName(*MssidTableRequest, row) + ": " + ShownValue(vars.Item(row)->value));
+        names.push_back(Groups.FieldAndValue(*MssidTableRequest, row, vars.Item(row)->value));
     };
     nameHeld(MssidRow::Suppress, true);
     nameHeld(MssidRow::Wmm, true);
     nameHeld(MssidRow::Priority, true);
     if (GroupBox3->Visible() && CB_CipherType->Visible() && CB_CipherType->ItemIndex() < 0)
-        names.push_back(vars.Item(MssidRow::CipherType)->name);
+        names.push_back(Groups.FieldAndValue(*MssidTableRequest, MssidRow::CipherType,
+                                             vars.Item(MssidRow::CipherType)->value));
     nameHeld(MssidRow::RekeyStartWeek, GroupBox3->Visible() && periodic);
     if (GroupBox3->Visible() && periodic && (ShownRekeyHour < 0 || ShownRekeyMinute < 0))
-        names.push_back(vars.Item(MssidRow::RekeyStartTime)->name);
+        names.push_back(Groups.FieldAndValue(*MssidTableRequest, MssidRow::RekeyStartTime,
+                                             vars.Item(MssidRow::RekeyStartTime)->value));
     return UnshownValuesText(names);
 }
 

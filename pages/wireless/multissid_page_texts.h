@@ -6,6 +6,7 @@ inline constexpr char kSaveOkText[] = "Save OK!";
 inline constexpr char kSaveFailText[] = "Save Fail!";
 inline constexpr char kSaveSsidText[] = "Save SSID...!";
 inline constexpr char kDeletingText[] = "Deleting...";
+inline constexpr char kDeleteFailText[] = "Delete Fail!";
 inline constexpr char kNewKeyText[] = "Please check the Log or E-mail for the new security key!";
 inline constexpr char kApModeWarningText[] = "If you enable Multi-SSID, AP Mode will be set to 'Access Point'!";
 inline constexpr char kDeleteQuestionText[] = "Are you sure that you want to delete this SSID?";

@@ -178,6 +178,10 @@ void TFM_Performace::MakeGroups() {
     radio.BindEdits(MulticastListG, "%s", Ed_RateGBandList);
     radio.BindEdits(MulticastRateA, "%s", Ed_RateABand);
     radio.BindEdits(MulticastRateG, "%s", Ed_RateGBand);
+    // The hidden edits are filled from the lists the user picks in.
+    for (int row : {DataRate, DataRateList24, DataRateList5}) Groups.NameFieldFedBy(radio, row, *CB_DRate);
+    for (int row : {MulticastListA, MulticastListG, MulticastRateA, MulticastRateG})
+        Groups.NameFieldFedBy(radio, row, *CB_RateBand);
 
     Groups.Make(ApModeRequest, {"AP mode", VarsDot11ApMode, MVT_SV, 0, Seconds(100)})
         .BindComboBox(SingleRow::Value, CB_ApMode);
@@ -199,6 +203,7 @@ void TFM_Performace::MakeGroups() {
     multicast.BindEdits(ListG, "%s", Ed_RateGBandList);
     multicast.BindEdits(RateA, "%s", Ed_RateABand);
     multicast.BindEdits(RateG, "%s", Ed_RateGBand);
+    for (int row : {ListA, ListG, RateA, RateG}) Groups.NameFieldFedBy(multicast, row, *CB_RateBand);
     // Every failure goes to the status line (not a box per group).
     for (VkSNMPRequest2Edits* group : {SecurityRequest, CipherRequest, RadioRequest, ChannelWidthRequest,
                                        WifiModeRequest, MulticastRateRequest})
@@ -232,11 +237,12 @@ std::string TFM_Performace::UnshownText() const {
     if (band != kBand24 && band != kBand5) return std::string();
     if (MulticastRateRequest != nullptr && Groups.WasRead(*MulticastRateRequest) && CB_RateBand->ItemIndex() < 0) {
         const int row = band == kBand24 ? PerformanceMulticastRow::RateG : PerformanceMulticastRow::RateA;
-        names.push_back(MulticastRateRequest->request.vars.Item(row)->name);
+        names.push_back(Groups.FieldAndValue(*MulticastRateRequest, row, MulticastRateRequest->request.vars.Item(row)->value));
     }
     const bool rateChosen = ApMode() != kApWirelessClient && ModeCombo()->ItemIndex() == kModeLegacy;
     if (rateChosen && RadioRequest != nullptr && Groups.WasRead(*RadioRequest) && CB_DRate->ItemIndex() < 0)
-        names.push_back(RadioRequest->request.vars.Item(PerformanceRadioRow::DataRate)->name);
+        names.push_back(Groups.FieldAndValue(*RadioRequest, PerformanceRadioRow::DataRate,
+                                             RadioRequest->request.vars.Item(PerformanceRadioRow::DataRate)->value));
     return UnshownValuesText(names);
 }
 

@@ -8,6 +8,7 @@
 
 #include "library/common/text.h"
 #include "pages/common/disabled_while.h"
+#include "pages/common/status_sentences.h"
 #include "pages/common/write_action.h"
 #include "pages/wireless/performance_page.h"
 #include "pages/wireless/performance_page_rules.h"
@@ -33,7 +34,7 @@ void TFM_Performace::Bt_Apply_aClick(ui::Component*) {
     WriteAction save(Groups, "Save");
     // A page whose opening failed has groups it never made.
     if (RadioRequest == nullptr || MulticastRateRequest == nullptr) {
-        save.Requires(false, PerformanceSetErrorText);
+        save.Requires(false, NothingSentText);
         save.ShowEnd(*StatusBar, PerformanceSaveOkText, PerformanceSetErrorText);
         return;
     }
@@ -43,7 +44,7 @@ void TFM_Performace::Bt_Apply_aClick(ui::Component*) {
     if (m != kApWirelessClient) {
         // Without a band the page understood its wireless mode was never read.
         save.Requires(WifiModeRequest != nullptr,
-                      std::string(PerformanceSetErrorText) + " " + NotReadPrefix + Groups.NameOf(*BandRequest));
+                      JoinSentences({NothingSentText, NotReadPrefix + Groups.NameOf(*BandRequest)}));
         if (WifiModeRequest != nullptr) save.Needs({WifiModeRequest});
     }
     save.Checks(Checks());

@@ -66,6 +66,7 @@ void TSNMPEditorPanel::OnSetCheckedClick(ui::Component* sender) {
         ui::MessageBox(refusal, "Warning", ui::Buttons::Ok, ui::Icon::Warning);
         return;
     }
+    if (ReportedDeviceSilent(*Request)) return;
     Request->CollectValues();
     ReportWrite(*Request, WriteRowsAsTheyStand(*Request, rows, false));
     if (sender != nullptr && sender->Tag() == 1) {

@@ -105,12 +105,13 @@ void TSNMPListViewPanel::ClearRowsBeforeAdd(void* context, ui::Component*) {
 
 // Only the delete-status column goes into the write, at the selected row's
 // index; the outcome goes to the message panel and the list is then read
-// again synchronously.
+// again synchronously. To a device known silent nothing is sent.
 void TSNMPListViewPanel::OnDeleteClick(ui::Component*) {
     if (ui::MessageBox("Are you sure to delete ?", "Delete", ui::Buttons::YesNo, ui::Icon::Question) !=
         ui::Answer::Yes) {
         return;
     }
+    if (ReportedDeviceSilent(*Request)) return;  // nothing sent: the list stays as read
     int statusRow = ListViewPanel->DeleteStatusRow;
     VkWriteResult result;
     try {

@@ -6,6 +6,7 @@
 #include "library/snmp_binding/request_to_controls.h"
 #include "library/snmp_binding/write_result.h"
 #include "platform/os/exception.h"
+#include "shell/device_liveness.h"
 
 namespace {
 
@@ -42,4 +43,10 @@ void ReadAndReport(VkSNMPRequest2Controls& request) {
 
 void ReportWrite(VkSNMPRequest2Controls& request, const VkWriteResult& result) {
     ShowOutcome(request, kWrite, result.ok ? VK_OK : result.code, result.text);
+}
+
+bool ReportedDeviceSilent(VkSNMPRequest2Controls& request) {
+    if (!DeviceKnownSilent()) return false;
+    ShowOutcome(request, kWrite, VK_ERR_NOT_SENT, DeviceSilenceText("nothing was written."));
+    return true;
 }

@@ -25,3 +25,9 @@ void ReadAndReport(VkSNMPRequest2Controls& request);
 
 // Writes the outcome of a write.
 void ReportWrite(VkSNMPRequest2Controls& request, const VkWriteResult& result);
+
+// Before a write: when the device is known not to answer
+// (shell/device_liveness.h), says so at once as the write's outcome and
+// returns true; the caller then sends nothing, as a page would, instead of
+// waiting out the time-out.
+bool ReportedDeviceSilent(VkSNMPRequest2Controls& request);

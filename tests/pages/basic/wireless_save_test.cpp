@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <map>
 #include <string>
@@ -21,6 +22,7 @@
 #include "platform/ui/status_bar.h"
 #include "shell/main_form.h"
 #include "tests/pages/basic/wireless_test_texts.h"
+#include "pages/common/write_action.h"
 #include "pages/common/write_journal.h"
 #include "tests/pages/page_test_support.h"
 
@@ -647,7 +649,8 @@ TEST_F(WirelessSaveTest, AGroupThatWasNotReadIsNotWrittenAndNamed) {
     ASSERT_FALSE(page->SecurityRequest->lastReadOk);
     page->Ed_SSID->SetText("NotWritten");
     EXPECT_TRUE(SaveAndLogged(*page).empty());
-    EXPECT_EQ(Status(*page), std::string(kError) + " " + NotReadPrefix + "security");
+    // Nothing was sent: no error of the device's to name.
+    EXPECT_EQ(Status(*page), std::string(NothingSentText) + " " + NotReadPrefix + "security");
     EXPECT_TRUE(Logged("GET").empty());
     EXPECT_EQ(Value("E.2.1.3.3.1.1.1.1.1"), "VAP7720");
 }
@@ -834,7 +837,10 @@ TEST_F(WirelessSaveTest, ACipherTheListLacksIsKeptAndAnotherModeAsksForOne) {
         ASSERT_TRUE(Settle(*page));
         ASSERT_EQ(page->CB_SecurityMode->Text(), kPersonal);
         EXPECT_EQ(page->CB_CipherType->ItemIndex(), -1);
-        EXPECT_EQ(Status(*page), WirelessCipherUnshownText);
+        // Named by its label, with the value the device holds.
+        std::string held = std::string(c.name).substr(0, std::string(c.name).find(' '));
+        for (char& ch : held) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));  // as the device spells it
+        EXPECT_EQ(Status(*page), std::string(NotUnderstoodPrefix) + "Cipher Type: " + held);
         if (std::string(c.name) == "Auto with WDS")
             Dialogs().ExpectBox(kWarning, "Please input MAC Address.", ui::Answer::Ok);
         SaveAndLogged(*page);
@@ -965,7 +971,7 @@ TEST_F(WirelessSaveTest, AGroupNotReadIsNamedNotAFieldCheckOnItsEmptyField) {
     ASSERT_EQ(page->Ed_SSID->Text(), "");
     EXPECT_TRUE(SaveAndLogged(*page).empty());
     EXPECT_EQ(Dialogs().Boxes().size(), 0u) << "no SSID check on a field never read";
-    EXPECT_EQ(Status(*page), std::string(kError) + " " + NotReadPrefix + "basic settings");
+    EXPECT_EQ(Status(*page), std::string(NothingSentText) + " " + NotReadPrefix + "basic settings");
 }
 
 // Values the device holds that the page could not take as typed are kept by

@@ -13,6 +13,7 @@
 #include "shell/device_liveness.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/form.h"
+#include "platform/ui/label.h"
 #include "shell/mib_tables.h"
 #include "tests/pages/page_test_support.h"
 
@@ -210,6 +211,47 @@ TEST_F(PageGroupsTest, CellsNotedAsNotUnderstoodAreNamedWhileTheirGroupHoldsThem
     groups.Remove(third);
     third = nullptr;
     EXPECT_EQ(groups.LoadText(), std::string(NotReadPrefix) + "band") << "nor one taken away";
+}
+
+// A value not understood is named by what the page shows for its field,
+// never by the object's name: the label beside a shown control, the label of
+// the visible control that feeds a hidden one, else the group's name. A
+// secret is named without its value; a value the device never gave is named
+// without one.
+TEST_F(PageGroupsTest, AFieldIsNamedByItsLabelWithoutASecretOrAPlaceholder) {
+    ASSERT_TRUE(Started());
+    auto* label = new ui::Label(form);
+    label->SetCaption("IP Address:");
+    label->SetBounds(10, 10, 80, 20);
+    auto* address = static_cast<ui::Edit*>(first->bindings.front()->controls.front());
+    address->SetBounds(100, 10, 120, 20);
+    auto* mask = new ui::Edit(form);
+    mask->SetBounds(100, 40, 120, 20);
+    mask->SetVisible(false);  // filled by the page from the visible one below
+    first->BindEdits(LanAddressRow::Mask, "%s", mask);
+    auto* gateway = new ui::Edit(form);
+    first->BindEdits(LanAddressRow::Gateway, "%s", gateway);
+    const std::string object = first->request.vars.Item(LanAddressRow::Mask)->name;
+
+    EXPECT_EQ(groups.FieldName(*first, LanAddressRow::Address), "IP Address");
+    EXPECT_EQ(groups.FieldName(*first, LanAddressRow::Mask), "LAN settings") << "a hidden control's label is none";
+    EXPECT_EQ(groups.FieldName(*first, LanAddressRow::Gateway), "LAN settings") << "never the object " + object;
+    auto* maskLabel = new ui::Label(form);
+    maskLabel->SetCaption("Subnet Mask");
+    maskLabel->SetBounds(10, 70, 80, 20);
+    auto* maskPicker = new ui::Edit(form);
+    maskPicker->SetBounds(100, 70, 120, 20);
+    groups.NameFieldFedBy(*first, LanAddressRow::Mask, *maskPicker);
+    EXPECT_EQ(groups.FieldName(*first, LanAddressRow::Mask), "Subnet Mask");
+
+    EXPECT_EQ(groups.FieldAndValue(*first, LanAddressRow::Address, "1\x01"), "IP Address: 1\\x01");
+    EXPECT_EQ(groups.FieldAndValue(*first, LanAddressRow::Address, "(NULL)"), "IP Address");
+    EXPECT_EQ(groups.FieldAndValue(*first, LanAddressRow::Address, "(NOTDONE)"), "IP Address");
+    groups.MarkSecret(*first, LanAddressRow::Address);
+    EXPECT_EQ(groups.FieldAndValue(*first, LanAddressRow::Address, "s3cret"), "IP Address");
+    gateway->SetPasswordChar('*');
+    EXPECT_EQ(groups.FieldAndValue(*first, LanAddressRow::Gateway, "s3cret"), "LAN settings") << "a masked edit";
+    EXPECT_EQ(groups.FieldAndValue(*first, LanAddressRow::Mask, "s3cret"), "Subnet Mask: s3cret");
 }
 
 }  // namespace

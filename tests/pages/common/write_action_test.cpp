@@ -16,6 +16,7 @@
 #include "platform/ui/edit.h"
 #include "platform/ui/form.h"
 #include "platform/ui/status_bar.h"
+#include "shell/device_liveness.h"
 #include "shell/mib_tables.h"
 #include "tests/pages/page_test_support.h"
 
@@ -151,7 +152,7 @@ TEST_F(WriteActionTest, ARefusedActionSendsNothing) {
     EXPECT_FALSE(unread.Begin());
     EXPECT_FALSE(unread.Write(*lan, {LanAddressRow::Address}));
     EXPECT_TRUE(Logged("SET").empty());
-    EXPECT_EQ(unread.EndText("Set OK!", "Set Error!"), "Set Error! " + std::string(NotReadPrefix) + "LAN settings");
+    EXPECT_EQ(unread.EndText("Set OK!", "Set Error!"), "Nothing was written. " + std::string(NotReadPrefix) + "LAN settings");
 
     // A field check that fails: its box, the focus, nothing sent, no status.
     Read();
@@ -220,7 +221,7 @@ TEST_F(WriteActionTest, AValueKeptAsHeldIsLeftOutAndNamed) {
     EXPECT_TRUE(kept.Write(*lan, {LanAddressRow::Mask, LanAddressRow::Gateway}));
     EXPECT_EQ(Logged("SET"), std::vector<std::string>{Set(kMask, "255.0.0.0")});
     EXPECT_EQ(kept.EndText("OK", "Fail"),
-              "OK Kept as the device holds them: " + groups.FieldName(*lan, LanAddressRow::Gateway) + ": " + held + ".");
+              "OK. Kept as the device holds them: " + groups.FieldName(*lan, LanAddressRow::Gateway) + ": " + held + ".");
 
     Control("clearlog");
     edits[2]->SetText("192.168.1.7");
@@ -358,6 +359,32 @@ TEST_F(WriteActionTest, AnActionThatSendsNothingSaysSo) {
     EXPECT_TRUE(Logged("SET").empty());
 }
 
+// An action that sent nothing says so, without the page's error text:
+// nothing failed at the device. Its texts are sentences of their own.
+TEST_F(WriteActionTest, AnActionToADeviceKnownSilentSaysThatNothingWasWritten) {
+    Read();
+    NoteProbeOutcome(false);  // the main window's probe found the device silent
+    WriteAction silent(groups, "Save");
+    silent.Needs({lan});
+    edits[1]->SetText("255.0.0.0");
+    EXPECT_FALSE(silent.Write(*lan, {LanAddressRow::Mask}));
+    ForgetDeviceLiveness();
+    EXPECT_TRUE(Logged("SET").empty());
+    EXPECT_EQ(silent.EndText("Set OK!", "Set Error!"), DeviceSilenceText("nothing was written."));
+    EXPECT_EQ(silent.EndText("Set OK!", ""), DeviceSilenceText("nothing was written."));
+}
+
+// A secret kept as the device holds it is named, never shown.
+TEST_F(WriteActionTest, ASecretKeptAsHeldIsNamedWithoutItsValue) {
+    Read();
+    WriteAction kept(groups, "Save");
+    kept.Needs({lan}).Keep(*lan, LanAddressRow::Gateway, true).Secret(*lan, LanAddressRow::Gateway, edits[2]);
+    edits[1]->SetText("255.0.0.0");
+    EXPECT_TRUE(kept.Write(*lan, {LanAddressRow::Mask, LanAddressRow::Gateway}));
+    EXPECT_EQ(kept.EndText("OK", "Fail"),
+              "OK. Kept as the device holds them: " + groups.FieldName(*lan, LanAddressRow::Gateway) + ".");
+}
+
 TEST_F(WriteActionTest, ACommandSendsItsRowsAsCommandsAndCountsLikeAWrite) {
     Read();
     edits[0]->SetText("192.168.1.5");
@@ -370,7 +397,7 @@ TEST_F(WriteActionTest, ACommandSendsItsRowsAsCommandsAndCountsLikeAWrite) {
     Control("error " + pagetest::DeviceOid(kAddress) + " genErr");
     WriteAction refused(groups, "Apply");
     EXPECT_FALSE(refused.Command(*lan, {LanAddressRow::Address}));
-    EXPECT_EQ(refused.EndText("OK", "Fail").rfind("Fail ", 0), 0u);
+    EXPECT_EQ(refused.EndText("OK", "Fail").rfind("Fail. ", 0), 0u) << "its own sentence";
 }
 
 }  // namespace

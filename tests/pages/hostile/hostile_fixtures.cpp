@@ -6,6 +6,8 @@
 
 namespace hostile {
 
+const char* const kSecretMark = "Qz9sEcR";
+
 namespace {
 
 using Definition = pagetest::ObjectDefinition;
@@ -28,6 +30,18 @@ std::string RetypeLines(const std::vector<Definition>& definitions, const std::s
     for (const Definition& d : definitions) {
         if (d.syntax != syntax) continue;
         lines += "retype " + (d.IsColumn() ? d.Rows(d.first, d.last) : d.oid) + " " + newSyntax + " " + value + "\n";
+    }
+    return lines;
+}
+
+// Gives every secret object (every row of a column) the value: a secret the
+// page cannot show as it is, which texts may name but never show.
+std::string SecretLines(const std::vector<Definition>& definitions, const std::string& value) {
+    std::string lines;
+    for (const Definition& d : definitions) {
+        if (!d.secret) continue;
+        if (!d.IsColumn()) lines += d.oid + " " + value + "\n";
+        for (long row = d.first; row <= d.last; ++row) lines += d.Row(row) + " " + value + "\n";
     }
     return lines;
 }
@@ -68,7 +82,10 @@ std::vector<Fixture> MakeFixtures(const std::string& objectFolder) {
         {"texts where addresses belong", RetypeLines(all, "ipaddress", "string", "\"1\"")},
         {"cells left out", RemovalLines(all, firstRow)},
         {"sparse tables", RemovalLines(all, sparse)},
-        {"over-long texts", ValueLines(all, "string", "\"" + std::string(120, 'x') + "\"")},
+        {"over-long texts", ValueLines(all, "string", "\"" + std::string(120, 'x') + "\"") +
+                                SecretLines(all, "\"" + std::string(kSecretMark) + std::string(120, 'y') + "\"")},
+        {"zero bytes in texts", ValueLines(all, "string", "\"a\\x00b\"") +
+                                    SecretLines(all, "\"" + std::string(kSecretMark) + "\\x00s\"")},
     };
 }
 

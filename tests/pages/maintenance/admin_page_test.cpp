@@ -11,6 +11,7 @@
 
 #include "pages/common/control_helpers.h"
 #include "pages/common/page_groups.h"
+#include "pages/common/write_action.h"
 #include "pages/maintenance/admin_page.h"
 #include "platform/ui/button.h"
 #include "platform/ui/check_box.h"
@@ -426,7 +427,8 @@ TEST_F(AdminPageTest, AnAddWhoseLimitStatusWasNotReadWritesNothing) {
     AddRange(*page, "192.168.0.30", "192.168.0.40");
     ASSERT_TRUE(Settle(*page));
     EXPECT_TRUE(Logged("SET").empty());
-    EXPECT_EQ(Status(*page).rfind(AdminSetErrorText, 0), 0u) << Status(*page);
+    // Nothing was sent: no error of the device's to name.
+    EXPECT_EQ(Status(*page).rfind(NothingSentText, 0), 0u) << Status(*page);
     EXPECT_NE(Status(*page).find("administrator limit"), std::string::npos) << Status(*page);
     EXPECT_EQ(page->Ed_FromIP->Text(), "192.168.0.30");
 }

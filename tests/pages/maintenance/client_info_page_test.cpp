@@ -92,8 +92,11 @@ TEST_F(ClientInfoPageTest, ARefusedRefreshEndsTheDetection) {
     Control("clearlog");
     OpenedPage<TClientInformation> page(ClientInformation);
     ASSERT_TRUE(Settle(*page));
-    EXPECT_EQ(page->StatusBar->SimpleText().rfind("Detect timed out!", 0), 0u) << page->StatusBar->SimpleText();
-    EXPECT_GT(page->StatusBar->SimpleText().size(), std::string("Detect timed out!").size()) << "with the reason";
+    // A refusal is not a time-out.
+    EXPECT_EQ(page->StatusBar->SimpleText().rfind("Detect refused by the device!", 0), 0u)
+        << page->StatusBar->SimpleText();
+    EXPECT_GT(page->StatusBar->SimpleText().size(), std::string("Detect refused by the device!").size())
+        << "with the reason";
     EXPECT_TRUE(Logged("GETNEXT").empty()) << "no walk without the rebuilt table";
     EXPECT_EQ(page->NumOfRecord->Caption(), "") << "no count of stations never read";
     EXPECT_TRUE(page->Bt_Rfrsh->Enabled());

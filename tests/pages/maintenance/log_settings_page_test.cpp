@@ -228,7 +228,7 @@ TEST_F(LogSettingsPageTest, AGroupThatWasNotReadRefusesTheSaveBeforeAnyWrite) {
     page->Ed_LogServerIp->SetText("192.168.0.9");
     Save(*page);
     EXPECT_TRUE(Logged("SET").empty()) << "refused before the first write";
-    EXPECT_NE(Status(*page).find(LogSetErrorText), std::string::npos);
+    EXPECT_EQ(Status(*page).rfind("Nothing was written.", 0), 0u) << "no error of the device's: " << Status(*page);
     EXPECT_NE(Status(*page).find("e-mail schedule"), std::string::npos);
 }
 

@@ -247,7 +247,7 @@ TEST_F(TimePageTest, AGroupNotReadRefusesTheSaveBeforeAnyWrite) {
     ASSERT_FALSE(page->CheckBox_NTP->Checked());
     Save(*page);
     EXPECT_TRUE(Logged("SET").empty());
-    EXPECT_EQ(Status(*page).rfind(TimeSetErrorText, 0), 0u) << Status(*page);
+    EXPECT_EQ(Status(*page).rfind("Nothing was written.", 0), 0u) << "no error of the device's: " << Status(*page);
     EXPECT_TRUE(page->Enabled());
 }
 

@@ -82,7 +82,9 @@ TEST_F(WdsInfoPageTest, AFailedRefreshKeepsThePreviousList) {
     Control("error " + DeviceOid(kRefresh) + " genErr");
     page->Btn_Refresh->Click();
     ASSERT_TRUE(Settle(*page));
-    EXPECT_EQ(page->StatusBar1->SimpleText().rfind("Get timed out!", 0), 0u) << page->StatusBar1->SimpleText();
+    // A refusal is not a time-out.
+    EXPECT_EQ(page->StatusBar1->SimpleText().rfind("Get refused by the device!", 0), 0u)
+        << page->StatusBar1->SimpleText();
     EXPECT_EQ(Rows(*page->WDS_ClientListView), kInitialPeers);
 
     // The refresh goes through but the walk is not answered.

@@ -167,7 +167,7 @@ TEST_F(ArpPageTest, AnUnreadStatusIsNotWrittenBack) {
     page->CB_APPstatus->SetItemIndex(1);
     Act(*page, page->Btn_Save);
     EXPECT_TRUE(Logged("SET").empty());
-    EXPECT_NE(Status(*page).find("Save Error!"), std::string::npos);
+    EXPECT_EQ(Status(*page).rfind("Nothing was written.", 0), 0u) << "no error of the device's: " << Status(*page);
 }
 
 TEST_F(ArpPageTest, AddWritesTheEntryWithActionAddAndReadsTheListAgain) {

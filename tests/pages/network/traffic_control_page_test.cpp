@@ -352,7 +352,7 @@ TEST_F(TrafficPageTest, ASaveWithAGroupNotReadWritesNothing) {
         Act(*page, (*page).*c.save);
         EXPECT_EQ(Logged("SET"), Texts{});
         const std::string status = ((*page).*c.bar)->SimpleText();
-        EXPECT_EQ(status.rfind("Save Fail!", 0), 0u) << status;
+        EXPECT_EQ(status.rfind("Nothing was written.", 0), 0u) << "no error of the device's: " << status;
         EXPECT_NE(status.find(c.group), std::string::npos) << status;
     }
 }

@@ -456,7 +456,7 @@ TEST_F(VlanPageTest, APvidSaveWithThePvidsNotReadWritesNothing) {
     for (ui::Edit* edit : page->Ed_Pvid) edit->SetText("1");
     Act(*page, page->Btn_PvidApply);
     EXPECT_EQ(Logged("SET"), Texts{});
-    EXPECT_EQ(Status(*page).rfind("Set Error!", 0), 0u) << Status(*page);
+    EXPECT_EQ(Status(*page).rfind("Nothing was written.", 0), 0u) << "no error of the device's: " << Status(*page);
     EXPECT_NE(Status(*page).find("PVIDs"), std::string::npos) << Status(*page);
 }
 

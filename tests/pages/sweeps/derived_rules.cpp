@@ -107,6 +107,7 @@ const std::map<std::string, Condition>& Rules() {
         {"a new VLAN starts with every port untagged", nullptr},
         {"Delete all deletes every listed gateway", nullptr},
         {"a changed rule is deleted as stored, then added", nullptr},
+        {"a changed rule keeps the state it held", nullptr},
         {"Add writes the rule on", nullptr},
         {"an all-day rule is not overnight", nullptr},
         {"Short GI is off in a mode without 802.11n", nullptr},

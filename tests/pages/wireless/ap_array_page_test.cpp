@@ -223,7 +223,7 @@ TEST_F(ApArrayPageTest, ASaveAfterAFailedSwitchReadWritesNothingAndSaysSo) {
     ASSERT_TRUE(Settle(*page));
     Save(*page);
     EXPECT_TRUE(Logged("SET").empty()) << "not the settings either";
-    EXPECT_EQ(Status(*page), "Save fail! Not read from the device: synchronized parameters");
+    EXPECT_EQ(Status(*page), "Nothing was written. Not read from the device: synchronized parameters");
 }
 
 // A name the edit cannot show exactly (a zero byte, bytes that are no
@@ -314,6 +314,24 @@ TEST_F(ApArrayPageTest, ScanWalksBothListsAgainAndAFailedScanIsShown) {
     EXPECT_NE(Status(*page).find(MessageText(kGenErr)), std::string::npos) << Status(*page);
     EXPECT_NE(Status(*page).find("Not written: scan."), std::string::npos) << Status(*page);
     EXPECT_TRUE(Logged("GETNEXT").empty()) << "no walk after a refused scan";
+}
+
+// The connection is said only from what was read: a device that did not
+// give the array's settings says nothing of it, not "Disconnect".
+TEST_F(ApArrayPageTest, TheConnectionIsShownOnlyOnceTheArrayWasRead) {
+    ASSERT_TRUE(Started());
+    for (bool settingsRead : {true, false}) {
+        SCOPED_TRACE(settingsRead ? "settings read" : "settings not read");
+        // No members listed: an empty list, read whole.
+        std::vector<std::string> gone = {"dot11APArrayMeberListRole", "dot11APArrayMeberListIP",
+                                         "dot11APArrayMeberListMac", "dot11APArrayMeberListLoacation"};
+        if (!settingsRead) gone.push_back("dot11ApArrayName");  // the settings' read fails
+        RestartSimWithout(gone, {});
+        ASSERT_TRUE(Started());
+        OpenedPage<TFM_APArray> page(FM_APArray);
+        ASSERT_TRUE(Settle(*page));
+        EXPECT_EQ(page->Lb_ConnectStatus->Caption(), settingsRead ? "Disconnect" : "");
+    }
 }
 
 // The page may close while its list walks run; their answers reach nothing.

@@ -117,7 +117,7 @@ TEST_F(GroupingPageTest, AfterAFailedReadApplyWritesNothing) {
     page->Ed_UsrL->SetText("10");
     Apply(*page);
     EXPECT_TRUE(Logged("SET").empty());
-    EXPECT_EQ(Status(*page), "Setting Error! Not read from the device: user limit");
+    EXPECT_EQ(Status(*page), "Nothing was written. Not read from the device: user limit");
 }
 
 }  // namespace

@@ -399,7 +399,7 @@ TEST_F(MacAclPageTest, AModeNeverReadIsNotWrittenBack) {
     Control("clearlog");
     page->Bt_Apply->Click();
     EXPECT_TRUE(Logged("SET").empty()) << "a Save that needs a group not read writes nothing";
-    EXPECT_EQ(Status(*page).rfind("Save Fail!", 0), 0u) << Status(*page);
+    EXPECT_EQ(Status(*page).rfind("Nothing was written.", 0), 0u) << "no error of the device's: " << Status(*page);
     EXPECT_NE(Status(*page).find("access control"), std::string::npos) << Status(*page);
 }
 

@@ -188,6 +188,27 @@ TEST_F(MultiSsidPageTest, RefusedChecksWriteNothing) {
     EXPECT_EQ(Value(kApMode), "3");
 }
 
+// The duplicate-name check weighs the name the user typed: two entries the
+// device holds with one name do not block a change of another field, while
+// typing a name another entry has is still refused.
+TEST_F(MultiSsidPageTest, TheDuplicateNameCheckWeighsOnlyATypedName) {
+    SetValue(Row("3", 3), "\"guest\"");  // SSID 3 holds SSID 1's name on the device
+    pagetest::OpenedPage<TFM_MultiSSIDNewForm> page(FM_MultiSSIDNewForm);
+    ASSERT_TRUE(Settle(*page));
+    Choose(*page, 1);
+    ASSERT_EQ(page->Ed_SSID->Text(), "guest");
+    pagetest::Pick(page->CB_WMM, page->CB_WMM->ItemIndex() == 0 ? page->CB_WMM->ItemText(1) : page->CB_WMM->ItemText(0));
+    Add(*page);
+    ASSERT_EQ(Sets().size(), 1u) << "the WMM change was not written";
+    EXPECT_NE(Sets()[0].find("dot11MssidWmm="), std::string::npos) << Sets()[0];
+
+    Choose(*page, 2);
+    page->Ed_SSID->SetText("guest");
+    Dialogs().ExpectBox("Warning", "The 11g SSID 2's SSID is same as SSID 1", ui::Answer::Ok);
+    Add(*page);
+    EXPECT_TRUE(Logged("SET").empty());
+}
+
 TEST_F(MultiSsidPageTest, ThirtyTwoCharactersAndIntervalEdgesPass) {
     pagetest::OpenedPage<TFM_MultiSSIDNewForm> page(FM_MultiSSIDNewForm);
     ASSERT_TRUE(Settle(*page));
@@ -442,6 +463,15 @@ TEST_F(MultiSsidPageTest, DeleteWritesStateZeroAfterTheQuestion) {
     EXPECT_EQ(Sets(), Pdus{"dot11MssIndividualState=0"});
     EXPECT_EQ(Value(Row("2", 1)), "0");
     EXPECT_EQ(Listed(*page).size(), 2u);
+
+    // A refused delete is named as the delete's failure.
+    Control("error " + pagetest::DeviceOid(Row("2", 3)) + " genErr");
+    page->LV_MultiSSID_User->Item(1)->SetSelected(true);
+    Dialogs().ExpectBox("Warning", kDeleteQuestionText, ui::Answer::Ok);
+    page->DelButton->Click();
+    Settle(*page);
+    EXPECT_EQ(Status(*page).rfind(kDeleteFailText, 0), 0u) << Status(*page);
+    EXPECT_EQ(Value(Row("2", 3)), "1");
 }
 
 // An Add is taken at once and the walk that follows lists the SSIDs again;
@@ -515,6 +545,10 @@ TEST_F(MultiSsidPageTest, SaveInWdsSwitchesToAccessPointAndAFailedWalkFreesSave)
 TEST_F(MultiSsidPageTest, ACipherOrStartTimeTheListsLackIsKeptByAdd) {
     const std::string cipher = "dot11MssidCipherType";
     const std::string startTime = "dot11MssidAutoRekeyStartTime";
+    // Named by the labels of the lists the user picks them in, with the
+    // values the device holds.
+    const std::string cipherNamed = "Cipher Type: ";
+    const std::string startTimeNamed = "Activated From";
     struct Case {
         const char* name;
         const char* apMode;
@@ -524,12 +558,12 @@ TEST_F(MultiSsidPageTest, ACipherOrStartTimeTheListsLackIsKeptByAdd) {
         const char* hourShown;  // the hour list's text ("" no choice)
         std::string unshown;    // named in the status line once chosen
     } const cases[] = {
-        {"TKIP under WDS With Ap", "2", "3", "0", "00:00", "00", cipher},
-        {"WEP under Access Point", "1", "4", "0", "00:00", "00", cipher},
+        {"TKIP under WDS With Ap", "2", "3", "0", "00:00", "00", cipherNamed + "tkip"},
+        {"WEP under Access Point", "1", "4", "0", "00:00", "00", cipherNamed + "wep"},
         {"a one-digit hour", "1", "2", "1", "9:30", "09", ""},
-        {"an hour and minute the lists lack", "1", "2", "1", "24:61", "", startTime},
-        {"an empty start time", "1", "2", "1", "\"\"", "", startTime},
-        {"a colon alone", "1", "2", "1", ":", "", startTime},
+        {"an hour and minute the lists lack", "1", "2", "1", "24:61", "", startTimeNamed + ": 24:61"},
+        {"an empty start time", "1", "2", "1", "\"\"", "", startTimeNamed},
+        {"a colon alone", "1", "2", "1", ":", "", startTimeNamed + ": :"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -551,7 +585,7 @@ TEST_F(MultiSsidPageTest, ACipherOrStartTimeTheListsLackIsKeptByAdd) {
         const Pdus sets = Sets();
         ASSERT_EQ(sets.size(), 1u);
         EXPECT_NE(sets[0].find("dot11MssidSsid=renamed"), std::string::npos) << sets[0];
-        if (c.unshown == cipher) EXPECT_EQ(sets[0].find(cipher + "="), std::string::npos) << sets[0];
+        if (c.unshown.rfind(cipherNamed, 0) == 0) EXPECT_EQ(sets[0].find(cipher + "="), std::string::npos) << sets[0];
         EXPECT_EQ(sets[0].find(startTime + "="), std::string::npos) << sets[0];
         EXPECT_EQ(Value(Row("10", 1)), c.cipher);
         EXPECT_EQ(Value(Row("19", 1)), c.startTime);

@@ -67,8 +67,9 @@ TEST_F(PerformancePageTest, OpensWithTheDevicesSettingsInItsReadingOrder) {
     Control("clearlog");
     OpenedPage<TFM_Performace> page(FM_Performace);
     EXPECT_EQ(page->Caption(), "Advanced \\ Performance");
-    // The stored multicast rate "Disable" is not in the 802.11n list: named.
-    EXPECT_EQ(Status(*page), std::string(NotUnderstoodPrefix) + "dot11MulticastRateGBand");
+    // The stored multicast rate "Disable" is not in the 802.11n list: named
+    // by its label, with the value the device holds.
+    EXPECT_EQ(Status(*page), std::string(NotUnderstoodPrefix) + "Multicast Rate for 2.4G Band: Disable");
     EXPECT_EQ(page->CB_Radio->Text(), "On");
     EXPECT_TRUE(page->CB_WMode1->Visible());
     EXPECT_FALSE(page->CB_WMode2->Visible());
@@ -245,7 +246,8 @@ TEST_F(PerformancePageTest, ARateShownByFallbackIsWrittenOnlyWhenTheUserChangesI
         const bool offered = std::string(c.storedMulticast) == "5.5";
         EXPECT_EQ(page->CB_RateBand->ItemIndex() >= 0, offered);
         EXPECT_EQ(Status(*page), offered ? std::string("Get OK!")
-                                         : std::string(NotUnderstoodPrefix) + "dot11MulticastRateGBand");
+                                         : std::string(NotUnderstoodPrefix) + "Multicast Rate for 2.4G Band: " +
+                                                   c.storedMulticast);
         page->Ed_BeInta->SetText("200");
         if (*c.pickMulticast) pagetest::Pick(page->CB_RateBand, c.pickMulticast);
         if (*c.pickDataRate) {
@@ -335,7 +337,7 @@ TEST_F(PerformancePageTest, AModeThatCouldNotBeReadIsNeverWritten) {
     EXPECT_EQ(Status(*page).rfind("Not read from the device: wireless mode", 0), 0u) << Status(*page);
     Save(*page);
     EXPECT_TRUE(Logged("SET").empty());
-    EXPECT_EQ(Status(*page), "Set Error! Not read from the device: wireless mode");
+    EXPECT_EQ(Status(*page), "Nothing was written. Not read from the device: wireless mode");
 }
 
 // Without a band it understands the page cannot tell which wireless mode to
@@ -347,7 +349,7 @@ TEST_F(PerformancePageTest, ABandNotUnderstoodLeavesTheModeUnreadAndUnwritten) {
     ASSERT_EQ(page->WifiModeRequest, nullptr);
     Save(*page);
     EXPECT_TRUE(Logged("SET").empty());
-    EXPECT_EQ(Status(*page), "Set Error! Not read from the device: band");
+    EXPECT_EQ(Status(*page), "Nothing was written. Not read from the device: band");
 }
 
 // A group not read refuses the Save by its name: the empty edits it left are
@@ -360,7 +362,7 @@ TEST_F(PerformancePageTest, AnUnreadRadioGroupIsNamedNotCheckedField) {
     Save(*page);
     EXPECT_EQ(Dialogs().Boxes().size(), 0u) << "no range check on a field never read";
     EXPECT_TRUE(Logged("SET").empty());
-    EXPECT_EQ(Status(*page), "Set Error! Not read from the device: radio settings");
+    EXPECT_EQ(Status(*page), "Nothing was written. Not read from the device: radio settings");
 }
 
 // A value the user typed is checked; the same field as read is not.
@@ -393,7 +395,7 @@ TEST_F(PerformancePageTest, ASilentDeviceStopsTheLoadAndSaveWritesNothing) {
     page->Ed_AckTimeOut->SetText("64");
     Save(*page);
     EXPECT_TRUE(Logged("SET").empty());
-    EXPECT_EQ(Status(*page).rfind("Set Error! Not read from the device: ", 0), 0u) << Status(*page);
+    EXPECT_EQ(Status(*page).rfind("Nothing was written. Not read from the device: ", 0), 0u) << Status(*page);
 }
 
 // Each row: a group of the page, the table it reads (told apart by each row's

@@ -130,7 +130,7 @@ TEST_F(WlanPartitionPageTest, AfterAFailedReadSaveWritesNothing) {
     EXPECT_EQ(Status(*page), "Not read from the device: partition settings");
     Save(*page);
     EXPECT_TRUE(Logged("SET").empty());
-    EXPECT_EQ(Status(*page), "Setting Error! Not read from the device: partition settings");
+    EXPECT_EQ(Status(*page), "Nothing was written. Not read from the device: partition settings");
 }
 
 TEST_F(WlanPartitionPageTest, AFailedWriteIsReported) {
