@@ -186,6 +186,7 @@ private:
     void ShowArpSpoofingEntry(bool readOk);
     void ShowProbeFailure(const std::string& message);
     void DeviceFellSilent();
+    void EndWaitsOnSilence();
     void ShowStatusLine(const std::string& text);
     LedLamps ReadLamps() const;
     void ShowLamps(const LedLamps& lamps);

@@ -10,6 +10,7 @@
 #include "platform/ui/focus_exit_guard.h"
 #include "platform/ui/form_widget.h"
 #include "platform/ui/handler_call.h"
+#include "platform/ui/input_hold.h"
 #include "platform/ui/main_menu.h"
 #include "platform/ui/text.h"
 
@@ -148,6 +149,10 @@ void Form::KeepOnScreen() {
     if (shift.x() < 0 || shift.y() < 0) w->move(w->pos() + shift);
 }
 
+namespace {
+constexpr int kApartGap = 8;  // pixels between a form placed apart and the main form
+}  // namespace
+
 void Form::PlaceOnScreen() {
     QWidget* w = Widget();
     QRect area;
@@ -163,11 +168,28 @@ void Form::PlaceOnScreen() {
         case FormPosition::OwnerFormCenter:
             if (QWidget* owner = OwnerWindow(Owner())) area = owner->geometry();
             break;
+        case FormPosition::ApartFromMainForm:
+            if (mainForm != nullptr && mainForm != this) return PlaceApartFrom(mainForm->Widget()->frameGeometry());
+            break;
     }
     if (area.isNull() && QGuiApplication::primaryScreen() != nullptr) {
         area = QGuiApplication::primaryScreen()->availableGeometry();
     }
     w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
+}
+
+// Centred under the main form's window, or over it when the screen has no
+// room below: never on it.
+void Form::PlaceApartFrom(const QRect& mainWindow) {
+    QWidget* w = Widget();
+    QRect screen = QGuiApplication::primaryScreen() != nullptr ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                                : QRect();
+    const int height = w->frameGeometry().height();
+    const int left = mainWindow.center().x() - w->width() / 2;
+    int top = mainWindow.bottom() + 1 + kApartGap;
+    if (!screen.isNull() && top + height > screen.bottom() && mainWindow.top() - kApartGap - height >= screen.top())
+        top = mainWindow.top() - kApartGap - height;
+    w->move(left, top);
 }
 
 void Form::Show() {
@@ -199,6 +221,7 @@ int Form::ShowModal() {
     if (w->isVisible()) w->hide();
     w->setWindowModality(Qt::ApplicationModal);
     Show();
+    input_hold::FreePass input;  // also when opened inside a wait
     while (true) {
         if (app->Terminated()) {
             modalResult_ = kModalCancel;

@@ -24,10 +24,14 @@
 
 #include "platform/ui/control.h"
 
+class QRect;
+
 namespace ui {
 
 enum class BorderStyle { Sizeable, Single, Dialog, None };
-enum class FormPosition { Designed, ScreenCenter, MainFormCenter, OwnerFormCenter };
+// ApartFromMainForm: just below the main form's window (above it when the
+// screen has no room below), so that the main form stays in sight.
+enum class FormPosition { Designed, ScreenCenter, MainFormCenter, OwnerFormCenter, ApartFromMainForm };
 enum class CloseAction { None, Hide };
 
 // Modal results; any other positive number may be used as well.
@@ -111,6 +115,7 @@ private:
     void SetMenu(MainMenu* menu) { menu_ = menu; }
     bool RunCloseProtocol();
     void PlaceOnScreen();
+    void PlaceApartFrom(const QRect& mainWindow);
     void KeepOnScreen();
     void ApplyWindowFlags();
 
