@@ -41,6 +41,7 @@ TFM_DeviceWait::TFM_DeviceWait() : ui::Form(nullptr), delay_(std::make_unique<ui
     SetBorderIcons(false, false);
     SetClientSize(360, 88);
     SetPosition(ui::FormPosition::ApartFromMainForm);
+    SetAboveModal(true);  // a page waits modally: its button must take clicks
     La_Waiting = NewNoticeLabel(this, "La_Waiting", 12);
     La_Bound = NewNoticeLabel(this, "La_Bound", 30);
     Btn_Stop = new ui::Button(this);

@@ -1,6 +1,8 @@
 #include "platform/ui/form.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QWindow>
 #include <QScreen>
 
 #include <algorithm>
@@ -197,6 +199,13 @@ void Form::Show() {
     Resized();  // the menu bar has its entries by now
     PlaceOnScreen();
     QWidget* w = Widget();
+    if (aboveModal_) {
+        // A window a modal one is the transient parent of is not blocked by it.
+        w->winId();  // makes its native window
+        QWidget* modal = QApplication::activeModalWidget();
+        if (QWindow* handle = w->windowHandle())
+            handle->setTransientParent(modal != nullptr && modal != w ? modal->windowHandle() : nullptr);
+    }
     w->show();
     if (CanRaiseWindows()) w->raise();
     w->activateWindow();

@@ -78,6 +78,10 @@ public:
     // Shows the form without waiting and paints it at once.
     void Show();
     void Hide();
+    // Show puts the form above the modal form open at that moment (as its
+    // transient), so that a modal page does not block its input: for a
+    // notice that must be answerable while a page waits.
+    void SetAboveModal(bool above) { aboveModal_ = above; }
     // Shows the form modally and runs a nested message loop until a modal
     // result is set and the close handlers let the form close. Returns the
     // result. After Application::Terminate it returns kModalCancel at once,
@@ -121,6 +125,7 @@ private:
 
     bool created_ = false;
     bool modal_ = false;
+    bool aboveModal_ = false;
     int modalResult_ = kModalNone;
     BorderStyle border_ = BorderStyle::Sizeable;
     bool minimizeBox_ = true;

@@ -9,6 +9,8 @@
 
 #include <QTest>
 #include <QTimer>
+#include <QWidget>
+#include <QWindow>
 
 #include <functional>
 #include <string>
@@ -114,7 +116,10 @@ TEST_P(StopWaitingTest, TheWaitEndsAtOnceNothingMoreIsSentAndTheEndNamesIt) {
         if (c.way == Way::stopPressed && seen.silenced && seen.triggeredAt == 0 && window.DeviceWaitNotice->Showing()) {
             seen.requestedAtTrigger = snmpengine::Tally().requested;
             seen.triggeredAt = os::TickCount();
-            QTest::mouseClick(window.DeviceWaitNotice->Btn_Stop->Widget(), Qt::LeftButton);
+            // As the window system delivers it, so that a modal page would block it.
+            QWidget* stop = window.DeviceWaitNotice->Btn_Stop->Widget();
+            QTest::mouseClick(stop->window()->windowHandle(), Qt::LeftButton, {},
+                              stop->mapTo(stop->window(), stop->rect().center()));
             return;
         }
         if (page == nullptr || !page->Modal() || snmpengine::ExchangeWaiting()) return;

@@ -53,7 +53,7 @@ std::vector<std::string> SleepingLines() {
             std::string line;
             for (int number = 1; std::getline(in, line); ++number) {
                 const std::string code = line.substr(0, line.find("//"));  // comments may speak of sleeps
-                if (std::regex_search(code, kSleep)) found.push_back(path + ":" + std::to_string(number) + ": " + line);
+                if (code.find("leep") != std::string::npos && std::regex_search(code, kSleep)) found.push_back(path + ":" + std::to_string(number) + ": " + line);
             }
         }
     }
