@@ -132,7 +132,10 @@ TEST(SynchronousWait, EveryUnansweredExchangeIsReportedAndAnAnsweredOneIsNot) {
 TEST(SynchronousWait, AStoppedWaitEndsAtOnceUnansweredAndItsLateAnswerIsIgnored) {
     snmptest::TestAgent agent;
     ASSERT_TRUE(agent.Started());
-    ASSERT_TRUE(agent.Sim().Control("delay 1500").ok);
+    // Answers come two seconds late (the simulator scales its delay as the
+    // test's clock does).
+    const int lateMs = 2000;
+    ASSERT_TRUE(agent.Sim().Control("delay " + std::to_string(static_cast<int>(lateMs / os::TimeScale()))).ok);
     auto request = std::make_unique<VkSNMPRequest>();
     request->vars = VkSNMPVarList(kScalars, SVT_SV, 0);
     snmptest::AllModes().front().ApplyTo(*request, agent.Sim());
@@ -157,7 +160,7 @@ TEST(SynchronousWait, AStoppedWaitEndsAtOnceUnansweredAndItsLateAnswerIsIgnored)
     EXPECT_LT(endedAt - stoppedAt, 1000u) << "the wait ended at once";
     EXPECT_FALSE(snmpengine::ExchangeWaiting());
     const auto tally = snmpengine::Tally();
-    snmptest::RunUntil([] { return false; }, 2500);  // the agent's answer arrives meanwhile
+    snmptest::RunUntil([] { return false; }, lateMs + 1000);  // the agent's answer arrives meanwhile
     EXPECT_EQ(snmpengine::Tally().answered, tally.answered) << "the late answer was dropped";
     EXPECT_EQ(unanswered, 1);
     EXPECT_EQ(request->vars.Item(0)->value, "(NULL)") << "nothing of it reached the request";
