@@ -414,7 +414,7 @@ TEST_F(MainWindowTest, AProbeWithoutAnswerDuringAWaitDarkensTheLampsAndEndsTheWa
     });
     VkSNMPRequest read;
     read.vars = VkSNMPVarList(VarsFirmwareVersion, SVT_SV, 0);
-    read.timeout = static_cast<int32_t>(100000 / os::DeviceTimeScale());  // far longer than the probe's
+    read.timeout = static_cast<int32_t>(2000 / os::DeviceTimeScale());  // twenty seconds, far longer than the probe's
     read.retries = 0;
     const uint64_t started = os::TickCount();
     bool ok = true;
@@ -423,7 +423,7 @@ TEST_F(MainWindowTest, AProbeWithoutAnswerDuringAWaitDarkensTheLampsAndEndsTheWa
     InstallDeviceWaitNotice(window.DeviceWaitNotice.get());
     EXPECT_FALSE(ok);
     EXPECT_EQ(read.Failure().code, VK_ERR_TIMEOUT);
-    EXPECT_LT(lasted, static_cast<uint64_t>(os::DeviceTimeout(1000000))) << "the probe ended the wait";
+    EXPECT_LT(lasted, static_cast<uint64_t>(os::DeviceTimeout(read.timeout * 10))) << "the probe ended the wait";
     ASSERT_TRUE(atTheEnd.told);
     EXPECT_EQ(atTheEnd.status, MessageText(-405)) << "the probe's silence was said while the read waited";
     EXPECT_EQ(atTheEnd.power, kLedBlack);
