@@ -1,8 +1,13 @@
 #include "shell/device_wait_notice.h"
 
 #include "library/snmp/netsnmp_engine.h"
+#include "platform/ui/button.h"
+#include "platform/ui/input_hold.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/label.h"
 #include "platform/ui/timer.h"
+
+const char* const StopWaitingCaption = "Stop waiting";
 
 namespace {
 
@@ -26,7 +31,7 @@ std::string DeviceWaitText(const std::string& address) {
 std::string DeviceWaitBoundText(int boundMilliseconds) {
     const int seconds = (boundMilliseconds + 999) / 1000;
     return "(at most " + std::to_string(seconds < 1 ? 1 : seconds) +
-           " seconds); clicks and keys are held until then.";
+           " seconds); clicks and keys elsewhere are held until then.";
 }
 
 TFM_DeviceWait::TFM_DeviceWait() : ui::Form(nullptr), delay_(std::make_unique<ui::Timer>(nullptr)) {
@@ -34,10 +39,26 @@ TFM_DeviceWait::TFM_DeviceWait() : ui::Form(nullptr), delay_(std::make_unique<ui
     SetCaption("Please wait");
     SetBorderStyle(ui::BorderStyle::Single);
     SetBorderIcons(false, false);
-    SetClientSize(340, 56);
-    SetPosition(ui::FormPosition::MainFormCenter);
+    SetClientSize(360, 88);
+    SetPosition(ui::FormPosition::ApartFromMainForm);
+    SetAboveModal(true);  // a page waits modally: its button must take clicks
     La_Waiting = NewNoticeLabel(this, "La_Waiting", 12);
     La_Bound = NewNoticeLabel(this, "La_Bound", 30);
+    Btn_Stop = new ui::Button(this);
+    Btn_Stop->SetName("Btn_Stop");
+    Btn_Stop->SetCaption(StopWaitingCaption);
+    Btn_Stop->SetBounds(130, 54, 100, 25);
+    Btn_Stop->OnClick = [this](ui::Component*) { StopWaiting(); };
+    Btn_Stop->OnKeyDown = [this](ui::Component*, int& key, unsigned) {
+        if (key != ui::kKeyEscape) return;
+        key = 0;
+        StopWaiting();
+    };
+    // Its close box stops the wait as well; the notice goes when the wait ends.
+    OnCloseQuery = [this](ui::Component*, bool& canClose) {
+        canClose = false;
+        StopWaiting();
+    };
     delay_->SetEnabled(false);
     delay_->SetInterval(kNoticeDelayMs);
     delay_->OnTimer = [this](ui::Component*) { ShowNotice(); };
@@ -60,12 +81,19 @@ void TFM_DeviceWait::Follow(const snmpengine::ExchangeWait& wait) {
 
 bool TFM_DeviceWait::Showing() const { return Visible(); }
 
+void TFM_DeviceWait::StopWaiting() {
+    if (depth_ > 0) snmpengine::StopWaiting();
+}
+
 void TFM_DeviceWait::ShowNotice() {
     delay_->SetEnabled(false);
-    if (depth_ > 0) Show();
+    if (depth_ == 0) return;
+    Show();
+    Btn_Stop->SetFocus();  // Escape reaches it
 }
 
 void InstallDeviceWaitNotice(TFM_DeviceWait* notice) {
+    ui::SetInputWindowDuringWaits(notice);
     if (notice == nullptr) {
         snmpengine::SetWaitHandler(nullptr);
         return;

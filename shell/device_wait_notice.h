@@ -3,8 +3,12 @@
 // wait has lasted a second, a small window (caption "Please wait") says for
 // which device and for how long at most, and goes when the wait ends. The
 // window keeps painting and its timers run meanwhile; the user's clicks and
-// keys are held back until the wait ends (netsnmp_engine.h), and the notice
-// says that too, so a held click is not taken for a lost one.
+// keys elsewhere are held back until the wait ends (netsnmp_engine.h), and
+// the notice says that too, so a held click is not taken for a lost one.
+// Its one button, "Stop waiting" (Escape and its close box too), ends the
+// wait at once: the exchange counts as one the device did not answer. The
+// notice stands apart from the main window (below it), so that the lamps and
+// the status line stay in sight.
 //
 // The main window installs one while it lives (the SNMP engine's wait
 // handler); nested waits share it.
@@ -18,6 +22,7 @@ namespace snmpengine {
 struct ExchangeWait;
 }
 namespace ui {
+class Button;
 class Label;
 class Timer;
 }  // namespace ui
@@ -28,12 +33,16 @@ public:
     ~TFM_DeviceWait() override;
 
     ui::Label* La_Waiting;  // "Waiting for the device at <address> to answer"
-    ui::Label* La_Bound;    // "(at most <n> seconds); clicks and keys are held until then."
+    ui::Label* La_Bound;    // "(at most <n> seconds); clicks and keys elsewhere are held until then."
+    ui::Button* Btn_Stop;   // "Stop waiting"
 
     // The engine's report of a wait beginning or ending.
     void Follow(const snmpengine::ExchangeWait& wait);
     // Whether the notice is shown now.
     bool Showing() const;
+
+    // The button's press: every wait under way ends now, unanswered.
+    void StopWaiting();
 
 private:
     void ShowNotice();
@@ -46,5 +55,8 @@ private:
 std::string DeviceWaitText(const std::string& address);
 std::string DeviceWaitBoundText(int boundMilliseconds);
 
-// Installs the notice as the engine's wait handler (null: removes it).
+extern const char* const StopWaitingCaption;  // "Stop waiting"
+
+// Installs the notice as the engine's wait handler and as the window that
+// takes input during waits (null: removes it).
 void InstallDeviceWaitNotice(TFM_DeviceWait* notice);

@@ -188,6 +188,7 @@ private:
     void ShowProbeFailure(const std::string& message);
     void DeviceFellSilent();
     void DeviceAnswersAgain();
+    void EndWaitsOnSilence();
     void ShowStatusLine(const std::string& text);
     LedLamps ReadLamps() const;
     void ShowLamps(const LedLamps& lamps);

@@ -35,9 +35,13 @@ std::unique_ptr<VkSNMPRequest2Edits> NewRequest(ui::Control* owner, const VkSNMP
 
 }  // namespace
 
+// The probe's answer is taken even while a page waits for the device: its
+// completion touches only this window and what the module knows of the
+// device (device_liveness.h), never a page.
 void TMainForm::CreateProbe() {
     ProbeRequest = std::make_unique<VkSNMPRequest>();
     ProbeRequest->vars = VkSNMPVarList(VarsMainSysDescr, SVT_SV, 0);
+    ProbeRequest->completesDuringWaits = true;
 }
 
 void TMainForm::CreateStatusRequests() {

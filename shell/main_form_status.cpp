@@ -5,6 +5,7 @@
 #include "library/snmp_binding/global_session.h"
 #include "library/snmp_binding/request.h"
 #include "library/snmp_binding/request_to_edits.h"
+#include "library/snmp/netsnmp_engine.h"
 #include "library/snmp/status_line.h"
 #include "platform/os/exception.h"
 #include "platform/ui/combo_box.h"
@@ -52,21 +53,33 @@ void TMainForm::LedStatusTimer(ui::Component*) {
         NoteProbeOutcome(false);
         ShowProbeFailure(error.Message());
         LedStatus->SetEnabled(true);
+        EndWaitsOnSilence();
     }
 }
 
+// The probe's completion, also while a page waits for the device (it then
+// runs inside that wait): a probe without an answer darkens the lamps and
+// says so in the status line at once, and ends the page's wait as the
+// notice's "Stop waiting" would: the page then goes on as after a time-out.
 void TMainForm::LedProbeDone(const VkSNMPError& result) {
     if (ending_) return;
     NoteProbeFailure(result.code, result.text);
     if (result.code != 0) {
         DeviceOnline = false;
         ShowProbeFailure(result.text);
+        EndWaitsOnSilence();
     } else {
         DeviceOnline = true;
         ShowStatusLine(ProbeStatusText(VkSNMPStatusTemplates.Text(0), result.text, StatusTimeNow()));
         LedBlinkTimer(nullptr);
     }
     LedStatus->SetEnabled(true);
+}
+
+// A page that still waits for a device the probe found silent would only
+// wait out its own time-out.
+void TMainForm::EndWaitsOnSilence() {
+    if (DeviceKnownSilent() && snmpengine::ExchangeWaiting()) snmpengine::StopWaiting();
 }
 
 // Another exchange got no answer: the lamps and the status line say so now,

@@ -50,6 +50,7 @@ struct Pending {
     bool finished = false;
     bool waited = false;  // a synchronous exchange waits for it and takes it
     uint64_t sentAt = 0;  // os::TickCount() when it was handed to the engine
+    bool duringWaits = false;  // its completion may run while an exchange waits
     VkSnmpOutcome outcome;
 };
 
@@ -332,7 +333,9 @@ void FinishProbe(const Pending& probe) {
     session.discovered = true;
     std::vector<WaitingSend> waiting = std::move(session.waiting);
     session.waiting.clear();
-    for (const WaitingSend& send : waiting) SendNow(session, send.pdu, send.timeout, send.id);
+    // A send whose exchange ended meanwhile (its wait was stopped) is not sent.
+    for (const WaitingSend& send : waiting)
+        if (!IsFinished(send.id)) SendNow(session, send.pdu, send.timeout, send.id);
 }
 
 void SendNow(Session& session, const VkSnmpPduContent& content, long timeout, uint64_t id) {
@@ -390,9 +393,10 @@ void NoteEnd(const VkSnmpOutcome& outcome, uint64_t sentAt) {
 }
 
 // Runs the completions recorded. While a synchronous exchange waits, only the
-// discovery probes (which may release its send) run: every other completion
-// is held until the wait ends, so that none touches a page whose request is
-// being written or a page that the wait's caller is about to leave.
+// discovery probes (which may release its send) and the completions sent to
+// run during waits run: every other completion is held until the wait ends,
+// so that none touches a page whose request is being written or a page that
+// the wait's caller is about to leave.
 void RunFinished() {
     EngineState& state = State();
     std::deque<uint64_t> held;
@@ -401,7 +405,7 @@ void RunFinished() {
         state.finished.pop_front();
         auto found = state.pending.find(id);
         if (found == state.pending.end() || found->second.waited) continue;  // its waiter takes it
-        if (!found->second.probe && state.waitDepth > 0) {
+        if (!found->second.probe && !found->second.duringWaits && state.waitDepth > 0) {
             held.push_back(id);
             continue;
         }
@@ -573,10 +577,12 @@ VkSnmpOutcome Exchange(const VkSnmpTarget& target, const VkSnmpPduContent& conte
     return outcome;
 }
 
-void SendAsync(const VkSnmpTarget& target, const VkSnmpPduContent& content, VkSnmpCompletion done) {
+void SendAsync(const VkSnmpTarget& target, const VkSnmpPduContent& content, VkSnmpCompletion done,
+               CompletionTiming timing) {
     ++State().tally.requested;
     Pending record;
     record.done = std::move(done);
+    record.duringWaits = timing == CompletionTiming::duringWaits;
     uint64_t id = NewRecord(std::move(record));
     StartSend(target, content, TimeoutMicroseconds(target.timeout), id);
 }
@@ -607,6 +613,13 @@ void SetWaitHandler(std::function<void(const ExchangeWait&)> handler) {
 }
 
 bool ExchangeWaiting() { return State().waitDepth > 0; }
+
+void StopWaiting() {
+    std::vector<uint64_t> waiting;
+    for (const auto& entry : State().pending)
+        if (entry.second.waited && !entry.second.finished) waiting.push_back(entry.first);
+    for (uint64_t id : waiting) FinishWith(id, kStatusTimeout);
+}
 
 void SetUnansweredHandler(std::function<void(uint64_t sentAt)> handler) {
     State().unansweredHandler = std::move(handler);

@@ -14,7 +14,10 @@
 // - A synchronous exchange is an asynchronous send that its caller waits for:
 //   the program's event loop (os::EventLoop) runs meanwhile with the user's
 //   input held back, so the window paints and its timers run; completions of
-//   other sends are held until the wait ends. Without an event loop the wait
+//   other sends are held until the wait ends (but for those sent to run
+//   during waits). A wait can be stopped (StopWaiting): the exchange then
+//   ends at once as one the agent did not answer, and a late answer to it is
+//   ignored. Without an event loop the wait
 //   polls the sessions' sockets. The user's keys are made from the pass
 //   phrases here (usm_key.h); a cached user of the same engine and name with
 //   other keys is replaced.
@@ -82,6 +85,12 @@ void SetWaitHandler(std::function<void(const ExchangeWait&)> handler);
 // returned): what a user does meanwhile is held back.
 bool ExchangeWaiting();
 
+// Ends every synchronous exchange waiting now, at once, as one the agent
+// did not answer (a time-out, reported as unanswered): nothing more is sent
+// for it (a send still held for SNMPv3 discovery is dropped) and an answer
+// arriving later is ignored. Does nothing while no exchange waits.
+void StopWaiting();
+
 // Called (outside net-snmp) whenever an exchange, synchronous or not, ended
 // without any answer (a time-out), with the os::TickCount() at which it was
 // handed to the engine: a device that answered anything since then is not
@@ -91,9 +100,16 @@ void SetUnansweredHandler(std::function<void(uint64_t sentAt)> handler);
 // agent, whatever its status.
 void SetAnsweredHandler(std::function<void()> handler);
 
+// When an asynchronous send's completion may run: once no synchronous
+// exchange waits (the default: nothing runs inside a waiting caller's code),
+// or also while one waits, for a completion that touches nothing a waiting
+// caller holds (the main window's liveness probe).
+enum class CompletionTiming { afterWaits, duringWaits };
+
 // Hands one send to the engine. `done` runs exactly once, from
 // ProcessPendingEvents, never from inside this call.
-void SendAsync(const VkSnmpTarget& target, const VkSnmpPduContent& pdu, VkSnmpCompletion done);
+void SendAsync(const VkSnmpTarget& target, const VkSnmpPduContent& pdu, VkSnmpCompletion done,
+               CompletionTiming timing = CompletionTiming::afterWaits);
 
 // Reads every answer that has arrived, resends or times out what is due, then
 // runs the completions recorded (also those a completion causes).

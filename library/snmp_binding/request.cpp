@@ -477,9 +477,10 @@ void VkSNMPRequest::SendAsync(const VkSnmpTarget& target, const VkSnmpPduContent
     context.agentAddress = target.address;
     context.agentPort = target.port;
     ++pendingCount;
-    snmpengine::SendAsync(target, pdu, [context](const VkSnmpOutcome& outcome) {
-        AsyncSnmpCallback(context, outcome);
-    });
+    const auto timing = completesDuringWaits ? snmpengine::CompletionTiming::duringWaits
+                                             : snmpengine::CompletionTiming::afterWaits;
+    snmpengine::SendAsync(
+        target, pdu, [context](const VkSnmpOutcome& outcome) { AsyncSnmpCallback(context, outcome); }, timing);
 }
 
 void VkSNMPRequest::OnAsyncResponse(const VkSNMPAsyncContext& context, const VkSnmpOutcome& outcome) {

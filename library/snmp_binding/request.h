@@ -152,6 +152,10 @@ public:
     // one value into single controls keeps the last row taken instead, so
     // that its variables go on holding what the controls show as read.
     bool keepLastRowAtWalkEnd = false;
+    // The asynchronous answers run even while a synchronous exchange waits
+    // (netsnmp_engine.h), not after it: for an owner whose callbacks touch
+    // nothing a waiting caller holds (the main window's liveness probe).
+    bool completesDuringWaits = false;
 
     // What a PDU the request builds is for: the first read of its variables
     // (a walk's first step too), the next step of a walk, or a write.

@@ -9,6 +9,7 @@
 #include "platform/ui/edit.h"
 #include "platform/ui/label.h"
 #include "platform/ui/status_bar.h"
+#include "shell/device_liveness.h"
 #include "shell/input_validators.h"
 
 TFM_Information* FM_Information = nullptr;
@@ -16,6 +17,8 @@ TFM_Information* FM_Information = nullptr;
 const char* const InformationGetOkText = "Get OK!";
 const char* const InformationSaveOkText = "Save OK!";
 const char* const InformationNotReadText = "The device's values have not been read yet: Save writes nothing.";
+const char* const InformationShownAsReadText = "nothing was read again; the values shown are those read before.";
+const char* const InformationSilentNotReadText = "its values were not read, so Save writes nothing.";
 
 namespace {
 
@@ -76,14 +79,25 @@ void TFM_Information::FormCreate(ui::Component*) {
 void TFM_Information::Btn_ReClick(ui::Component*) { ReadSystem(); }
 
 // The read's end shows in OnGetDone; a read that could not be sent says so.
+// A device known silent is not asked (the read would only wait out its
+// time-out): the status line says so first, and the values read before stay
+// as read, so that Save can still write them once the device answers.
 void TFM_Information::ReadSystem() {
+    if (DeviceKnownSilent()) {
+        const bool shown = Groups.WasRead(*SystemRequest);
+        std::string text = DeviceSilenceText(shown ? InformationShownAsReadText : "the settings were not read.");
+        if (!Groups.ActionFailure().empty()) text += " " + Groups.ActionFailure();
+        StatusBar->SetSimpleText(text);
+        return;
+    }
     Groups.BeginLoad();
     if (!Groups.StartRead(*SystemRequest)) StatusBar->SetSimpleText(Groups.LoadText());
 }
 
 void TFM_Information::Btn_SaClick(ui::Component*) {
     if (!Groups.WasRead(*SystemRequest)) {
-        StatusBar->SetSimpleText(InformationNotReadText);
+        StatusBar->SetSimpleText(DeviceKnownSilent() ? DeviceSilenceText(InformationSilentNotReadText)
+                                                     : InformationNotReadText);
         return;
     }
     WriteAction save(Groups, "Save");

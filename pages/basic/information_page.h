@@ -7,7 +7,8 @@
 //
 // The edits start empty, and Save writes nothing until a read of the device
 // has succeeded, so that nothing but the device's own values and what the
-// user typed can be written back.
+// user typed can be written back. While the device is known silent, Refresh
+// asks nothing and says so, keeping what was read before.
 
 #include <memory>
 #include <string>
@@ -65,3 +66,7 @@ extern TFM_Information* FM_Information;
 extern const char* const InformationGetOkText;    // "Get OK!"
 extern const char* const InformationSaveOkText;   // "Save OK!"
 extern const char* const InformationNotReadText;  // Save refused before a read
+// After "The device does not answer: " (device_liveness.h): a Refresh that
+// asked nothing, and a Save refused because nothing could be read.
+extern const char* const InformationShownAsReadText;
+extern const char* const InformationSilentNotReadText;

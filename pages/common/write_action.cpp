@@ -29,6 +29,7 @@ bool SecretUnchanged(const VkSNMPRequest2Edits& group, int row, const ui::Edit* 
 namespace {
 
 const char* const kNotWrittenPrefix = "Not written: ";
+const char* const kUnansweredPrefix = "No answer came, so the device may or may not have taken: ";
 const char* const kKeptPrefix = "Kept as the device holds them: ";
 
 void AddName(std::vector<std::string>& names, const std::string& name) {
@@ -279,14 +280,20 @@ void WriteAction::NoteKept(const VkSNMPRequest2Edits& group, int row, const std:
 
 // ---- results ------------------------------------------------------------------------
 
+// A write sent without an answer (a time-out, or a wait the user stopped)
+// may have been taken: it is named as such, never as not written. One never
+// sent or never answered is told without the group's status template, whose
+// time says when an answer was received.
 void WriteAction::Record(VkSNMPRequest2Controls& group, int32_t code, const std::string& text) {
     const std::string reason = text.empty() ? MessageText(code) : text;
-    NoteNotWritten(group);
+    const bool answered = code != VK_ERR_TIMEOUT && code != VK_ERR_NOT_SENT;
+    if (code == VK_ERR_TIMEOUT) AddName(unanswered_, WriteName(group));
+    else NoteNotWritten(group);
     if (failure_.empty()) {
         // Nothing was sent to a device known silent: no group to name.
         const std::string where = code == VK_ERR_NOT_SENT ? "" : " (" + WriteName(group) + ")";
         failure_ = reason + where;
-        failureLine_ = (group.statusControl != nullptr ? group.StatusLine(reason) : reason) + where;
+        failureLine_ = (answered && group.statusControl != nullptr ? group.StatusLine(reason) : reason) + where;
     }
     if (code == VK_ERR_TIMEOUT) {
         stopped_ = true;
@@ -314,6 +321,7 @@ std::string WriteAction::FailureText(const std::string& errorText) const {
     } else {
         if (nothingSent) parts.push_back(NothingSentText);
         if (!failure_.empty()) parts.push_back(errorText.empty() ? failureLine_ : failure_);
+        if (!unanswered_.empty()) parts.push_back(kUnansweredPrefix + Joined(unanswered_) + ".");
         if (!notWritten_.empty() && !nothingSent) parts.push_back(kNotWrittenPrefix + Joined(notWritten_) + ".");
     }
     return JoinSentences(parts);

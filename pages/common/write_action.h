@@ -39,9 +39,10 @@
 // One result. Success only when every write of the action was taken; a
 // write the device refused makes the action fail with the first failure's
 // text and the group it names, and the later writes still go out (each group
-// is its own write); a write with no answer at all ends the action: the
-// writes after it are not sent and are named, and the device is taken to be
-// silent (shell/device_liveness.h). The end text stays in front of what the
+// is its own write); a write with no answer at all (a time-out, or a wait
+// the user stopped) ends the action: it is named as one the device may or
+// may not have taken, the writes after it are not sent and are named, and
+// the device is taken to be silent (shell/device_liveness.h). The end text stays in front of what the
 // page's loads say until the next action begins (PageGroups::NoteActionEnd),
 // so a re-read's "Get OK!" never covers a failure.
 //
@@ -216,5 +217,6 @@ private:
     std::string failureLine_;  // the same as the group's status line tells it
     std::vector<std::string> unread_;
     std::vector<std::string> notWritten_;
+    std::vector<std::string> unanswered_;  // sent without an answer: maybe taken
     std::vector<std::string> kept_;  // values left out as not understood, named
 };

@@ -8,13 +8,13 @@
 #include "library/common/text.h"
 #include "pages/common/control_helpers.h"
 #include "pages/common/disabled_while.h"
+#include "pages/common/painting_pause.h"
 #include "pages/common/wireless_limits.h"
 #include "pages/common/write_action.h"
 #include "pages/wireless/multissid_page.h"
 #include "pages/wireless/multissid_page_rules.h"
 #include "pages/wireless/multissid_page_texts.h"
 #include "pages/wireless/multissid_page_vars.h"
-#include "platform/os/clock.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/dialog_service.h"
@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr int kPriorityPause = 500;  // ms the window waits after the primary SSID's write
+constexpr int kPriorityPause = 500;  // ms the page pauses (painting) after the primary SSID's write
 constexpr int kEnabledState = 1;
 constexpr int kHexKey = 1;
 constexpr int kStateCell = 2;
@@ -79,7 +79,7 @@ void TFM_MultiSSIDNewForm::AddPrimary() {
         if (SwitchToAccessPoint(add)) WriteSsidRow(add, {MssidRow::Priority}, 1, written);
     }
     EndSsidWrite(add, written, kSaveSsidText);
-    os::Sleep(kPriorityPause);
+    PausePainting(kPriorityPause);
 }
 
 // The write goes to the row of the SSID the Index combo shows, or nowhere:

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <optional>
-#include <thread>
 
 namespace os {
 
@@ -81,11 +80,6 @@ int DeviceTimeout(int milliseconds) {
 }
 
 void SetLongestDeviceTimeout(int milliseconds) { LongestDeviceTimeout() = milliseconds > 0 ? milliseconds : 0; }
-
-void Sleep(int milliseconds) {
-    int scaled = Scaled(milliseconds);
-    if (scaled > 0) std::this_thread::sleep_for(std::chrono::milliseconds(scaled));
-}
 
 int64_t WallClockSeconds() {
     if (SetClock()) return *SetClock();

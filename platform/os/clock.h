@@ -42,9 +42,6 @@ int DeviceTimeout(int milliseconds);
 // to last about the same while.
 void SetLongestDeviceTimeout(int milliseconds);
 
-// Blocks the calling thread for Scaled(milliseconds).
-void Sleep(int milliseconds);
-
 // The wall clock: seconds since the epoch, the system's own unless a test
 // set the clock. A page that shows or writes the PC's date and time reads it
 // here, so that a test can move it on.

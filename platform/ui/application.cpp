@@ -15,6 +15,7 @@
 #include "platform/ui/edit_widget.h"
 #include "platform/ui/focus_exit_guard.h"
 #include "platform/ui/form_look.h"
+#include "platform/ui/input_hold.h"
 #include "platform/ui/message_loop.h"
 
 namespace ui {
@@ -53,6 +54,7 @@ public:
     bool notify(QObject* receiver, QEvent* event) override {
         QPointer<EditWidget> checked;
         try {
+            if (input_hold::Intercept(receiver, event)) return true;
             if (guard_.Intercept(receiver, event, checked)) return true;
             bool result = QApplication::notify(receiver, event);
             FocusExitGuard::Finish(checked);
@@ -114,10 +116,15 @@ void Application::WaitForMessages(int milliseconds) {
 
 void Application::WaitForMessagesExceptInput(int milliseconds) {
     PostedCallsHeld held;
+    input_hold::HeldPass inputHeld;
     QTimer bound;
     bound.setSingleShot(true);
     bound.start(milliseconds < 0 ? 0 : milliseconds);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    // While the window that takes input during waits shows, input is read
+    // and held here, but for that window's; otherwise it stays queued.
+    const QEventLoop::ProcessEventsFlags flags =
+        input_hold::InputWindowShowing() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
+    QCoreApplication::processEvents(flags | QEventLoop::WaitForMoreEvents);
 }
 
 void Application::Terminate() {

@@ -43,6 +43,8 @@ public:
     // The same for a handler that waits for something it started: the
     // user's input is held back (not lost) until a loop runs without this
     // restriction, and posted calls are held for after the handler (post.h).
+    // The window that takes input during waits gets its input meanwhile
+    // (input_hold.h).
     // Painting, timers and socket notifications go on.
     void WaitForMessagesExceptInput(int milliseconds);
 

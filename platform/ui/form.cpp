@@ -1,6 +1,8 @@
 #include "platform/ui/form.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QWindow>
 #include <QScreen>
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include "platform/ui/focus_exit_guard.h"
 #include "platform/ui/form_widget.h"
 #include "platform/ui/handler_call.h"
+#include "platform/ui/input_hold.h"
 #include "platform/ui/main_menu.h"
 #include "platform/ui/text.h"
 
@@ -148,6 +151,10 @@ void Form::KeepOnScreen() {
     if (shift.x() < 0 || shift.y() < 0) w->move(w->pos() + shift);
 }
 
+namespace {
+constexpr int kApartGap = 8;  // pixels between a form placed apart and the main form
+}  // namespace
+
 void Form::PlaceOnScreen() {
     QWidget* w = Widget();
     QRect area;
@@ -163,6 +170,9 @@ void Form::PlaceOnScreen() {
         case FormPosition::OwnerFormCenter:
             if (QWidget* owner = OwnerWindow(Owner())) area = owner->geometry();
             break;
+        case FormPosition::ApartFromMainForm:
+            if (mainForm != nullptr && mainForm != this) return PlaceApartFrom(mainForm->Widget()->frameGeometry());
+            break;
     }
     if (area.isNull() && QGuiApplication::primaryScreen() != nullptr) {
         area = QGuiApplication::primaryScreen()->availableGeometry();
@@ -170,11 +180,32 @@ void Form::PlaceOnScreen() {
     w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
 }
 
+// Centred under the main form's window, or over it when the screen has no
+// room below: never on it.
+void Form::PlaceApartFrom(const QRect& mainWindow) {
+    QWidget* w = Widget();
+    QRect screen = QGuiApplication::primaryScreen() != nullptr ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                                : QRect();
+    const int height = w->frameGeometry().height();
+    const int left = mainWindow.center().x() - w->width() / 2;
+    int top = mainWindow.bottom() + 1 + kApartGap;
+    if (!screen.isNull() && top + height > screen.bottom() && mainWindow.top() - kApartGap - height >= screen.top())
+        top = mainWindow.top() - kApartGap - height;
+    w->move(left, top);
+}
+
 void Form::Show() {
     Create();
     Resized();  // the menu bar has its entries by now
     PlaceOnScreen();
     QWidget* w = Widget();
+    if (aboveModal_) {
+        // A window a modal one is the transient parent of is not blocked by it.
+        w->winId();  // makes its native window
+        QWidget* modal = QApplication::activeModalWidget();
+        if (QWindow* handle = w->windowHandle())
+            handle->setTransientParent(modal != nullptr && modal != w ? modal->windowHandle() : nullptr);
+    }
     w->show();
     if (CanRaiseWindows()) w->raise();
     w->activateWindow();
@@ -199,6 +230,7 @@ int Form::ShowModal() {
     if (w->isVisible()) w->hide();
     w->setWindowModality(Qt::ApplicationModal);
     Show();
+    input_hold::FreePass input;  // also when opened inside a wait
     while (true) {
         if (app->Terminated()) {
             modalResult_ = kModalCancel;

@@ -24,10 +24,14 @@
 
 #include "platform/ui/control.h"
 
+class QRect;
+
 namespace ui {
 
 enum class BorderStyle { Sizeable, Single, Dialog, None };
-enum class FormPosition { Designed, ScreenCenter, MainFormCenter, OwnerFormCenter };
+// ApartFromMainForm: just below the main form's window (above it when the
+// screen has no room below), so that the main form stays in sight.
+enum class FormPosition { Designed, ScreenCenter, MainFormCenter, OwnerFormCenter, ApartFromMainForm };
 enum class CloseAction { None, Hide };
 
 // Modal results; any other positive number may be used as well.
@@ -74,6 +78,10 @@ public:
     // Shows the form without waiting and paints it at once.
     void Show();
     void Hide();
+    // Show puts the form above the modal form open at that moment (as its
+    // transient), so that a modal page does not block its input: for a
+    // notice that must be answerable while a page waits.
+    void SetAboveModal(bool above) { aboveModal_ = above; }
     // Shows the form modally and runs a nested message loop until a modal
     // result is set and the close handlers let the form close. Returns the
     // result. After Application::Terminate it returns kModalCancel at once,
@@ -111,11 +119,13 @@ private:
     void SetMenu(MainMenu* menu) { menu_ = menu; }
     bool RunCloseProtocol();
     void PlaceOnScreen();
+    void PlaceApartFrom(const QRect& mainWindow);
     void KeepOnScreen();
     void ApplyWindowFlags();
 
     bool created_ = false;
     bool modal_ = false;
+    bool aboveModal_ = false;
     int modalResult_ = kModalNone;
     BorderStyle border_ = BorderStyle::Sizeable;
     bool minimizeBox_ = true;

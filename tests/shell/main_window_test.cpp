@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -25,6 +26,7 @@
 #include "library/snmp_binding/request_to_edits.h"
 #include "platform/os/clock.h"
 #include "platform/ui/application.h"
+#include "platform/ui/button.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/image.h"
@@ -357,6 +359,118 @@ TEST_F(MainWindowTest, AnUnansweredAsynchronousExchangeMakesTheDeviceSilentAtOnc
     window.LedStatus->SetEnabled(true);
     EXPECT_TRUE(Answered(window));
     EXPECT_TRUE(RunUntil([] { return !DeviceKnownSilent(); }));
+}
+
+// The notice's "Stop waiting" (a click on it, or Escape) ends the wait at
+// once: the read fails as unanswered, the device is known silent and the
+// lamps say so. A click elsewhere meanwhile is held until the wait has
+// ended, then delivered.
+TEST_F(MainWindowTest, StopWaitingOnTheNoticeEndsTheWaitAtOnceWhileInputElsewhereWaits) {
+    ASSERT_TRUE(started_);
+    TMainForm& window = StartMainWindow();
+    ASSERT_TRUE(Answered(window));
+    window.LedStatus->SetEnabled(false);  // no probe finds the silence first
+    window.Timer1->SetEnabled(false);
+    ASSERT_TRUE(RunUntil([] { return snmpengine::OutstandingCount() == 0; }));
+    ui::Form elsewhere(nullptr);
+    elsewhere.SetClientSize(200, 60);
+    auto* button = new ui::Button(&elsewhere);
+    button->SetBounds(10, 10, 100, 25);
+    int clicks = 0;
+    bool clickedWhileWaiting = false;
+    button->OnClick = [&](ui::Component*) {
+        ++clicks;
+        clickedWhileWaiting = clickedWhileWaiting || snmpengine::ExchangeWaiting();
+    };
+    ShowActive(elsewhere);
+    const struct {
+        const char* name;
+        std::function<void(TFM_DeviceWait&)> press;
+    } ways[] = {
+        {"click", [](TFM_DeviceWait& notice) { QTest::mouseClick(notice.Btn_Stop->Widget(), Qt::LeftButton); }},
+        {"Escape", [](TFM_DeviceWait& notice) { QTest::keyClick(notice.Btn_Stop->Widget(), Qt::Key_Escape); }},
+    };
+    Control("down");
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        NoteProbeOutcome(true);  // the device is believed to answer
+        window.LedBlinkTimer(nullptr);
+        clicks = 0;
+        uint64_t pressedAt = 0;
+        bool noticeApart = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (pressedAt != 0 || !window.DeviceWaitNotice->Showing()) return;
+            noticeApart = !window.DeviceWaitNotice->Widget()->frameGeometry().intersects(window.Widget()->frameGeometry());
+            QTest::mouseClick(button->Widget(), Qt::LeftButton);  // held until the wait ends
+            pressedAt = os::TickCount();
+            way.press(*window.DeviceWaitNotice);
+        });
+        watch.start(10);
+        VkSNMPRequest read;
+        read.vars = VkSNMPVarList(VarsFirmwareVersion, SVT_SV, 0);
+        read.timeout = static_cast<int32_t>(3000 / os::DeviceTimeScale());  // thirty seconds
+        bool ok = true;
+        read.GetSync(ok, true);
+        const uint64_t endedAt = os::TickCount();
+        watch.stop();
+        ASSERT_NE(pressedAt, 0u) << "the notice showed and was pressed";
+        EXPECT_TRUE(noticeApart) << "the notice leaves the main window's lamps and status line in sight";
+        EXPECT_LT(endedAt - pressedAt, 1000u) << "the wait ended at once";
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(read.Failure().code, VK_ERR_TIMEOUT) << "it ended as unanswered";
+        EXPECT_TRUE(DeviceKnownSilent());
+        EXPECT_EQ(window.LED_Power->BrushColor(), kLedBlack);
+        EXPECT_EQ(window.MainStatusBar->SimpleText().rfind("The device does not answer: a request got no answer at ", 0),
+                  0u) << window.MainStatusBar->SimpleText();
+        EXPECT_FALSE(window.DeviceWaitNotice->Showing());
+        EXPECT_TRUE(RunUntil([&] { return clicks == 1; })) << "the held click is delivered after the wait";
+        EXPECT_FALSE(clickedWhileWaiting);
+    }
+    Control("up");
+}
+
+// The probe goes on while a page waits: when it finds no answer the lamps
+// darken and the status line says so while the page still waits, and then
+// the page's wait ends (long before its own time-out).
+TEST_F(MainWindowTest, AProbeWithoutAnswerDuringAWaitDarkensTheLampsAndEndsTheWait) {
+    ASSERT_TRUE(started_);
+    TMainForm& window = StartMainWindow();
+    ASSERT_TRUE(Answered(window));
+    ASSERT_TRUE(RunUntil([&] { return window.LED_Power->BrushColor() == kLedGreen; }));
+    window.LedStatus->SetEnabled(false);
+    window.Timer1->SetEnabled(false);
+    ASSERT_TRUE(RunUntil([] { return snmpengine::OutstandingCount() == 0; }));
+    Control("down");
+    window.LedStatusTimer(nullptr);  // the probe is on its way when the read begins
+    struct AtTheEnd {
+        bool told = false;
+        std::string status;
+        ui::Color power = 0;
+    } atTheEnd;
+    snmpengine::SetWaitHandler([&](const snmpengine::ExchangeWait& wait) {
+        if (!wait.waiting && !atTheEnd.told) {
+            atTheEnd = {true, window.MainStatusBar->SimpleText(), window.LED_Power->BrushColor()};
+        }
+        window.DeviceWaitNotice->Follow(wait);
+    });
+    VkSNMPRequest read;
+    read.vars = VkSNMPVarList(VarsFirmwareVersion, SVT_SV, 0);
+    read.timeout = static_cast<int32_t>(2000 / os::DeviceTimeScale());  // twenty seconds, far longer than the probe's
+    read.retries = 0;
+    const uint64_t started = os::TickCount();
+    bool ok = true;
+    read.GetSync(ok, true);
+    const uint64_t lasted = os::TickCount() - started;
+    InstallDeviceWaitNotice(window.DeviceWaitNotice.get());
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(read.Failure().code, VK_ERR_TIMEOUT);
+    EXPECT_LT(lasted, static_cast<uint64_t>(os::DeviceTimeout(read.timeout * 10))) << "the probe ended the wait";
+    ASSERT_TRUE(atTheEnd.told);
+    EXPECT_EQ(atTheEnd.status, MessageText(-405)) << "the probe's silence was said while the read waited";
+    EXPECT_EQ(atTheEnd.power, kLedBlack);
+    EXPECT_TRUE(DeviceKnownSilent());
+    Control("up");
 }
 
 TEST_F(MainWindowTest, AProbeThatCannotBeSentCountsAsFailedAndTheProbingGoesOn) {

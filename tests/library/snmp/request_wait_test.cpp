@@ -148,6 +148,79 @@ TEST(SynchronousWait, EveryExchangeEndIsReportedAnsweredOrNotWithTheTickItWasSen
     snmpengine::SetAnsweredHandler(nullptr);
 }
 
+// A wait the user stops (the notice's button) ends at once as an exchange
+// the agent did not answer: reported as a time-out and as unanswered, and
+// its answer, arriving later, changes nothing.
+TEST(SynchronousWait, AStoppedWaitEndsAtOnceUnansweredAndItsLateAnswerIsIgnored) {
+    snmptest::TestAgent agent;
+    ASSERT_TRUE(agent.Started());
+    // Answers come two seconds late (the simulator scales its delay as the
+    // test's clock does).
+    const int lateMs = 2000;
+    ASSERT_TRUE(agent.Sim().Control("delay " + std::to_string(static_cast<int>(lateMs / os::TimeScale()))).ok);
+    auto request = std::make_unique<VkSNMPRequest>();
+    request->vars = VkSNMPVarList(kScalars, SVT_SV, 0);
+    snmptest::AllModes().front().ApplyTo(*request, agent.Sim());
+    request->retries = 0;
+    request->timeout = static_cast<int32_t>(3000 / os::DeviceTimeScale());  // thirty seconds
+    int lastCode = 0, unanswered = 0;
+    request->onError = [&](const VkSNMPError& error) { lastCode = error.code; };
+    snmpengine::SetUnansweredHandler([&] { ++unanswered; });
+    uint64_t stoppedAt = 0;
+    QTimer::singleShot(100, [&] {
+        EXPECT_TRUE(snmpengine::ExchangeWaiting());
+        stoppedAt = os::TickCount();
+        snmpengine::StopWaiting();
+    });
+    bool ok = true;
+    request->GetSync(ok, true);
+    const uint64_t endedAt = os::TickCount();
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(lastCode, VK_ERR_TIMEOUT);
+    EXPECT_EQ(unanswered, 1);
+    ASSERT_NE(stoppedAt, 0u) << "the wait was stopped";
+    EXPECT_LT(endedAt - stoppedAt, 1000u) << "the wait ended at once";
+    EXPECT_FALSE(snmpengine::ExchangeWaiting());
+    const auto tally = snmpengine::Tally();
+    snmptest::RunUntil([] { return false; }, lateMs + 1000);  // the agent's answer arrives meanwhile
+    EXPECT_EQ(snmpengine::Tally().answered, tally.answered) << "the late answer was dropped";
+    EXPECT_EQ(unanswered, 1);
+    EXPECT_EQ(request->vars.Item(0)->value, "(NULL)") << "nothing of it reached the request";
+    snmpengine::SetUnansweredHandler(nullptr);
+    snmpengine::StopWaiting();  // nothing waits: nothing happens
+}
+
+// A completion sent to run during waits (the main window's probe) runs while
+// a synchronous exchange waits; others still wait for its end.
+TEST(SynchronousWait, ACompletionSentToRunDuringWaitsRunsInsideTheWait) {
+    snmptest::TestAgent agent;
+    ASSERT_TRUE(agent.Started());
+    snmptest::SilentPort port;
+    struct Case {
+        bool duringWaits;
+    };
+    for (const Case c : {Case{true}, Case{false}}) {
+        SCOPED_TRACE(c.duringWaits ? "during waits" : "after waits");
+        auto answered = std::make_unique<VkSNMPRequest>();
+        answered->vars = VkSNMPVarList(kScalars, SVT_SV, 0);
+        snmptest::AllModes().front().ApplyTo(*answered, agent.Sim());
+        answered->completesDuringWaits = c.duringWaits;
+        bool waiting = false, completed = false, completedWhileWaiting = false;
+        answered->GetAsync([&](void*, VkSNMPError* result, VkSNMPVarList*) {
+            EXPECT_EQ(result->code, 0);
+            completed = true;
+            completedWhileWaiting = waiting;
+        }, nullptr, true);
+        auto quiet = QuietRead(port);
+        waiting = true;
+        bool ok = true;
+        quiet->GetSync(ok, true);
+        waiting = false;
+        ASSERT_TRUE(snmptest::RunUntil([&] { return completed; }));
+        EXPECT_EQ(completedWhileWaiting, c.duringWaits);
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -14,6 +14,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/status_bar.h"
+#include "shell/device_liveness.h"
 #include "tests/pages/page_test_support.h"
 
 namespace {
@@ -172,6 +173,48 @@ TEST_F(InformationPageTest, WithTheDeviceDownTheReadFailsAndNothingCanBeWritten)
     EXPECT_EQ(Status(*page), InformationNotReadText);
     RunFor(200);
     EXPECT_TRUE(Logged("SET").empty());
+}
+
+// A Save the device leaves unanswered may have been taken: it says so, never
+// success nor "not written". After it the device is known silent: Refresh
+// asks nothing and says so first, the values read before stay, and the next
+// Save sends nothing and names the silence (not a read that never happened),
+// in a plain sentence without the time of an answer that never came.
+TEST_F(InformationPageTest, AfterAnUnansweredSaveRefreshAndSaveNameTheSilence) {
+    ASSERT_TRUE(Started());
+    OpenedPage<TFM_Information> page(FM_Information);
+    ASSERT_TRUE(WaitForStatus(*page, "Get OK!"));
+    NoteProbeOutcome(true);  // as the main window's probe would know it
+    ShortenTimeouts();
+    Control("down");
+    Type(*page, "c", "unanswered", "l");
+    Save(*page);
+    ASSERT_TRUE(Settle(*page));
+    const std::string unanswered = Status(*page);
+    EXPECT_NE(unanswered.find("No answer came, so the device may or may not have taken: system group."),
+              std::string::npos) << unanswered;
+    EXPECT_EQ(unanswered.find("Save OK!"), std::string::npos) << unanswered;
+    EXPECT_EQ(unanswered.find("Not written"), std::string::npos) << unanswered;
+    EXPECT_EQ(unanswered.find("Receive at"), std::string::npos) << "no answer was received: " << unanswered;
+    EXPECT_TRUE(DeviceKnownSilent());
+
+    page->Btn_Re->Click();
+    ASSERT_TRUE(Settle(*page));
+    EXPECT_EQ(Status(*page).rfind(DeviceSilenceText(InformationShownAsReadText), 0), 0u) << Status(*page);
+    EXPECT_EQ(page->Ed_SN->Text(), "unanswered") << "what the page shows stays";
+
+    Control("up");  // the module still knows it silent: nothing is sent
+    Control("clearlog");
+    page->Btn_Sa->Click();
+    ASSERT_TRUE(Settle(*page));
+    const std::string silent = Status(*page);
+    EXPECT_EQ(silent.rfind(DeviceSilenceText("nothing was written."), 0), 0u) << silent;
+    EXPECT_EQ(silent.find(InformationNotReadText), std::string::npos) << silent;
+    EXPECT_EQ(silent.find("Receive at"), std::string::npos) << silent;
+    EXPECT_EQ(silent.find(".."), std::string::npos) << silent;
+    RunFor(200);
+    EXPECT_TRUE(Logged("SET").empty());
+    ForgetDeviceLiveness();
 }
 
 // Each row: the three texts typed; the message, its caption and the edit

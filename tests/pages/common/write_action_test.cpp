@@ -272,6 +272,8 @@ TEST_F(WriteActionTest, OneResultPerAction) {
         EXPECT_EQ(end.rfind("Set Error! ", 0), 0u) << end;
         EXPECT_NE(end.find("(LAN settings)"), std::string::npos) << "the failure names its group: " << end;
         EXPECT_NE(end.find("Not written: LAN settings."), std::string::npos) << end;
+        EXPECT_EQ(end.find("may or may not have taken: LAN settings.") != std::string::npos, !c.secondSent)
+            << "only an unanswered write may have been taken: " << end;
         EXPECT_EQ(save.Stopped(), !c.secondSent);
     }
 }
@@ -334,7 +336,9 @@ TEST_F(WriteActionTest, AWriteNamedForWhatItCarriesIsNamedSoWhenItFailsOrIsNotSe
     const std::string end = deleteAll.EndText("Set OK!", "Set Error!");
     EXPECT_EQ(end.rfind("Set Error! ", 0), 0u) << end;
     EXPECT_NE(end.find("(entry 1)"), std::string::npos) << "the failure names what it carried: " << end;
-    EXPECT_NE(end.find("Not written: entry 1, entry 2, entry 3."), std::string::npos) << end;
+    EXPECT_NE(end.find("No answer came, so the device may or may not have taken: entry 2."), std::string::npos)
+        << "the unanswered write may have been taken: " << end;
+    EXPECT_NE(end.find("Not written: entry 1, entry 3."), std::string::npos) << end;
     EXPECT_EQ(end.find("LAN settings"), std::string::npos) << "the names stand for the group's: " << end;
 
     WriteAction plain(groups, "Save");
