@@ -6,6 +6,7 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/label.h"
 #include "platform/ui/timer.h"
+#include "shell/device_liveness.h"
 
 const char* const StopWaitingCaption = "Stop waiting";
 
@@ -81,8 +82,12 @@ void TFM_DeviceWait::Follow(const snmpengine::ExchangeWait& wait) {
 
 bool TFM_DeviceWait::Showing() const { return Visible(); }
 
+// The user gave up on the device: it counts as silent at once, whatever it
+// answered before the stopped exchange ended; its next answer clears that.
 void TFM_DeviceWait::StopWaiting() {
-    if (depth_ > 0) snmpengine::StopWaiting();
+    if (depth_ == 0) return;
+    snmpengine::StopWaiting();
+    NoteReadTimedOut();
 }
 
 void TFM_DeviceWait::ShowNotice() {

@@ -187,7 +187,7 @@ TEST_F(UnknownValues, AreLeftOutOfAWriteUntilTheUserChangesThem) {
     EXPECT_EQ(Written(), (Texts{"1.6.0"}));
 
     // What the user picks or types is written (the device refuses a number
-    // for its text object); a switch toggled back is not.
+    // for its text object).
     const struct {
         const char* name;
         std::function<void()> change;
@@ -197,9 +197,12 @@ TEST_F(UnknownValues, AreLeftOutOfAWriteUntilTheUserChangesThem) {
         {"a mode the program selects", [&] { mode_->SetItemIndex(0); }, true, {"1.6.0"}},
         {"a mode picked", [&] { Pick(mode_, 1); }, true, {"1.1.0", "1.6.0"}},
         {"a switch checked", [&] { enable_->SetChecked(true); }, true, {"1.1.0", "1.2.0", "1.6.0"}},
-        {"a switch toggled back", [&] { switch_->SetChecked(true); switch_->SetChecked(false); }, true,
-         {"1.1.0", "1.2.0", "1.6.0"}},
-        {"a number typed", [&] { number_->SetText("6"); }, false, {"1.1.0", "1.2.0", "1.4.0", "1.6.0"}},
+        // Shown as neither on nor off, the switch clicked on and off again
+        // shows off: the user's choice, written (and refused: the device
+        // holds a text there).
+        {"a switch clicked on and off", [&] { switch_->SetChecked(true); switch_->SetChecked(false); }, false,
+         {"1.1.0", "1.2.0", "1.3.0", "1.6.0"}},
+        {"a number typed", [&] { number_->SetText("6"); }, false, {"1.1.0", "1.2.0", "1.3.0", "1.4.0", "1.6.0"}},
     };
     for (const auto& c : changes) {
         SCOPED_TRACE(c.name);

@@ -165,7 +165,7 @@ TEST(SynchronousWait, AStoppedWaitEndsAtOnceUnansweredAndItsLateAnswerIsIgnored)
     request->timeout = static_cast<int32_t>(3000 / os::DeviceTimeScale());  // thirty seconds
     int lastCode = 0, unanswered = 0;
     request->onError = [&](const VkSNMPError& error) { lastCode = error.code; };
-    snmpengine::SetUnansweredHandler([&] { ++unanswered; });
+    snmpengine::SetUnansweredHandler([&](uint64_t) { ++unanswered; });
     uint64_t stoppedAt = 0;
     QTimer::singleShot(100, [&] {
         EXPECT_TRUE(snmpengine::ExchangeWaiting());
