@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "pages/all_pages.h"
-#include "tests/pages/hostile/hostile_fixtures.h"
+#include "tests/pages/hostile/hostile_visits.h"
 #include "tests/pages/object_definitions.h"
 #include "tests/pages/page_test_support.h"
 #include "tests/pages/page_visit.h"
@@ -77,34 +77,19 @@ std::vector<std::string> VisitTexts(const pagetest::Visit& visit) {
     return texts;
 }
 
-class HostileTexts : public pagetest::PageTest, public ::testing::WithParamInterface<hostile::Fixture> {};
+class HostileTexts : public hostile::HostileVisitTest {};
 
 TEST_P(HostileTexts, NameFieldsByTheirLabelsWithoutSecretsOrPlaceholders) {
-    ASSERT_TRUE(Started());
-    RegisterAllPages();
     const std::set<std::string> mibNames = MibNames();
     ASSERT_FALSE(mibNames.empty());
-    support::TempFolder folder;
-    const std::string fixture = folder.Path() + "/hostile-fixture.txt";
-    std::ofstream(fixture) << GetParam().lines;
-    for (const pagetest::PageStop& stop : pagetest::SavingPages()) {
-        SCOPED_TRACE(stop.entry);
-        RestartSim({"--fixture", fixture});
-        ASSERT_TRUE(Started());
-        const pagetest::Visit visit = pagetest::VisitPage(Sim(), stop);
-        EXPECT_EQ(visit.problems, std::vector<std::string>{});
+    VisitEachSavingPage([&](const pagetest::PageStop&, const pagetest::Visit& visit) {
         for (const std::string& text : VisitTexts(visit))
             for (const std::string& fault : TextFaults(text, mibNames)) ADD_FAILURE() << fault;
-    }
+    });
 }
 
-std::vector<hostile::Fixture> Fixtures() { return hostile::MakeFixtures(VAP_SIM_OBJECT_FOLDER); }
-
-INSTANTIATE_TEST_SUITE_P(Fixtures, HostileTexts, ::testing::ValuesIn(Fixtures()), [](const auto& info) {
-    std::string name;
-    for (char c : info.param.name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Fixtures, HostileTexts, ::testing::ValuesIn(hostile::MakeFixtures(VAP_SIM_OBJECT_FOLDER)),
+                         hostile::TestNameOf);
 
 // Whether one widget lies inside the other (a box within a box).
 bool Nested(const QWidget* a, const QWidget* b) { return a->isAncestorOf(b) || b->isAncestorOf(a); }
