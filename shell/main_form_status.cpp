@@ -25,6 +25,11 @@ constexpr int kProbeTimeout = 3000;  // hundredths of a second
 // answer after the device came back (a restart) is there within a few
 // seconds, not only when a probe sent into the silence times out.
 constexpr int kSilentProbeTimeout = 200;
+// While a page waits for the device, the probe's two tries share its 30
+// seconds (as a waiting page's own tries share its time-out), so that a
+// silence is known, and the page's wait ended, within about 30 seconds of
+// any wait, a 50-second one too, not only after a minute.
+constexpr int kProbeTimeoutDuringWait = 1500;
 // The address edits are cleared every this many poll ticks, so that a device
 // that stopped answering the poll shows no address and its lamps go dark.
 constexpr int kTicksBetweenClearings = 7;
@@ -44,7 +49,9 @@ void ShowLamp(ui::Shape& shape, const LedLamp& lamp) {
 void TMainForm::LedStatusTimer(ui::Component*) {
     if (!ProbeRequest || ending_) return;
     LedStatus->SetEnabled(false);
-    ProbeRequest->timeout = DeviceKnownSilent() ? kSilentProbeTimeout : kProbeTimeout;
+    ProbeRequest->timeout = DeviceKnownSilent()               ? kSilentProbeTimeout
+                            : snmpengine::ExchangeWaiting() ? kProbeTimeoutDuringWait
+                                                            : kProbeTimeout;
     try {
         ProbeRequest->GetAsync(
             [this](void*, VkSNMPError* result, VkSNMPVarList*) { LedProbeDone(*result); }, this, true);

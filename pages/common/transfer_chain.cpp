@@ -3,9 +3,12 @@
 #include <utility>
 
 #include "library/snmp_binding/request_to_edits.h"
+#include "library/common/messages.h"
 #include "library/snmp_binding/write_result.h"
+#include "pages/common/status_sentences.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/edit.h"
+#include "shell/device_liveness.h"
 
 namespace {
 
@@ -13,6 +16,16 @@ namespace {
 std::string Reason(const std::string& text) { return text.empty() ? "The file transfer failed." : text; }
 
 constexpr char kNotMadeText[] = "The transfer requests were not made.";
+constexpr char kServerUnansweredText[] =
+    "No answer came, so the device may or may not have taken the server's address and the file's name; no file "
+    "was moved.";
+
+// Why the write of the server's address and the file's name failed; one
+// left unanswered may have arrived.
+std::string ServerWriteFailure(const VkWriteResult& written) {
+    if (written.code != VK_ERR_TIMEOUT) return Reason(written.text);
+    return JoinSentences({Reason(written.text), kServerUnansweredText});
+}
 
 }  // namespace
 
@@ -22,10 +35,13 @@ void TransferChain::Start(const std::string& path, VkTFTPDirection direction, in
     done_ = std::move(done);
     join_.Begin([this](const VkTFTPTransferEnd& end) { TransferEnded(end); });
     if (groups_.server == nullptr || groups_.command == nullptr) return Finish(kNotMadeText);
+    // The page's notice reads the device first: a device that left that read
+    // unanswered (or that the user stopped waiting for) gets nothing more.
+    if (DeviceKnownSilent()) return Finish(DeviceSilenceText(DeviceSilentTransferText));
     transfer_.Arm(path, direction, [this](const VkTFTPTransferEnd& end) { join_.TransferEnded(end); });
     groups_.remoteName->SetText(FileNameOf(path));
     const VkWriteResult written = WriteNow(*groups_.server);
-    if (!written.ok) return Finish(Reason(written.text));
+    if (!written.ok) return Finish(ServerWriteFailure(written));
     groups_.commandCombo->SetItemIndex(commandPosition);
     WriteCommand(*groups_.command, [this](const VkSNMPError& result) { CommandAnswered(result); });
 }

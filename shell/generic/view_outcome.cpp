@@ -13,6 +13,10 @@ namespace {
 constexpr int kRead = 0;
 constexpr int kWrite = 1;
 
+// A write that got no answer may have arrived: said after the library's
+// time-out text, never as a success nor as nothing sent.
+constexpr char kUnansweredWriteText[] = " No answer came, so the device may or may not have taken it";
+
 void ShowOutcome(VkSNMPRequest2Controls& request, int operation, int32_t code, const std::string& text) {
     request.lastOperation = operation;
     request.ShowStatus(code == VK_OK ? MessageText(VK_OK) : (text.empty() ? MessageText(code) : text));
@@ -42,6 +46,10 @@ void ReadAndReport(VkSNMPRequest2Controls& request) {
 }
 
 void ReportWrite(VkSNMPRequest2Controls& request, const VkWriteResult& result) {
+    if (!result.ok && result.code == VK_ERR_TIMEOUT) {
+        const std::string text = result.text.empty() ? MessageText(VK_ERR_TIMEOUT) : result.text;
+        return ShowOutcome(request, kWrite, result.code, text + kUnansweredWriteText);
+    }
     ShowOutcome(request, kWrite, result.ok ? VK_OK : result.code, result.text);
 }
 
