@@ -12,6 +12,11 @@
 #include "shell/device_liveness.h"
 
 const char* const DeviceSilentText = "The device does not answer: the rest of the settings were not read.";
+std::string DeviceSilentFrom(const std::string& group) {
+    if (group.empty()) return DeviceSilentText;
+    return DeviceSilenceText("the rest of the settings were not read, from " + group + " on.");
+}
+
 const char* const DeviceKnownSilentText = "The device does not answer: the settings were not read.";
 const char* const NotReadPrefix = "Not read from the device: ";
 const char* const NotUnderstoodPrefix = "Values the module does not understand, kept unless you change them: ";
@@ -93,6 +98,7 @@ std::string PageGroups::NameOf(const VkSNMPRequest2Controls& group) const {
 void PageGroups::BeginLoad() {
     ++load_;
     unread_.clear();
+    silentFrom_.clear();
     knownSilent_ = DeviceKnownSilent();
     knownSilentText_ = knownSilent_ ? DeviceSilenceText("the settings were not read.") : std::string();
     silent_ = knownSilent_;
@@ -106,6 +112,7 @@ void PageGroups::NoteUnread(const VkSNMPRequest2Controls& group) {
 void PageGroups::RecordFailure(Group& group, int code) {
     NoteUnread(*group.request);
     if (code != VK_ERR_TIMEOUT) return;
+    if (!silent_) silentFrom_ = group.name;
     silent_ = true;
     NoteReadTimedOut();
 }
@@ -189,12 +196,15 @@ std::string PageGroups::LoadText() const { return AfterFailure(actionFailure_, R
 
 std::string PageGroups::ReadText() const {
     if (knownSilent_) return knownSilentText_;
-    if (silent_) return DeviceSilentText;
+    // A load the device stopped answering (or the user stopped waiting for)
+    // names the group that waited; the groups that failed before it for
+    // another reason are named after it.
+    const auto silentFrom = std::find(unread_.begin(), unread_.end(), silentFrom_);
+    const auto namedEnd = silent_ ? silentFrom : unread_.end();
     std::string text;
-    if (!unread_.empty()) {
-        text = NotReadPrefix;
-        for (size_t i = 0; i < unread_.size(); ++i) text += (i > 0 ? ", " : "") + unread_[i];
-    }
+    for (auto name = unread_.begin(); name != namedEnd; ++name)
+        text += (text.empty() ? NotReadPrefix : ", ") + *name;
+    if (silent_) return JoinSentences({DeviceSilentFrom(silentFrom_), text});
     return JoinSentences({text, NotUnderstoodText()});
 }
 

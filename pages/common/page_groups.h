@@ -59,6 +59,9 @@ constexpr int32_t Seconds(int32_t seconds) { return seconds * 100; }
 
 // The status text of a load that stopped because the device did not answer.
 extern const char* const DeviceSilentText;
+// The same, naming the group whose read went unanswered (or whose wait the
+// user stopped): "... were not read, from <group> on."
+std::string DeviceSilentFrom(const std::string& group);
 // The status text of a load that read nothing: the device was known not to
 // answer (one known to refuse the module's requests is named so instead).
 extern const char* const DeviceKnownSilentText;
@@ -119,9 +122,10 @@ public:
     // The end of a load in a status line (after a failed write action's
     // end, when one stands): DeviceKnownSilentText when the load
     // read nothing for that reason (or, for a device that refuses the
-    // module's requests, that and the refusal: device_liveness.h), DeviceSilentText, or NotReadPrefix and
-    // the unread groups' names, followed by NotUnderstoodText when there is
-    // one; "" when all was read and understood.
+    // module's requests, that and the refusal: device_liveness.h), or
+    // NotReadPrefix and the unread groups' names after DeviceSilentText when
+    // a read went unanswered, else followed by NotUnderstoodText when there
+    // is one; "" when all was read and understood.
     std::string LoadText() const;
     // The end of a load in a status line: the page's own success text when
     // all was read and understood, LoadText otherwise, so that a later
@@ -196,6 +200,7 @@ private:
     std::vector<std::unique_ptr<Group>> removed_;
     std::vector<std::string> unread_;
     bool silent_ = false;
+    std::string silentFrom_;  // the group whose read went unanswered in this load
     bool knownSilent_ = false;  // this load began with the device known silent
     std::string knownSilentText_;  // what was known of it then (device_liveness.h)
     std::string actionFailure_;    // the end of the last write action, when it failed

@@ -397,7 +397,7 @@ TEST_F(WirelessPageTest, RefreshReadsAgainWhatAnEarlierLoadCouldNotRead) {
     ShortenTimeouts();
     Control("drop 2");  // the first read and its retry: the opening stops
     OpenedPage<TFM_Wirless> page(FM_Wirless);
-    ASSERT_EQ(Status(*page), DeviceSilentText);
+    ASSERT_EQ(Status(*page), DeviceSilentFrom("operating mode state"));
     Control("clearlog");
     page->Bt_Refresh->Click();
     ASSERT_TRUE(Settle(*page));
@@ -416,7 +416,7 @@ TEST_F(WirelessPageTest, TheLoadStopsAtTheFirstReadTheDeviceDoesNotAnswer) {
     Control("drop 2");  // the first read and its retry
     OpenedPage<TFM_Wirless> page(FM_Wirless);
     EXPECT_TRUE(page->Groups.Silent());
-    EXPECT_EQ(Status(*page), DeviceSilentText);
+    EXPECT_EQ(Status(*page), DeviceSilentFrom("operating mode state"));
     EXPECT_TRUE(Logged("GET").empty()) << "nothing read after the silence";
     EXPECT_FALSE(page->BasicRequest->lastReadOk);
     // The device answers again: Refresh reads everything.
@@ -456,7 +456,7 @@ TEST_F(WirelessPageTest, ModeAndAuthenticationNotReadShowNoChoice) {
     Control("drop 2");  // the first read and its retry: the opening stops
     {
         OpenedPage<TFM_Wirless> page(FM_Wirless);
-        ASSERT_EQ(Status(*page), DeviceSilentText);
+        ASSERT_EQ(Status(*page), DeviceSilentFrom("operating mode state"));
         EXPECT_EQ(page->CB_APMode->ItemIndex(), -1) << page->CB_APMode->Text();
         EXPECT_EQ(page->CB_SecurityMode->ItemIndex(), -1) << page->CB_SecurityMode->Text();
         ExpectOneLayout(*page);

@@ -62,7 +62,7 @@ TEST_F(PageGroupsTest, ASilentDeviceStopsTheLoadAtTheFirstUnansweredRead) {
     Control("down");
     Load();
     EXPECT_TRUE(groups.Silent());
-    EXPECT_EQ(groups.LoadText(), DeviceSilentText);
+    EXPECT_EQ(groups.LoadText(), DeviceSilentFrom("LAN settings"));
     EXPECT_EQ(groups.Unread(), (std::vector<std::string>{"LAN settings", "band", "AP mode"}));
     for (VkSNMPRequest2Edits* group : {first, second, third}) EXPECT_FALSE(groups.WasRead(*group));
     Control("up");

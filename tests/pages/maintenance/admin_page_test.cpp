@@ -276,7 +276,7 @@ TEST_F(AdminPageTest, ASilentDeviceStopsTheLoadAndSaveWritesNothingUnread) {
     Control("down");
     OpenedPage<TFM_Admin2> page(FM_Admin2);
     Control("up");
-    EXPECT_EQ(Status(*page), DeviceSilentText);
+    EXPECT_EQ(Status(*page), DeviceSilentFrom("administrator limit"));
     page->Ed_SysName->SetText("ap");
     page->Ed_Usr->SetText("admin");
     Save(*page);

@@ -89,7 +89,7 @@ TEST_F(DeviceInfoPageTest, ASilentDeviceStopsTheLoadAndSaysSo) {
     Control("down");
     OpenedPage<TFM_DevInfo> page(FM_DevInfo);
     Control("up");
-    EXPECT_EQ(page->StatusBar->SimpleText(), DeviceSilentText);
+    EXPECT_EQ(page->StatusBar->SimpleText(), DeviceSilentFrom("interface"));
     // Nothing was read: every value shows empty, the wireless box names no band.
     for (ui::Edit* edit : {page->Ed_Firmware, page->Ed_Mac, page->Ed_IPaddr, page->Ed_SubMask, page->Ed_Gate,
                            page->Ed_SSID, page->Ed_Channel, page->Ed_DRate, page->Ed_Sec, page->Ed_Array,

@@ -118,7 +118,7 @@ TEST_F(TrafficPageTest, ASilentDeviceStopsTheOpeningOnEveryTab) {
     OpenedPage<TFM_TrafficCtrl> page(FM_TrafficCtrl);
     Control("up");
     for (ui::StatusBar* bar : {page->StatusBar1, page->StatusBar2, page->StatusBar3})
-        EXPECT_EQ(bar->SimpleText(), DeviceSilentText);
+        EXPECT_EQ(bar->SimpleText(), DeviceSilentFrom("SSID states"));
     EXPECT_EQ(page->LV_TrafficManRule->ItemCount(), 0);
 }
 

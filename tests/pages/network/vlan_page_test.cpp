@@ -132,7 +132,7 @@ TEST_F(VlanPageTest, ASilentDeviceStopsTheOpeningAndNothingIsListed) {
     Control("down");
     OpenedPage<TFM_VlanSetting> page(FM_VlanSetting);
     Control("up");
-    EXPECT_EQ(Status(*page), DeviceSilentText);
+    EXPECT_EQ(Status(*page), DeviceSilentFrom("management limit"));
     EXPECT_EQ(page->LV_VlanListUser->ItemCount(), 0);
     EXPECT_EQ(page->LV_PortListUser->ItemCount(), 0);
 }

@@ -135,7 +135,7 @@ TEST_F(MacAclPageTest, ASilentDeviceStopsTheOpeningAndThePageCanClose) {
     Control("down");
     OpenedPage<TFM_FilterMACACL> page(FM_FilterMACACL);
     Control("up");
-    EXPECT_EQ(Status(*page), DeviceSilentText);
+    EXPECT_EQ(Status(*page), DeviceSilentFrom("zone defence"));
     EXPECT_EQ(page->LV_UerMACAddress->ItemCount(), 0);
     EXPECT_EQ(page->LV_ClientUser->ItemCount(), 0);
     EXPECT_TRUE(page->ListReady);

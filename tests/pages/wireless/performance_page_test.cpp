@@ -387,7 +387,7 @@ TEST_F(PerformancePageTest, ASilentDeviceStopsTheLoadAndSaveWritesNothing) {
     ShortenTimeouts();
     Control("down");
     OpenedPage<TFM_Performace> page(FM_Performace);
-    EXPECT_EQ(Status(*page), "The device does not answer: the rest of the settings were not read.");
+    EXPECT_EQ(Status(*page), DeviceSilentFrom("band"));
     Control("up");
     page->Ed_BeInta->SetText("100");
     page->Ed_DTIMa->SetText("1");
