@@ -13,11 +13,17 @@ std::string refusal;  // the failure's text while Refusing
 std::function<void()> silenceListener;
 std::function<void()> answerListener;
 uint64_t lastAnswerAt = 0;  // os::TickCount() of the device's last answer to any exchange
+uint64_t silentSince = 0;   // os::TickCount() when the device became known silent
+
+void BecomeSilent() {
+    if (state != Liveness::Silent) silentSince = os::TickCount();
+    state = Liveness::Silent;
+}
 
 // Every exchange's end is reported while something is known.
 void FollowExchanges(bool follow) {
     snmpengine::SetUnansweredHandler(follow ? std::function<void(uint64_t)>(NoteExchangeUnanswered) : nullptr);
-    snmpengine::SetAnsweredHandler(follow ? std::function<void()>(NoteDeviceAnswered) : nullptr);
+    snmpengine::SetAnsweredHandler(follow ? std::function<void(uint64_t)>(NoteDeviceAnswered) : nullptr);
 }
 
 }  // namespace
@@ -25,7 +31,8 @@ void FollowExchanges(bool follow) {
 bool DeviceKnownSilent() { return state == Liveness::Silent || state == Liveness::Refusing; }
 
 void NoteProbeOutcome(bool answered) {
-    state = answered ? Liveness::Answering : Liveness::Silent;
+    if (answered) state = Liveness::Answering;
+    else BecomeSilent();
     refusal.clear();
     FollowExchanges(true);
 }
@@ -40,7 +47,7 @@ void NoteProbeFailure(int code, const std::string& text) {
 void NoteReadTimedOut() {
     if (state == Liveness::Unknown) return;
     const bool answered = state == Liveness::Answering;
-    state = Liveness::Silent;
+    BecomeSilent();
     refusal.clear();
     if (answered && silenceListener) silenceListener();
 }
@@ -52,9 +59,9 @@ void NoteExchangeUnanswered(uint64_t sentAt) {
 
 // An answer clears a silence at once; a device that refuses the module's
 // requests answers them too, and stays refusing until a probe succeeds.
-void NoteDeviceAnswered() {
-    lastAnswerAt = os::TickCount();
-    if (state != Liveness::Silent) return;
+void NoteDeviceAnswered(uint64_t answeredAt) {
+    if (answeredAt > lastAnswerAt) lastAnswerAt = answeredAt;
+    if (state != Liveness::Silent || answeredAt < silentSince) return;
     state = Liveness::Answering;
     if (answerListener) answerListener();
 }

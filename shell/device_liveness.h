@@ -37,9 +37,11 @@ void NoteReadTimedOut();
 // anything since that exchange was sent (a command's late time-out says
 // nothing of a device that is back).
 void NoteExchangeUnanswered(uint64_t sentAt);
-// The device answered an exchange (whatever its status): a device known
-// silent answers again at once, without waiting for the probe.
-void NoteDeviceAnswered();
+// The device answered an exchange (whatever its status) at the tick given:
+// a device known silent answers again at once, without waiting for the
+// probe, unless the answer came before the silence was known (its
+// completion was held while a wait ran, the wait the silence ended).
+void NoteDeviceAnswered(uint64_t answeredAt);
 // Called when an exchange's silence (NoteReadTimedOut) makes a device that
 // answered known silent, so that the main window's lamps and status line
 // say so before its probe's own time-out; null: nobody.

@@ -50,6 +50,7 @@ struct Pending {
     bool finished = false;
     bool waited = false;  // a synchronous exchange waits for it and takes it
     uint64_t sentAt = 0;  // os::TickCount() when it was handed to the engine
+    uint64_t endedAt = 0;  // os::TickCount() when its answer (or its end) came
     bool duringWaits = false;  // its completion may run while an exchange waits
     VkSnmpOutcome outcome;
 };
@@ -65,7 +66,7 @@ struct EngineState {
     std::function<void()> workQueued;
     std::function<void(const snmpengine::ExchangeWait&)> waitHandler;
     std::function<void(uint64_t sentAt)> unansweredHandler;
-    std::function<void()> answeredHandler;
+    std::function<void(uint64_t answeredAt)> answeredHandler;
     int waitDepth = 0;  // synchronous exchanges waiting, one inside another
     snmpengine::ExchangeTally tally;
 };
@@ -126,6 +127,7 @@ uint64_t NewRecord(Pending record) {
 
 void MarkFinished(uint64_t id, Pending& record) {
     record.finished = true;
+    record.endedAt = os::TickCount();
     State().finished.push_back(id);
 }
 
@@ -381,12 +383,13 @@ void ServiceSession(void* handle) {
 }
 
 // Tells whoever follows the device's liveness how an exchange ended: any
-// answer (whatever its status), or none at all.
-void NoteEnd(const VkSnmpOutcome& outcome, uint64_t sentAt) {
+// answer (whatever its status, with the tick it came at: a completion held
+// during a wait runs later), or none at all.
+void NoteEnd(const VkSnmpOutcome& outcome, uint64_t sentAt, uint64_t endedAt) {
     EngineState& state = State();
     if (outcome.answered) {
         ++state.tally.answered;
-        if (state.answeredHandler) state.answeredHandler();
+        if (state.answeredHandler) state.answeredHandler(endedAt);
     } else if (outcome.status == kStatusTimeout && state.unansweredHandler) {
         state.unansweredHandler(sentAt);
     }
@@ -415,7 +418,7 @@ void RunFinished() {
             FinishProbe(record);
             continue;
         }
-        NoteEnd(record.outcome, record.sentAt);
+        NoteEnd(record.outcome, record.sentAt, record.endedAt);
         if (record.done) record.done(record.outcome);
     }
     state.finished.insert(state.finished.end(), held.begin(), held.end());
@@ -573,7 +576,7 @@ VkSnmpOutcome Exchange(const VkSnmpTarget& target, const VkSnmpPduContent& conte
     ++State().tally.requested;
     const uint64_t sentAt = os::TickCount();
     VkSnmpOutcome outcome = WaitedExchange(target, content);
-    NoteEnd(outcome, sentAt);
+    NoteEnd(outcome, sentAt, os::TickCount());
     return outcome;
 }
 
@@ -625,7 +628,7 @@ void SetUnansweredHandler(std::function<void(uint64_t sentAt)> handler) {
     State().unansweredHandler = std::move(handler);
 }
 
-void SetAnsweredHandler(std::function<void()> handler) { State().answeredHandler = std::move(handler); }
+void SetAnsweredHandler(std::function<void(uint64_t answeredAt)> handler) { State().answeredHandler = std::move(handler); }
 
 ExchangeTally Tally() { return State().tally; }
 

@@ -97,8 +97,9 @@ void StopWaiting();
 // silent now, whatever this old exchange met.
 void SetUnansweredHandler(std::function<void(uint64_t sentAt)> handler);
 // Called (outside net-snmp) whenever an exchange got an answer from the
-// agent, whatever its status.
-void SetAnsweredHandler(std::function<void()> handler);
+// agent, whatever its status, with the os::TickCount() at which the answer
+// came (earlier than the call for a completion held while a wait ran).
+void SetAnsweredHandler(std::function<void(uint64_t answeredAt)> handler);
 
 // When an asynchronous send's completion may run: once no synchronous
 // exchange waits (the default: nothing runs inside a waiting caller's code),

@@ -35,7 +35,7 @@ TEST(DeviceLiveness, AnAnswerClearsASilenceAndAnOlderExchangesSilenceSaysNothing
     const uint64_t sentBefore = os::TickCount();
     while (os::TickCount() == sentBefore) {
     }  // the answer comes a tick after the send
-    NoteDeviceAnswered();
+    NoteDeviceAnswered(os::TickCount());
     NoteExchangeUnanswered(sentBefore);
     EXPECT_FALSE(DeviceKnownSilent()) << "the device answered since that exchange was sent";
     EXPECT_EQ(told.fellSilent, 0);
@@ -43,11 +43,14 @@ TEST(DeviceLiveness, AnAnswerClearsASilenceAndAnOlderExchangesSilenceSaysNothing
     NoteExchangeUnanswered(os::TickCount());
     EXPECT_TRUE(DeviceKnownSilent());
     EXPECT_EQ(told.fellSilent, 1);
+    NoteDeviceAnswered(sentBefore);
+    EXPECT_TRUE(DeviceKnownSilent()) << "an answer that came before the silence (its completion held) leaves it";
+    EXPECT_EQ(told.answersAgain, 0);
 
-    NoteDeviceAnswered();
+    NoteDeviceAnswered(os::TickCount());
     EXPECT_FALSE(DeviceKnownSilent()) << "any answer clears the silence at once";
     EXPECT_EQ(told.answersAgain, 1);
-    NoteDeviceAnswered();
+    NoteDeviceAnswered(os::TickCount());
     EXPECT_EQ(told.answersAgain, 1) << "told once, when the silence ends";
 }
 
@@ -55,7 +58,7 @@ TEST(DeviceLiveness, ARefusingDeviceStaysRefusingThoughItAnswers) {
     Listeners told;
     NoteProbeFailure(VK_ERR_NOT_SENT, "refused");
     ASSERT_TRUE(DeviceKnownSilent());
-    NoteDeviceAnswered();
+    NoteDeviceAnswered(os::TickCount());
     EXPECT_TRUE(DeviceKnownSilent()) << "only a probe that succeeds ends a refusal";
     EXPECT_EQ(DeviceSilenceText("nothing was sent."), "The device refuses the module's requests (refused): nothing was sent.");
     NoteProbeOutcome(true);

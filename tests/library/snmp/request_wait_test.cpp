@@ -118,7 +118,7 @@ TEST(SynchronousWait, EveryExchangeEndIsReportedAnsweredOrNotWithTheTickItWasSen
         ++unanswered;
         sentAt.push_back(sent);
     });
-    snmpengine::SetAnsweredHandler([&] { ++answers; });
+    snmpengine::SetAnsweredHandler([&](uint64_t) { ++answers; });
     auto answered = std::make_unique<VkSNMPRequest>();
     answered->vars = VkSNMPVarList(kScalars, SVT_SV, 0);
     snmptest::AllModes().front().ApplyTo(*answered, agent.Sim());
