@@ -240,7 +240,7 @@ const std::map<std::string, RowChoice>& RowPresses() {
            {"Btn_Apply"},
            DeleteChosen("Btn_Del", "User_ListView", "evening", "E.3.10.2.1.1"),
            // A new rule typed: all week, all day, for an SSID the fixtures
-           // leave without a rule.
+           // leave without a rule (a drawn rule on it refuses the add, named).
            TypedPress("Btn_Add", {{"Ed_ScheduleName", "sweptrule"}}, 1,
                       Steps({ChooseItem("Cbox_SchIndex", "SSID7"), Tick("RB_Week"), Tick("CheckBox_AllDay")}))},
           {"wireless/fixtures/schedule-rules.txt", "sweeps/states/schedule_apart.txt"}}},
