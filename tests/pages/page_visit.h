@@ -59,15 +59,22 @@ struct Press {
     // that classes a listed access point): the lists the device fills may
     // change; its settings still change only as a SET wrote them.
     bool acts = false;
-    // The device's row the user chose before a Delete (the fixtures put it
-    // at a known index, past free rows): the sweeps require that this row,
-    // and only it, is taken out.
+    // The device's row the user chose before a Delete or a change of that
+    // row (the fixtures put it at a known index, past free rows): the sweeps
+    // require that a Delete takes out this row, and only it, and that a
+    // change writes no other row of its table and leaves the row holding
+    // what the press writes (`reaches`).
     ChosenRow chosen = {};
     // The texts the press types first into the page's edits, as the user
-    // would (a new entry, a changed name): a value the road sends as the
-    // user's pick (or mirrored from the edits) is the user's when it is one
-    // of them.
+    // would (a new entry, a changed name), or the values it picks as the
+    // page shows them (a ticked box's "Enable"): a value the road sends as
+    // the user's pick (or mirrored from the edits) is the user's when it is
+    // one of them.
     std::vector<std::string> typed = {};
+    // What the device must hold, once the press wrote, in an object the
+    // press changed or wrote: the texts typed, a state picked as the device
+    // holds it ("1").
+    std::vector<std::string> reaches = {};
     // The press rewrites the chosen row by deleting it and adding it again:
     // nothing may follow a refused request of it (no add after a refused
     // delete).

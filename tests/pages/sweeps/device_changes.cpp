@@ -1,6 +1,7 @@
 #include "tests/pages/sweeps/device_changes.h"
 
 #include <algorithm>
+#include <cctype>
 #include <iterator>
 
 #include "tests/pages/page_test_support.h"
@@ -79,18 +80,27 @@ bool HoldsText(const std::string& cells, const std::string& text) {
     return false;
 }
 
+// The chosen row as the device held it when the press began (its index
+// and cells), or the end of `before` when none is in use.
+std::map<std::string, std::string>::const_iterator ChosenRowIn(const std::map<std::string, std::string>& before,
+                                                               const pagetest::ChosenRow& chosen) {
+    if (chosen.text.empty()) return before.find(chosen.index);
+    return std::find_if(before.begin(), before.end(),
+                        [&chosen](const auto& held) { return HoldsText(held.second, chosen.text); });
+}
+
+std::string NoChosenRow(const pagetest::ChosenRow& chosen, const std::string& entry) {
+    return "the chosen row " + chosen.index + chosen.text + " of " + entry + " was not in use: the sweep chose none";
+}
+
 // Whether the rows taken out of the table are the chosen one alone: a
 // Delete takes out the row the user chose, not the one at the chosen
 // place of a list, and not nothing.
 std::vector<std::string> ChosenRowFaults(const PressSpan& span, const pagetest::ChosenRow& chosen) {
     const std::string entry = pagetest::DeviceOid(chosen.entry);
     const std::map<std::string, std::string> before = RowsByIndex(span.before, entry);
-    auto row = before.find(chosen.index);
-    if (!chosen.text.empty())
-        row = std::find_if(before.begin(), before.end(), [&chosen](const auto& held) {
-            return HoldsText(held.second, chosen.text);
-        });
-    if (row == before.end()) return {"the chosen row " + chosen.index + chosen.text + " of " + entry + " was not in use: the sweep chose none"};
+    const auto row = ChosenRowIn(before, chosen);
+    if (row == before.end()) return {NoChosenRow(chosen, entry)};
     const std::vector<std::string> rowsBefore = RowsInUse(span.before, entry), after = RowsInUse(span.after, entry);
     std::vector<std::string> gone;
     std::set_difference(rowsBefore.begin(), rowsBefore.end(), after.begin(), after.end(), std::back_inserter(gone));
@@ -104,6 +114,60 @@ std::vector<std::string> ChosenRowFaults(const PressSpan& span, const pagetest::
     for (const std::string& cells : gone) what += (what.empty() ? "" : "; ") + cells;
     return {"the chosen row " + row->first + " of " + entry + " (" + row->second + ") was to go; gone: " +
             (what.empty() ? "none" : what)};
+}
+
+// Whether a press that changes the chosen row wrote that row alone, and the
+// row now holds what the press writes: no cell of the table's other rows
+// was written, wherever the row stands in the page's list.
+std::vector<std::string> ChangedRowFaults(const PressSpan& span, const pagetest::Press& press) {
+    const std::string entry = pagetest::DeviceOid(press.chosen.entry);
+    const std::map<std::string, std::string> before = RowsByIndex(span.before, entry);
+    const auto row = ChosenRowIn(before, press.chosen);
+    if (row == before.end()) return {NoChosenRow(press.chosen, entry)};
+    std::vector<std::string> faults;
+    for (const std::string& set : span.sets)
+        for (const std::string& binding : pagetest::Bindings(set)) {
+            const std::string oid = binding.substr(0, binding.find('='));
+            const bool cell = oid.compare(0, entry.size() + 1, entry + ".") == 0;
+            const std::string suffix = "." + row->first;
+            if (cell && (oid.size() < suffix.size() || oid.compare(oid.size() - suffix.size(), suffix.size(), suffix) != 0))
+                faults.push_back("wrote " + binding + ", not in the chosen row " + row->first + " of " + entry);
+        }
+    const std::map<std::string, std::string> after = RowsByIndex(span.after, entry);
+    const auto now = after.find(row->first);
+    for (const std::string& value : press.reaches)
+        if (now == after.end() || !HoldsText(now->second, value))
+            faults.push_back("the chosen row " + row->first + " of " + entry + " does not hold \"" + value +
+                             "\": " + (now == after.end() ? "it is gone" : now->second));
+    return faults;
+}
+
+// A value as typed or held, for comparing the two: its letters and digits,
+// in capitals ("00:90:7a:00:00:07" is "00907A000007", "string:\"ab\"" holds
+// "AB" after its syntax).
+std::string PlainValue(const std::string& value) {
+    std::string plain;
+    for (char c : value)
+        if (std::isalnum(static_cast<unsigned char>(c))) plain += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return plain;
+}
+
+// The values the press writes (what it typed) that the device holds nowhere
+// the press changed or wrote: a field the page dropped from its write.
+std::vector<std::string> TypedNotWritten(const PressSpan& span, const pagetest::Press& press) {
+    std::vector<std::string> faults;
+    for (const std::string& typed : press.reaches) {
+        bool held = false;
+        for (const auto& [oid, after] : span.after) {
+            const auto before = span.before.find(oid);
+            const bool touched = before == span.before.end() || before->second != after || WrittenBy(span, oid);
+            const size_t colon = after.find(':', after.find('='));
+            if (touched && colon != std::string::npos && PlainValue(after.substr(colon + 1)) == PlainValue(typed))
+                held = true;
+        }
+        if (!held) faults.push_back("\"" + typed + "\" (typed), which no object the press changed or wrote holds");
+    }
+    return faults;
 }
 
 // The table entry a column's cell belongs to ("" for a scalar).
@@ -181,7 +245,10 @@ std::vector<std::string> UnwrittenChanges(const PressSpan& span, const pagetest:
         total.added += table.second.added;
     }
     std::vector<std::string> faults;
-    if (!press.chosen.entry.empty() && !span.sets.empty()) faults = ChosenRowFaults(span, press.chosen);
+    if (!press.chosen.entry.empty() && !span.sets.empty())
+        faults = press.removes != 0 ? ChosenRowFaults(span, press.chosen) : ChangedRowFaults(span, press);
+    if (!span.sets.empty())
+        for (const std::string& fault : TypedNotWritten(span, press)) faults.push_back(fault);
     const bool declared = press.removes != 0 || press.adds != 0;
     if (declared && !span.sets.empty() && !RowsChangedAsDeclared(press, total, total))
         faults.push_back("rows taken out " + std::to_string(total.gone) + ", put in " + std::to_string(total.added) +

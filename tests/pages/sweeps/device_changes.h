@@ -4,8 +4,10 @@
 // the press wrote, and a table's rows in use stay the rows they were but
 // for the rows the press declares it takes out or puts in (a delete
 // followed by fewer adds loses rows; a Delete takes out the chosen row
-// only). Rows only moved (a device that keeps its rows compacted) are no
-// change.
+// only, a change of the chosen row writes no other row of its table).
+// Rows only moved (a device that keeps its rows compacted) are no change.
+// What the press typed reaches the device: a press that wrote leaves each
+// typed value held by an object it changed or wrote.
 
 #include <map>
 #include <string>

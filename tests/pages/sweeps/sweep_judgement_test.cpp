@@ -1,6 +1,7 @@
 // How the sweeps judge a press, on device states and journals made by hand:
 // a Delete must take out the row chosen (wherever the device moves the rest),
-// and a derived value must come where its rule's condition held.
+// a change of the chosen row write that row alone, what a press typed reach
+// the device, and a derived value must come where its rule's condition held.
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,67 @@ TEST(SweepJudgement, RowsAlikeGoByTheirIndex) {
     EXPECT_TRUE(sweep::UnwrittenChanges({before, chosenGone, span.sets}, del, {}).empty());
     EXPECT_FALSE(sweep::UnwrittenChanges({before, otherGone, span.sets}, del, {}).empty())
         << "row 2 went, alike in every cell to the chosen row 4";
+}
+
+// A press that ticked the row "beta" (row 5) on: its number 7 becomes 9.
+TEST(SweepJudgement, AChangeOfTheChosenRowWritesThatRowWithWhatWasTyped) {
+    pagetest::Press save{"Btn_Save"};
+    save.chosen = {kEntry, "", "beta"};
+    save.reaches = {"9"};
+    const auto before = Table({{"3", "alpha"}, {"5", "beta"}});
+    const std::string beta = pagetest::DeviceOid(std::string(kEntry) + ".3.5");
+    const std::string alpha = pagetest::DeviceOid(std::string(kEntry) + ".3.3");
+    auto numbered = [&](const std::string& oid, const char* number) {
+        auto values = before;
+        values[oid] = oid + "=integer:" + number;
+        return values;
+    };
+    const struct {
+        const char* what;
+        std::map<std::string, std::string> after;
+        std::vector<std::string> bindings;
+        bool fault;
+    } cases[] = {
+        {"the chosen row took the value", numbered(beta, "9"), {beta + "=integer:9"}, false},
+        {"another row written as it was too", numbered(beta, "9"), {beta + "=integer:9", alpha + "=integer:7"}, true},
+        {"the row at the chosen place of the list took it", numbered(alpha, "9"), {alpha + "=integer:9"}, true},
+        {"the chosen row written without the value", before, {beta + "=integer:7"}, true},
+        {"nothing was sent (the press was refused)", before, {}, false},
+    };
+    for (const auto& c : cases) {
+        sweep::PressSpan span{before, c.after, {}};
+        for (const std::string& binding : c.bindings) span.sets.push_back("SET v2c 1 " + binding);
+        const std::vector<std::string> faults = sweep::UnwrittenChanges(span, save, {});
+        EXPECT_EQ(!faults.empty(), c.fault) << c.what << (faults.empty() ? "" : ": " + faults.front());
+    }
+}
+
+// An Add that typed a name and an address: each must be held, after the
+// press, by an object it changed or wrote.
+TEST(SweepJudgement, WhatAnAddTypedReachesTheDevice) {
+    pagetest::Press add{"Btn_Add", nullptr, true, false, 0, 1};
+    add.reaches = {"delta", "00:90:7a:00:00:07"};
+    const auto before = Table({{"3", "alpha"}});
+    const std::string mac = pagetest::DeviceOid("E.9.9.2.0");
+    auto added = [&](bool withMac, const char* name) {
+        auto values = Table({{"3", "alpha"}, {"4", name}});
+        if (withMac) values[mac] = mac + "=mac:00907A000007";
+        return values;
+    };
+    const struct {
+        const char* what;
+        std::map<std::string, std::string> after;
+        bool fault;
+    } cases[] = {
+        {"both typed values held", added(true, "delta"), false},
+        {"the address dropped", added(false, "delta"), true},
+        {"the name added otherwise", added(true, "delt"), true},
+    };
+    for (const auto& c : cases) {
+        const sweep::PressSpan span{before, c.after, {"SET v2c 1 " + mac + "=string:x"}};
+        const std::vector<std::string> faults = sweep::UnwrittenChanges(span, add, {});
+        EXPECT_EQ(!faults.empty(), c.fault) << c.what << (faults.empty() ? "" : ": " + faults.front());
+    }
 }
 
 struct DerivedCase {

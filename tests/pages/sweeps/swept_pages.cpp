@@ -1,6 +1,7 @@
 #include "tests/pages/sweeps/swept_pages.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -53,12 +54,40 @@ std::function<void(QWidget&)> Typing(std::vector<std::pair<std::string, std::str
     };
 }
 
+// What the user does first in turn: each step in order.
+std::function<void(QWidget&)> Steps(std::vector<std::function<void(QWidget&)>> steps) {
+    return [steps](QWidget& page) {
+        for (const auto& step : steps) step(page);
+    };
+}
+
+// The user picks the item showing `text` in a combo box, as a click on it
+// does (the page hears the choice).
+std::function<void(QWidget&)> ChooseItem(const std::string& combo, const std::string& text) {
+    return [combo, text](QWidget& page) {
+        auto* box = page.findChild<QComboBox*>(QString::fromStdString(combo));
+        const int item = box != nullptr ? box->findText(QString::fromStdString(text)) : -1;
+        if (item < 0) return;
+        box->setCurrentIndex(item);
+        emit box->activated(item);
+    };
+}
+
+// The user ticks a check box or picks a radio button, unless it already is.
+std::function<void(QWidget&)> Tick(const std::string& name) {
+    return [name](QWidget& page) {
+        auto* button = page.findChild<QAbstractButton*>(QString::fromStdString(name));
+        if (button != nullptr && !button->isChecked()) button->click();
+    };
+}
+
 // A press after typing the texts into their edits (after `first`: choosing
 // the row to change): it writes what was typed, and adds `adds` rows.
 pagetest::Press TypedPress(const std::string& button, std::vector<std::pair<std::string, std::string>> texts,
                            int adds = 0, std::function<void(QWidget&)> first = nullptr) {
     pagetest::Press press{button, Typing(texts, std::move(first)), true, false, 0, adds};
     for (const auto& text : texts) press.typed.push_back(text.second);
+    press.reaches = press.typed;
     return press;
 }
 
@@ -77,6 +106,35 @@ std::function<void(QWidget&)> TickFirstRow(const std::string& list) {
         if (table == nullptr || table->rowCount() == 0 || table->item(0, 0) == nullptr) return;
         table->item(0, 0)->setCheckState(Qt::Checked);
     };
+}
+
+// What the user does before saving a listed row's state: ticks the check
+// box of the list's row that shows `text` in a cell.
+std::function<void(QWidget&)> TickRowShowing(const std::string& list, const std::string& text) {
+    return [list, text](QWidget& page) {
+        auto* table = page.findChild<QTableWidget*>(QString::fromStdString(list));
+        if (table == nullptr) return;
+        for (int row = 0; row < table->rowCount(); ++row)
+            for (int column = 0; column < table->columnCount(); ++column)
+                if (table->item(row, column) != nullptr &&
+                    table->item(row, column)->text().trimmed() == QString::fromStdString(text) &&
+                    table->item(row, 0) != nullptr)
+                    return table->item(row, 0)->setCheckState(Qt::Checked);
+    };
+}
+
+// A press that writes the device's row holding `text` (of the table
+// `entry`) after the user changed it on the page (`change`), which shows the
+// change as `shown`: the row must then hold `held`, and no other row of the
+// table may be written.
+pagetest::Press ChangingChosen(const std::string& button, std::function<void(QWidget&)> change,
+                               const std::string& shown, const std::string& held, const std::string& entry,
+                               const std::string& text) {
+    pagetest::Press press{button, std::move(change)};
+    press.typed = {shown};
+    press.reaches = {held};
+    press.chosen = pagetest::ChosenRow{entry, "", text};
+    return press;
 }
 
 // What the user does first: brings the tab that holds the named control to
@@ -167,18 +225,24 @@ const std::map<std::string, RowChoice>& RowPresses() {
            DeleteChosen("Btn_Del", "User_ListView", "scanner", "E.3.1.3.2.1")},
           {"network/fixtures/dhcp_gap.txt", "sweeps/states/dhcp_static_apart.txt",
            "sweeps/states/dhcp_static_on.txt"}}},
-        // Save writes only what the user changed: untouched, it never writes.
+        // Save writes only what the user changed: the account "staff"
+        // (off) ticked on, its state alone goes, into its own row.
         {"WebRedirection1",
          {{{"Btn_Edit", ChooseRowShowing("LV_AccountToUser", "ops"), false},
            {"Btn_Add"},
-           {"Btn_Save", nullptr, true, true},
+           ChangingChosen("Btn_Save", TickRowShowing("LV_AccountToUser", "staff"), "Enable", "1", "E.3.14.2.5.1",
+                          "staff"),
            DeleteChosen("Btn_Del", "LV_AccountToUser", "ops", "E.3.14.2.5.1"),
            TypedPress("Btn_Add", {{"Ed_Username", "sweptuser"}, {"Ed_Password", "swept99"}}, 1)},
           {"network/fixtures/web_gap.txt", "sweeps/states/web_apart.txt"}}},
         {"Scheduling1",
          {{Rewriting({"Btn_Add", ChooseRowShowing("User_ListView", "evening")}),
            {"Btn_Apply"},
-           DeleteChosen("Btn_Del", "User_ListView", "evening", "E.3.10.2.1.1")},
+           DeleteChosen("Btn_Del", "User_ListView", "evening", "E.3.10.2.1.1"),
+           // A new rule typed: all week, all day, for an SSID the fixtures
+           // leave without a rule (a drawn rule on it refuses the add, named).
+           TypedPress("Btn_Add", {{"Ed_ScheduleName", "sweptrule"}}, 1,
+                      Steps({ChooseItem("Cbox_SchIndex", "SSID7"), Tick("RB_Week"), Tick("CheckBox_AllDay")}))},
           {"wireless/fixtures/schedule-rules.txt", "sweeps/states/schedule_apart.txt"}}},
         // Add adds the range typed in the edits.
         {"tAdmin2",
@@ -194,7 +258,15 @@ const std::map<std::string, RowChoice>& RowPresses() {
           {"network/fixtures/arp_gap.txt", "sweeps/states/arp_apart.txt", "sweeps/states/arp_on.txt"}}},
         {"mniTrafficControl1",
          {{Rewriting({"Bt_TrafficAdd", ChooseRowShowing("LV_TrafficManRuleUser", "gamma")}),
-           DeleteChosen("Bt_TrafficDel", "LV_TrafficManRuleUser", "gamma", "E.3.9.3.3.1")},
+           DeleteChosen("Bt_TrafficDel", "LV_TrafficManRuleUser", "gamma", "E.3.9.3.3.1"),
+           // A new rule typed, its speeds within the fixtures' bandwidths.
+           TypedPress("Bt_TrafficAdd",
+                      {{"Ed_Name", "sweptrule"},
+                       {"Ed_ClientIP", "192.168.0.77"},
+                       {"Ed_ClientMAC", "00907A0000C7"},
+                       {"Ed_DLinkSp", "37"},
+                       {"Ed_ULinkSp", "23"}},
+                      1)},
           {"network/fixtures/traffic_control.txt", "sweeps/states/traffic_rules_apart.txt"}}},
         // A station of the client list is added to the list (blocked), and
         // a listed address deleted.
@@ -228,7 +300,9 @@ std::vector<pagetest::PageStop> RowPages() {
         // action (delete, then add).
         {"mniLocalRADIUSServer1",
          {Rewriting({"Bt_RadiusAdd", ChooseRowShowing("LV_RadiusAccountListUser", "dave")}),
-          DeleteChosen("Bt_RadiusDel", "LV_RadiusAccountListUser", "dave", "E.3.12.2.1.1")},
+          DeleteChosen("Bt_RadiusDel", "LV_RadiusAccountListUser", "dave", "E.3.12.2.1.1"),
+          // A new account typed.
+          TypedPress("Bt_RadiusAdd", {{"Ed_Name", "sweptacct"}, {"Ed_PWD", "sweptpass9"}}, 1)},
          true,
          "",
          {"sweeps/states/radius_accounts.txt"}},

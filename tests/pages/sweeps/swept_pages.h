@@ -2,7 +2,9 @@
 // The pages the sweeps visit: every page with a write button, with its Save
 // buttons, the Add and Edit buttons that rewrite a listed row the user
 // chose and the Delete buttons that take it out, each after the choice,
-// and the buttons that have the device act (Detect, Scan, Clear, a mark).
+// the Add buttons of a list after a new entry typed, a Save after a listed
+// row's box ticked, and the buttons that have the device act (Detect, Scan,
+// Clear, a mark).
 
 #include <ostream>
 #include <string>

@@ -4,8 +4,10 @@
 // presses need loaded over them (the stop's fixtures); each page opens as the
 // menu opens it, loads, and its write buttons are pressed with nothing typed
 // (Add, Edit and Delete after choosing a listed row without changing it;
-// Detect, Scan, Clear and the marks give the device commands). Every SET
-// must then carry the value the device held, or one the page's action
+// Detect, Scan, Clear and the marks give the device commands; a list's Add
+// after typing a new entry and a Save after ticking a listed row, each value
+// typed or ticked to reach the device, only the chosen row written). Every
+// SET must then carry the value the device held, or one the page's action
 // derived by a rule it declares where the rule's condition held in that
 // state (derived_rules.h), or sent as a command (the write journal names
 // it): a value the page cannot show is kept, never replaced by the
