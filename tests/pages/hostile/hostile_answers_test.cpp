@@ -6,25 +6,36 @@
 // opening to have the device act are left aside. No message box may show a
 // text of the request layer's own. Where every number is one no list has,
 // the page names those settings in its status line once it has loaded.
+// What the page says on the way (its load status, its status after each
+// press, its boxes) names a field by what the page shows, never by the
+// device's name of the object, and never shows a secret's value (every
+// secret then holds a text the page cannot take, beginning with kSecretMark)
+// nor the library's "(NULL)" / "(NOTDONE)". One visit of each page serves
+// both judgements.
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "pages/common/page_groups.h"
+#include "tests/pages/hostile/hostile_text_faults.h"
 #include "tests/pages/hostile/hostile_visits.h"
 
 namespace {
 
 class HostileAnswers : public hostile::HostileVisitTest {};
 
-TEST_P(HostileAnswers, SaveWithoutTypingWritesOnlyValuesReadUnchanged) {
-    VisitEachSavingPage([this](const pagetest::PageStop& stop, const pagetest::Visit& visit) {
+TEST_P(HostileAnswers, SaveWithoutTypingWritesOnlyValuesReadUnchangedAndNamesFieldsByTheirLabels) {
+    const std::set<std::string> mibNames = hostile::MibNames(VAP_SIM_OBJECT_FOLDER);
+    ASSERT_FALSE(mibNames.empty());
+    VisitEachSavingPage([&](const pagetest::PageStop& stop, const pagetest::Visit& visit) {
         if (GetParam().numbersOutsideLists && stop.showsListedNumbers) {
             EXPECT_NE(visit.loadStatus.find(NotUnderstoodPrefix), std::string::npos) << visit.loadStatus;
         }
         for (const std::string& changed : pagetest::ChangedBindings(visit, stop)) ADD_FAILURE() << changed;
         for (const std::string& box : visit.boxes) EXPECT_EQ(box.find("(ZuDUZU++)"), std::string::npos) << box;
+        for (const std::string& fault : hostile::VisitTextFaults(visit, mibNames)) ADD_FAILURE() << fault;
     });
 }
 
