@@ -28,8 +28,7 @@ std::string EndName(const ActionEnd& end) {
            std::to_string(end.values) + " values" + (end.told ? ", said \"" + end.text + "\")" : ", said nothing)");
 }
 
-std::vector<std::string> NothingSentFaults(const std::vector<ActionEnd>& ends, size_t setRequests,
-                                           const std::vector<std::string>& shown) {
+std::vector<std::string> NothingSentFaults(const std::vector<ActionEnd>& ends, const std::vector<std::string>& shown) {
     std::vector<std::string> faults;
     for (const ActionEnd& end : ends) {
         if (end.kind != EndKind::NothingToSend) continue;
@@ -46,9 +45,22 @@ std::vector<std::string> NothingSentFaults(const std::vector<ActionEnd>& ends, s
         });
         if (!inView) faults.push_back(name + ": its end is not in view after the press");
     }
-    if (ReachedRoadSendingNothing(ends) && setRequests > 0)
-        faults.push_back("the road had nothing to send, yet the device received " + std::to_string(setRequests) +
-                         " SET requests");
+    return faults;
+}
+
+std::vector<std::string> SetsWithoutARoadWrite(const std::vector<ActionEnd>& ends,
+                                               const std::vector<std::string>& sets) {
+    std::vector<std::string> faults;
+    if (RoadWrote(ends)) return faults;
+    const std::string why = ReachedRoadSendingNothing(ends) ? "the road had nothing to send, yet the device got "
+                                                            : "no action of the road sent a write, yet the device got ";
+    for (const std::string& line : sets) {
+        const std::vector<std::string> bindings = pagetest::Bindings(line);
+        const bool acting = std::all_of(bindings.begin(), bindings.end(), [](const std::string& binding) {
+            return pagetest::ActingCommand(binding.substr(0, binding.find('=')));
+        });
+        if (!acting) faults.push_back(why + line);
+    }
     return faults;
 }
 

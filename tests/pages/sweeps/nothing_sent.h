@@ -22,11 +22,16 @@ bool RoadWrote(const std::vector<ActionEnd>& ends);
 // ended with nothing to send, and none sent a write.
 bool ReachedRoadSendingNothing(const std::vector<ActionEnd>& ends);
 
-// What is wrong with the press's actions that had nothing to send.
-// setRequests: the SET requests the device received during the press;
-// shown: what the press left in view (its status lines and boxes).
-std::vector<std::string> NothingSentFaults(const std::vector<ActionEnd>& ends, size_t setRequests,
-                                           const std::vector<std::string>& shown);
+// What is wrong with the press's actions that had nothing to send. shown:
+// what the press left in view (its status lines and boxes).
+std::vector<std::string> NothingSentFaults(const std::vector<ActionEnd>& ends, const std::vector<std::string>& shown);
+
+// The SETs of the press (logged lines) that set something while no action
+// of the road sent a write in it: sent around the road, or by a road that
+// said it had nothing to send. The commands pages give to have the device
+// refresh a list are left aside (pagetest::ActingCommand).
+std::vector<std::string> SetsWithoutARoadWrite(const std::vector<ActionEnd>& ends,
+                                               const std::vector<std::string>& sets);
 
 // How an end is named in a fault: its action, kind and text.
 std::string EndName(const ActionEnd& end);

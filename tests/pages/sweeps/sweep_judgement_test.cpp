@@ -113,7 +113,7 @@ TEST(SweepJudgement, ADerivedValueComesWhereItsRuleHolds) {
 struct NothingCase {
     const char* what;
     std::vector<ActionEnd> ends;
-    size_t setRequests;
+    std::vector<std::string> sets;   // the SET lines of the press
     std::vector<std::string> shown;  // the status line and boxes after the press
     bool reached;                    // the press reached the road and sent nothing
     bool fault;
@@ -129,21 +129,27 @@ TEST(SweepJudgement, APressWithNothingToSendSendsNothingAndSaysSoInView) {
     silent.told = false;
     silent.text = "";
     sentAnyway.values = 1;
+    const std::string status = "SET v2c 7 " + pagetest::DeviceOid("E.3.7.1.0") + "=integer:0";
+    const std::string refresh = "SET v2c 8 " + pagetest::DeviceOid("E.3.1.4.1.0") + "=integer:1";
     const NothingCase cases[] = {
-        {"said in the status line", {nothing}, 0, {locked}, true, false},
-        {"said in a box", {nothing}, 0, {"Get OK!", "Information: " + locked}, true, false},
-        {"says the page's success text", {saysOk}, 0, {"Set OK!"}, true, true},
-        {"says nothing at all", {silent}, 0, {""}, true, true},
-        {"said, then covered before the user saw it", {nothing}, 0, {"Get OK!"}, true, true},
-        {"a SET went out all the same", {nothing}, 1, {locked}, true, true},
-        {"a value went out all the same", {sentAnyway}, 0, {locked}, true, true},
-        {"wrote", {written}, 1, {"Set OK!"}, false, false},
-        {"one action wrote, another had nothing to send", {nothing, written}, 1, {locked + " | Set OK!"}, false, false},
-        {"refused before the road sent anything", {refused}, 0, {refused.text}, false, false},
-        {"no action of the road ended", {}, 0, {""}, false, false},
+        {"said in the status line", {nothing}, {}, {locked}, true, false},
+        {"said in a box", {nothing}, {}, {"Get OK!", "Information: " + locked}, true, false},
+        {"says the page's success text", {saysOk}, {}, {"Set OK!"}, true, true},
+        {"says nothing at all", {silent}, {}, {""}, true, true},
+        {"said, then covered before the user saw it", {nothing}, {}, {"Get OK!"}, true, true},
+        {"a SET went out all the same", {nothing}, {status}, {locked}, true, true},
+        {"a list refreshed by its command", {nothing}, {refresh}, {locked}, true, false},
+        {"a value went out all the same", {sentAnyway}, {}, {locked}, true, true},
+        {"wrote", {written}, {status}, {"Set OK!"}, false, false},
+        {"one action wrote, another had nothing to send", {nothing, written}, {status}, {locked + " | Set OK!"}, false,
+         false},
+        {"refused before the road sent anything", {refused}, {}, {refused.text}, false, false},
+        {"no action of the road ended", {}, {}, {""}, false, false},
+        {"a SET sent around the road", {}, {status}, {"Set OK!"}, false, true},
     };
     for (const NothingCase& c : cases) {
-        const std::vector<std::string> faults = sweep::NothingSentFaults(c.ends, c.setRequests, c.shown);
+        std::vector<std::string> faults = sweep::NothingSentFaults(c.ends, c.shown);
+        for (const std::string& fault : sweep::SetsWithoutARoadWrite(c.ends, c.sets)) faults.push_back(fault);
         EXPECT_EQ(sweep::ReachedRoadSendingNothing(c.ends), c.reached) << c.what;
         EXPECT_EQ(!faults.empty(), c.fault) << c.what << (faults.empty() ? "" : ": " + faults.front());
     }

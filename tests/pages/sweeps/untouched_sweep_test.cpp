@@ -124,8 +124,9 @@ TEST_P(UntouchedSweep, WritesOnlyWhatTheDeviceHeld) {
             std::vector<std::string> shown = {visit.statusAfterPress[press]};
             shown.insert(shown.end(), visit.boxes.begin() + static_cast<long>(boxes),
                          visit.boxes.begin() + static_cast<long>(boxesAfter));
-            for (const std::string& fault :
-                 sweep::NothingSentFaults(ends, visit.setRequestsAfterPress[press] - before, shown))
+            for (const std::string& fault : sweep::NothingSentFaults(ends, shown))
+                ADD_FAILURE() << pressName << ": " << fault;
+            for (const std::string& fault : sweep::SetsWithoutARoadWrite(ends, sweep::SpanOf(visit, press).sets))
                 ADD_FAILURE() << pressName << ": " << fault;
             const bool reachedNothing = sweep::ReachedRoadSendingNothing(ends);
             if (reachedNothing) ++sentNothing[press];
@@ -138,7 +139,10 @@ TEST_P(UntouchedSweep, WritesOnlyWhatTheDeviceHeld) {
                 ADD_FAILURE() << pressName << ": in this state it must reach the write road and send nothing, yet "
                               << (ends.empty() ? "no action of the road ended" : "it ended" + how);
             }
-            if (visit.setRequestsAfterPress[press] > before && sweep::RoadWrote(ends) && !mustNothing) {
+            // A press wrote where the road sent a write that reached the
+            // device, never where it had to send nothing.
+            const bool sentSets = visit.setRequestsAfterPress[press] > before;
+            if (sentSets && sweep::RoadWrote(ends) && !mustNothing) {
                 ++wrote[press];
             } else {
                 std::string said = "status: " + visit.statusAfterPress[press];
@@ -146,7 +150,7 @@ TEST_P(UntouchedSweep, WritesOnlyWhatTheDeviceHeld) {
                 ++refusals[press][said];
                 // An action that sent nothing is never a success.
                 for (const std::string& word : shown)
-                    if (stop.presses[press].writes && sweep::SaysSuccess(word))
+                    if (!sentSets && stop.presses[press].writes && sweep::SaysSuccess(word))
                         ADD_FAILURE() << pressName << ": sent nothing, yet said \"" << word << "\"";
             }
             before = visit.setRequestsAfterPress[press];
