@@ -169,7 +169,7 @@ TEST_P(UntouchedSweep, WritesOnlyWhatTheDeviceHeld) {
                           << " never reached the write road with nothing to send in " << states
                           << " states: the sweep did not judge its end";
         if (stop.presses[press].refusedUnchanged)
-            std::printf("coverage:   not judged: the page refuses it when nothing was changed\n");
+            std::printf("coverage:   not judged as a write: the page refuses it when nothing was changed\n");
         else if (stop.presses[press].writes && wrote[press] == 0 && !replaying)
             ADD_FAILURE() << stop.entry << ": the press of " << stop.presses[press].button << " wrote in none of "
                           << states << " states: the sweep did not judge it";
