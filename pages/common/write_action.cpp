@@ -10,6 +10,7 @@
 #include "library/snmp/value_octets.h"
 #include "pages/common/page_groups.h"
 #include "pages/common/status_sentences.h"
+#include "pages/common/write_ends.h"
 #include "pages/common/write_journal.h"
 #include "platform/os/exception.h"
 #include "platform/ui/edit.h"
@@ -80,6 +81,20 @@ struct WriteAction::Step {
 
 WriteAction::WriteAction(PageGroups& groups, std::string name) : groups_(groups), name_(std::move(name)) {
     groups_.NoteActionBegins();
+}
+
+// An action the page began, or whose end it said, reached the road: how it
+// ended goes into the record of ends, as EndText judged it.
+WriteAction::~WriteAction() {
+    if (!begun_ && !told_) return;
+    EndKind kind = EndKind::Written;
+    if (Refused()) kind = EndKind::Refused;
+    else if (!AllWritten()) kind = EndKind::Failed;
+    else if (sent_ == 0) kind = EndKind::NothingToSend;
+    try {
+        JournalEnd({PageName(groups_), name_, kind, tried_, values_, told_, endText_});
+    } catch (...) {  // a record lost is no reason to end the program
+    }
 }
 
 WriteAction& WriteAction::Needs(const std::vector<GroupNeed>& needs) {
@@ -198,9 +213,11 @@ bool WriteAction::Send(VkSNMPRequest2Controls& group, const std::vector<int>& ro
         if (!command) Classify(step);
         else
             for (int row : rows)
-                if (vars.IsWritable(row) && !group.request.LeftOutOfNextWrite(row))
+                if (vars.IsWritable(row) && !group.request.LeftOutOfNextWrite(row)) {
                     JournalSent({PageName(groups_), name_, groups_.NameOf(group), vars.Item(row)->name,
                                  vars.Item(row)->oid, vars.Item(row)->value, SentKind::Command, ""});
+                    ++values_;
+                }
         ++tried_;
         written = group.Set(false, false);
     } catch (const os::Exception& error) {
@@ -218,7 +235,10 @@ bool WriteAction::Send(VkSNMPRequest2Controls& group, const std::vector<int>& ro
         return true;
     }
     const VkSNMPError& failure = group.request.Failure();
-    if (failure.code == VK_ERR_NOTHING_TO_WRITE) return true;
+    if (failure.code == VK_ERR_NOTHING_TO_WRITE) {
+        --tried_;  // every value was left out: nothing went to the device
+        return true;
+    }
     Record(group, failure.code != 0 ? failure.code : -1, failure.text);
     return false;
 }
@@ -271,6 +291,7 @@ void WriteAction::Classify(Step& step) {
             sent.value = variable.value;
         }
         JournalSent(sent);
+        ++values_;
     }
 }
 
@@ -328,6 +349,7 @@ std::string WriteAction::FailureText(const std::string& errorText) const {
 }
 
 std::string WriteAction::EndText(const std::string& okText, const std::string& errorText) {
+    told_ = true;
     if (refusedByCheck_) return std::string();
     std::string text;
     if (!pageRefusal_.empty())
@@ -339,6 +361,7 @@ std::string WriteAction::EndText(const std::string& okText, const std::string& e
     else
         text = kept_.empty() ? okText : JoinSentences({okText, kKeptPrefix + Joined(kept_) + "."});
     groups_.NoteActionEnd(AllWritten() ? std::string() : text);
+    endText_ = text;
     return text;
 }
 

@@ -96,6 +96,8 @@ class WriteAction {
 public:
     // name: how the journal and the page's texts name the action ("Save").
     WriteAction(PageGroups& groups, std::string name);
+    // Records how the action ended (write_ends.h) once it ran Begin.
+    ~WriteAction();
     WriteAction(const WriteAction&) = delete;
     WriteAction& operator=(const WriteAction&) = delete;
 
@@ -212,6 +214,9 @@ private:
     bool stopped_ = false;
     int sent_ = 0;
     int tried_ = 0;                    // writes that reached the device, taken or not
+    int values_ = 0;                   // the values those writes carried
+    bool told_ = false;                // EndText ran
+    std::string endText_;              // what it said
     bool silentBeforeSending_ = false;  // the device was known silent before the first write
     std::string failure_;      // the first failure's text and group
     std::string failureLine_;  // the same as the group's status line tells it

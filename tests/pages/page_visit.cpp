@@ -101,6 +101,7 @@ private:
         visit_.before = DeviceValues(sim_);
         sim_.Control("clearlog");
         journalFrom_ = SentValuesTotal();
+        endsFrom_ = ActionEndsTotal();
         PressNext(0);
     }
 
@@ -114,6 +115,7 @@ private:
         visit_.beforePress.push_back(next == 0 ? visit_.before : DeviceValues(sim_));
         setLinesBeforePress_.push_back(SetLines(sim_).size());
         sentBeforePress_.push_back(SentValuesTotal());
+        endsBeforePress_.push_back(ActionEndsTotal());
         if (press.before) press.before(*page_);
         if (hooks_.beforePress) hooks_.beforePress(next, *page_);
         auto* button = page_->findChild<QAbstractButton*>(QString::fromStdString(press.button));
@@ -144,6 +146,11 @@ private:
         visit_.sent.assign(sent.end() - static_cast<long>(since), sent.end());
         for (size_t value = SentValuesTotal() - since; value < SentValuesTotal(); ++value)
             visit_.pressOfSent.push_back(PressAt(sentBeforePress_, value));
+        const std::vector<ActionEnd>& ends = ActionEnds();
+        const size_t endsSince = std::min(ActionEndsTotal() - endsFrom_, ends.size());
+        visit_.ends.assign(ends.end() - static_cast<long>(endsSince), ends.end());
+        for (size_t end = ActionEndsTotal() - endsSince; end < ActionEndsTotal(); ++end)
+            visit_.pressOfEnd.push_back(PressAt(endsBeforePress_, end));
         Close(100);
     }
 
@@ -163,9 +170,11 @@ private:
     const PageStop& stop_;
     VisitHooks hooks_;
     std::vector<size_t> sentBeforePress_;  // the journal's total when each press began
+    std::vector<size_t> endsBeforePress_;  // the record of ends' total when each press began
     Visit visit_;
     QPointer<QWidget> page_;
     size_t journalFrom_ = 0;  // the values journaled before the first press
+    size_t endsFrom_ = 0;     // the ends recorded before the first press
     std::vector<size_t> setLinesBeforePress_;  // SET lines logged before each press
     bool over_ = false;
 };

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "pages/common/write_ends.h"
 #include "pages/common/write_journal.h"
 #include "platform/ui/dialog_service.h"
 
@@ -122,6 +123,8 @@ struct Visit {
     std::map<std::string, std::string> after;     // every object once the last press was over
     std::vector<SentValue> sent;                  // what the write road sent after the load, by kind
     std::vector<size_t> pressOfSent;              // for each sent value, the press that sent it
+    std::vector<ActionEnd> ends;                  // how each action of the write road ended after the load
+    std::vector<size_t> pressOfEnd;               // for each end, the press it came in
     bool closeRefused = false;                    // the page would not close in the end
 };
 

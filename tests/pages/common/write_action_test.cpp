@@ -1,10 +1,12 @@
 // The write road on its own (write_action.h): what an action sends, of which
 // kind each value is, and how it ends, against the simulated access point
 // (what reached the device is read from its PDU log, how each value was
-// judged from the write journal).
+// judged from the write journal, how each action ended from the record of
+// ends).
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -12,6 +14,7 @@
 
 #include "pages/common/page_groups.h"
 #include "pages/common/write_action.h"
+#include "pages/common/write_ends.h"
 #include "pages/common/write_journal.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/form.h"
@@ -402,6 +405,90 @@ TEST_F(WriteActionTest, ACommandSendsItsRowsAsCommandsAndCountsLikeAWrite) {
     WriteAction refused(groups, "Apply");
     EXPECT_FALSE(refused.Command(*lan, {LanAddressRow::Address}));
     EXPECT_EQ(refused.EndText("OK", "Fail").rfind("Fail. ", 0), 0u) << "its own sentence";
+}
+
+// Each action that ran Begin or said its end records how it ended: the
+// sweeps read it to know that a press reached the road and sent nothing.
+TEST_F(WriteActionTest, EachActionRecordsHowItEnded) {
+    struct Case {
+        const char* name;
+        std::function<void(WriteAction&)> run;  // after the group was read
+        bool recorded;
+        EndKind kind;
+        int writes;
+        int values;
+        bool told;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"nothing planned", [](WriteAction& a) { a.Begin(); a.EndText("Set OK!", "Set Error!"); }, true,
+         EndKind::NothingToSend, 0, 0, true, NothingWrittenText},
+        {"every value left out",
+         [this](WriteAction& a) {
+             a.Keep(*lan, LanAddressRow::Gateway);
+             a.Write(*lan, {LanAddressRow::Gateway});
+             a.EndText("Set OK!", "Set Error!");
+         },
+         true, EndKind::NothingToSend, 0, 0, true, NothingWrittenText},
+        {"two values written",
+         [this](WriteAction& a) {
+             edits[1]->SetText("255.255.0.0");
+             a.Write(*lan, {LanAddressRow::Address, LanAddressRow::Mask});
+             a.EndText("Set OK!", "Set Error!");
+         },
+         true, EndKind::Written, 1, 2, true, "Set OK!"},
+        {"a write refused",
+         [this](WriteAction& a) {
+             Control("error " + pagetest::DeviceOid(kAddress) + " genErr");
+             a.Write(*lan, {LanAddressRow::Address});
+         },
+         true, EndKind::Failed, 1, 1, false, ""},
+        {"a page's condition refused",
+         [](WriteAction& a) {
+             a.Requires(false, "The list is still being read.");
+             a.Begin();
+             a.EndText("Set OK!", "Set Error!");
+         },
+         true, EndKind::Refused, 0, 0, true, "The list is still being read."},
+        {"begun, its end never said", [](WriteAction& a) { a.Begin(); }, true, EndKind::NothingToSend, 0, 0, false, ""},
+        {"never begun", [](WriteAction&) {}, false, EndKind::Refused, 0, 0, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Control("up");
+        Read();
+        const size_t before = ActionEndsTotal();
+        {
+            WriteAction action(groups, "Save");
+            action.Needs({lan});
+            c.run(action);
+        }
+        ASSERT_EQ(ActionEndsTotal() - before, c.recorded ? 1u : 0u);
+        if (!c.recorded) continue;
+        const ActionEnd& end = ActionEnds().back();
+        EXPECT_EQ(end.page, "TestPage");
+        EXPECT_EQ(end.action, "Save");
+        EXPECT_EQ(EndKindName(end.kind), std::string(EndKindName(c.kind)));
+        EXPECT_EQ(end.writes, c.writes);
+        EXPECT_EQ(end.values, c.values);
+        EXPECT_EQ(end.told, c.told);
+        EXPECT_EQ(end.text, c.text);
+    }
+}
+
+// A group with nothing left to send is no write that went out: an action
+// that stops at a silent device after it still wrote nothing.
+TEST_F(WriteActionTest, AGroupWithNothingToSendIsNoWriteThatWentOut) {
+    Read();
+    WriteAction save(groups, "Save");
+    save.Needs({lan}).Keep(*lan, LanAddressRow::Gateway);
+    EXPECT_TRUE(save.Write(*lan, {LanAddressRow::Gateway}));
+    NoteProbeOutcome(false);
+    edits[1]->SetText("255.0.0.0");
+    EXPECT_FALSE(save.Write(*lan, {LanAddressRow::Mask}));
+    ForgetDeviceLiveness();
+    EXPECT_TRUE(Logged("SET").empty());
+    EXPECT_EQ(save.EndText("Set OK!", "Set Error!"), DeviceSilenceText("nothing was written."));
 }
 
 }  // namespace

@@ -28,4 +28,8 @@ bool SaysSuccess(const std::string& text) {
     return HoldsWordOk(text) || Lower(text).find("success") != std::string::npos;
 }
 
+bool SaysNothingWritten(const std::string& text) {
+    return Lower(text).find("nothing was written") != std::string::npos;
+}
+
 }  // namespace sweep

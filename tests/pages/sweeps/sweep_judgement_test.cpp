@@ -1,11 +1,14 @@
 // How the sweeps judge a press, on device states and journals made by hand:
 // a Delete must take out the row chosen (wherever the device moves the rest),
 // a change of the chosen row write that row alone, what a press typed reach
-// the device, and a derived value must come where its rule's condition held.
+// the device, a derived value must come where its rule's condition held, and
+// a press that reached the write road with nothing to send must have sent
+// nothing and said so in view.
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,8 @@
 #include "tests/pages/page_visit.h"
 #include "tests/pages/sweeps/derived_rules.h"
 #include "tests/pages/sweeps/device_changes.h"
+#include "tests/pages/sweeps/nothing_sent.h"
+#include "tests/pages/sweeps/swept_pages.h"
 
 namespace {
 
@@ -165,6 +170,93 @@ TEST(SweepJudgement, ADerivedValueComesWhereItsRuleHolds) {
         const std::vector<std::string> faults = sweep::DerivedOutsideTheirConditions(visit, definitions);
         EXPECT_EQ(!faults.empty(), c.fault) << c.rule << " in mode " << c.mode;
     }
+}
+
+struct NothingCase {
+    const char* what;
+    std::vector<ActionEnd> ends;
+    std::vector<std::string> sets;   // the SET lines of the press
+    std::vector<std::string> shown;  // the status line and boxes after the press
+    bool reached;                    // the press reached the road and sent nothing
+    bool fault;
+};
+
+TEST(SweepJudgement, APressWithNothingToSendSendsNothingAndSaysSoInView) {
+    const std::string locked = "Nothing was written: in Wireless Client mode QoS stays as the device has it.";
+    const ActionEnd nothing{"Page", "Save", EndKind::NothingToSend, 0, 0, true, locked};
+    const ActionEnd written{"Page", "Save", EndKind::Written, 1, 2, true, "Set OK!"};
+    const ActionEnd refused{"Page", "Save", EndKind::Refused, 0, 0, true, "Nothing was written. Not read: QoS."};
+    ActionEnd saysOk = nothing, silent = nothing, sentAnyway = nothing;
+    saysOk.text = "Set OK!";
+    silent.told = false;
+    silent.text = "";
+    sentAnyway.values = 1;
+    const std::string status = "SET v2c 7 " + pagetest::DeviceOid("E.3.7.1.0") + "=integer:0";
+    const std::string refresh = "SET v2c 8 " + pagetest::DeviceOid("E.3.1.4.1.0") + "=integer:1";
+    const NothingCase cases[] = {
+        {"said in the status line", {nothing}, {}, {locked}, true, false},
+        {"said in a box", {nothing}, {}, {"Get OK!", "Information: " + locked}, true, false},
+        {"says the page's success text", {saysOk}, {}, {"Set OK!"}, true, true},
+        {"says nothing at all", {silent}, {}, {""}, true, true},
+        {"said, then covered before the user saw it", {nothing}, {}, {"Get OK!"}, true, true},
+        {"a SET went out all the same", {nothing}, {status}, {locked}, true, true},
+        {"a list refreshed by its command", {nothing}, {refresh}, {locked}, true, false},
+        {"a value went out all the same", {sentAnyway}, {}, {locked}, true, true},
+        {"wrote", {written}, {status}, {"Set OK!"}, false, false},
+        {"one action wrote, another had nothing to send", {nothing, written}, {status}, {locked + " | Set OK!"}, false,
+         false},
+        {"refused before the road sent anything", {refused}, {}, {refused.text}, false, false},
+        {"no action of the road ended", {}, {}, {""}, false, false},
+        {"a SET sent around the road", {}, {status}, {"Set OK!"}, false, true},
+    };
+    for (const NothingCase& c : cases) {
+        std::vector<std::string> faults = sweep::NothingSentFaults(c.ends, c.shown);
+        for (const std::string& fault : sweep::SetsWithoutARoadWrite(c.ends, c.sets)) faults.push_back(fault);
+        EXPECT_EQ(sweep::ReachedRoadSendingNothing(c.ends), c.reached) << c.what;
+        EXPECT_EQ(!faults.empty(), c.fault) << c.what << (faults.empty() ? "" : ": " + faults.front());
+    }
+}
+
+// A press whose action ended with nothing to send is judged in the press it
+// came in, and a press that wrote is told apart from one that did not.
+TEST(SweepJudgement, EachEndBelongsToThePressItCameIn) {
+    pagetest::Visit visit;
+    visit.ends = {{"Page", "Add", EndKind::Written, 1, 3, true, "Set OK!"},
+                  {"Page", "Save", EndKind::NothingToSend, 0, 0, true, "Nothing was written."}};
+    visit.pressOfEnd = {0, 2};
+    EXPECT_TRUE(sweep::RoadWrote(sweep::EndsOf(visit, 0)));
+    EXPECT_FALSE(sweep::ReachedRoadSendingNothing(sweep::EndsOf(visit, 0)));
+    EXPECT_TRUE(sweep::EndsOf(visit, 1).empty());
+    EXPECT_FALSE(sweep::RoadWrote(sweep::EndsOf(visit, 2)));
+    EXPECT_TRUE(sweep::ReachedRoadSendingNothing(sweep::EndsOf(visit, 2)));
+}
+
+// Every button a state requires to send nothing is a writing press of its
+// page (a misspelt one would leave the requirement unjudged), each such
+// state is one of the page's combinations, and the page's drawn state alone
+// stays among them.
+TEST(SweepJudgement, EveryPressRequiredToSendNothingIsOneOfItsPagesWrites) {
+    std::set<std::string> required;
+    for (const sweep::SweptPage& page : sweep::SweptPages()) {
+        if (page.sendsNothing.empty()) continue;
+        ASSERT_EQ(page.sendsNothing.size(), page.stop.combinations.size()) << page.stop.entry;
+        bool drawnAlone = false;
+        for (size_t combination = 0; combination < page.sendsNothing.size(); ++combination) {
+            drawnAlone = drawnAlone || page.stop.combinations[combination].empty();
+            EXPECT_EQ(sweep::SendsNothingIn(page, static_cast<unsigned>(combination)), page.sendsNothing[combination])
+                << page.stop.entry << ": the seed takes its combination's requirement";
+            for (const std::string& button : page.sendsNothing[combination]) {
+                required.insert(page.stop.entry);
+                bool found = false;
+                for (const pagetest::Press& press : page.stop.presses)
+                    found = found || (press.button == button && press.writes);
+                EXPECT_TRUE(found) << page.stop.entry << ": no writing press of " << button;
+            }
+        }
+        EXPECT_TRUE(drawnAlone) << page.stop.entry << ": its presses that write need the drawn state too";
+    }
+    for (const char* locked : {"QosSetting1", "DHCPServer1", "ARPSpoofingPreventionSettings1"})
+        EXPECT_EQ(required.count(locked), 1u) << locked << ": Wireless Client mode locks its switches";
 }
 
 }  // namespace

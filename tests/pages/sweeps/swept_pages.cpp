@@ -331,7 +331,60 @@ const std::map<std::string, std::vector<std::vector<std::string>>>& Combinations
     return combinations;
 }
 
+// States in which a Save has nothing to send and must say so: Wireless
+// Client mode locks the QoS, DHCP server and ARP spoofing prevention
+// switches off (the page's own Disable, never written), and a switch at a
+// value no position shows is kept as the device has it (the road has then
+// nothing to send of what the page wrote). Each is a combination of its
+// own, beside the drawn state alone, with the buttons whose presses must
+// reach the write road there and send nothing.
+struct NothingState {
+    std::vector<std::string> fixtures;
+    std::vector<std::string> buttons;
+};
+
+const std::map<std::string, std::vector<NothingState>>& NothingStates() {
+    static const char* const kClient = "sweeps/states/wireless_client.txt";
+    static const std::map<std::string, std::vector<NothingState>> states = {
+        {"QosSetting1", {{{kClient}, {"Btn_Apply"}}, {{"sweeps/states/qos_not_understood.txt"}, {"Btn_Apply"}}}},
+        // Btn_Add saves the static switch alone while it is not on. (A
+        // state of its own for switches not understood would leave too few
+        // drawn states for its pool's Save to pass its checks in.)
+        {"DHCPServer1", {{{kClient}, {"Bt_Apply", "Btn_Add"}}}},
+        {"ARPSpoofingPreventionSettings1",
+         {{{kClient}, {"Btn_Save"}}, {{"sweeps/states/arp_not_understood.txt"}, {"Btn_Save"}}}},
+    };
+    return states;
+}
+
+// Adds the page's states with nothing to send to its combinations, then the
+// drawn state alone when it had none (its presses that write need it). The
+// drawn state alone comes last: with one state with nothing to send it
+// falls on the odd seeds, whose modes are Access Point and WDS
+// (device_states.h), never Wireless Client again.
+void AddNothingStates(SweptPage& page) {
+    auto states = NothingStates().find(page.stop.entry);
+    if (states == NothingStates().end()) return;
+    std::vector<std::vector<std::string>>& combinations = page.stop.combinations;
+    const bool drawnAlone = combinations.empty();
+    page.sendsNothing.resize(combinations.size());
+    for (const NothingState& state : states->second) {
+        combinations.push_back(state.fixtures);
+        page.sendsNothing.push_back(state.buttons);
+    }
+    if (drawnAlone) {
+        combinations.push_back({});
+        page.sendsNothing.push_back({});
+    }
+}
+
 }  // namespace
+
+std::vector<std::string> SendsNothingIn(const SweptPage& page, unsigned seed) {
+    const size_t combinations = page.stop.combinations.size();
+    if (combinations == 0 || page.sendsNothing.size() != combinations) return {};
+    return page.sendsNothing[seed % combinations];
+}
 
 std::vector<std::string> StateArguments(const pagetest::PageStop& stop) {
     std::vector<std::string> arguments;
@@ -384,6 +437,7 @@ std::vector<SweptPage> SweptPages() {
             stop.fixtures = choice.fixtures;
         }
         pages.push_back({stop, static_cast<unsigned>(pages.size())});
+        AddNothingStates(pages.back());
     }
     return pages;
 }

@@ -18,6 +18,10 @@ struct SweptPage {
     pagetest::PageStop stop;
     unsigned number = 0;  // its place in the list: where its seeds begin
     bool commands = false;  // its buttons have the device act (restart, restore)
+    // For each of the stop's combinations, the buttons whose presses must
+    // reach the write road there and send nothing (a mode that locks the
+    // page's switches, a switch at a value the page does not understand).
+    std::vector<std::vector<std::string>> sendsNothing = {};
 };
 
 // How test output names a page.
@@ -36,6 +40,9 @@ std::vector<std::string> DrawnStateArguments(const std::string& path, const std:
 // How many states a sweep draws for the stop at least: `least`, or one per
 // combination.
 unsigned LeastStates(const pagetest::PageStop& stop, unsigned least);
+// The buttons whose presses must reach the write road and send nothing in
+// the state drawn from `seed` (its combination's).
+std::vector<std::string> SendsNothingIn(const SweptPage& page, unsigned seed);
 // How a sweep's test over the page is named: its entry's letters and digits.
 std::string TestName(const SweptPage& page);
 // The pages whose buttons give the device commands, each button pressed

@@ -17,10 +17,17 @@
 // delete followed by fewer adds loses rows), and the device's tables hold
 // the rows they held but for the rows the press declares it takes out or
 // puts in: a Delete takes out the chosen row only, never another row lost
-// or rewritten. A press that sent nothing never says success. States are
-// drawn until every press that writes has written in at least one, up to a
-// bound, the states a page's known faults need among them (its
-// combinations); a press that never wrote fails, named. A failing state is
+// or rewritten. A press that sent nothing never says success. A press that
+// reached the write road with nothing to send (its record of ends) sent no
+// value and no SET, and said that nothing was written where the user sees
+// it; in the states a page's Save must have nothing to send in (Wireless
+// Client mode locking its switches, a switch at a value the page does not
+// understand) it must reach the road and end so, and it counts as a press
+// that wrote only where the road sent a write. States are drawn until every
+// press that writes has written in at least one, up to a bound, the states a
+// page's known faults need among them (its combinations); a press that
+// never wrote fails, named, and so does one that never reached the road
+// with nothing to send where it must. A failing state is
 // printed with its seed; VAP_SWEEP_SEED=<seed> replays it alone,
 // VAP_SWEEP_STATES=<n> runs n states per page.
 
@@ -41,6 +48,7 @@
 #include "tests/pages/sweeps/derived_rules.h"
 #include "tests/pages/sweeps/device_changes.h"
 #include "tests/pages/sweeps/device_states.h"
+#include "tests/pages/sweeps/nothing_sent.h"
 #include "tests/pages/sweeps/refused_visit.h"
 #include "tests/pages/sweeps/success_text.h"
 #include "tests/pages/sweeps/swept_pages.h"
@@ -66,6 +74,14 @@ TEST_P(UntouchedSweep, WritesOnlyWhatTheDeviceHeld) {
     const sweep::SweptPage& page = GetParam();
     const pagetest::PageStop& stop = page.stop;
     std::vector<unsigned> wrote(stop.presses.size(), 0);
+    // Per press: the states where it reached the road with nothing to send,
+    // and whether a state of the page's requires that of it.
+    std::vector<unsigned> sentNothing(stop.presses.size(), 0);
+    std::vector<bool> mustSendNothing(stop.presses.size(), false);
+    for (const std::vector<std::string>& buttons : page.sendsNothing)
+        for (size_t press = 0; press < stop.presses.size(); ++press)
+            if (std::find(buttons.begin(), buttons.end(), stop.presses[press].button) != buttons.end())
+                mustSendNothing[press] = stop.presses[press].writes;
     // Per press: what it said in a state where it wrote nothing (a check's
     // box, or its status line), with how often.
     std::vector<std::map<std::string, unsigned>> refusals(stop.presses.size());
@@ -101,23 +117,43 @@ TEST_P(UntouchedSweep, WritesOnlyWhatTheDeviceHeld) {
                  sweep::UnwrittenChanges(sweep::SpanOf(visit, press), stop.presses[press], definitions))
                 ADD_FAILURE() << stop.entry << ", " << replay << ", press of " << stop.presses[press].button << ": "
                               << change;
+        const std::vector<std::string> nothingHere = sweep::SendsNothingIn(page, seed);
         size_t before = 0, boxes = 0;
         for (size_t press = 0; press < visit.setRequestsAfterPress.size() && press < wrote.size(); ++press) {
             const size_t boxesAfter = visit.boxCountAfterPress[press];
-            if (visit.setRequestsAfterPress[press] > before) {
+            const std::string pressName = stop.entry + ", " + replay + ", press of " + stop.presses[press].button;
+            const std::vector<ActionEnd> ends = sweep::EndsOf(visit, press);
+            std::vector<std::string> shown = {visit.statusAfterPress[press]};
+            shown.insert(shown.end(), visit.boxes.begin() + static_cast<long>(boxes),
+                         visit.boxes.begin() + static_cast<long>(boxesAfter));
+            for (const std::string& fault : sweep::NothingSentFaults(ends, shown))
+                ADD_FAILURE() << pressName << ": " << fault;
+            for (const std::string& fault : sweep::SetsWithoutARoadWrite(ends, sweep::SpanOf(visit, press).sets))
+                ADD_FAILURE() << pressName << ": " << fault;
+            const bool reachedNothing = sweep::ReachedRoadSendingNothing(ends);
+            if (reachedNothing) ++sentNothing[press];
+            const bool mustNothing = stop.presses[press].writes &&
+                                     std::find(nothingHere.begin(), nothingHere.end(), stop.presses[press].button) !=
+                                         nothingHere.end();
+            if (mustNothing && !reachedNothing) {
+                std::string how;
+                for (const ActionEnd& end : ends) how += "; " + sweep::EndName(end);
+                ADD_FAILURE() << pressName << ": in this state it must reach the write road and send nothing, yet "
+                              << (ends.empty() ? "no action of the road ended" : "it ended" + how);
+            }
+            // A press wrote where the road sent a write that reached the
+            // device, never where it had to send nothing.
+            const bool sentSets = visit.setRequestsAfterPress[press] > before;
+            if (sentSets && sweep::RoadWrote(ends) && !mustNothing) {
                 ++wrote[press];
             } else {
                 std::string said = "status: " + visit.statusAfterPress[press];
                 if (boxesAfter > boxes) said = "box: " + visit.boxes[boxesAfter - 1];
                 ++refusals[press][said];
                 // An action that sent nothing is never a success.
-                std::vector<std::string> words = {visit.statusAfterPress[press]};
-                words.insert(words.end(), visit.boxes.begin() + static_cast<long>(boxes),
-                             visit.boxes.begin() + static_cast<long>(boxesAfter));
-                for (const std::string& word : words)
-                    if (stop.presses[press].writes && sweep::SaysSuccess(word))
-                        ADD_FAILURE() << stop.entry << ", " << replay << ", press of " << stop.presses[press].button
-                                      << ": sent nothing, yet said \"" << word << "\"";
+                for (const std::string& word : shown)
+                    if (!sentSets && stop.presses[press].writes && sweep::SaysSuccess(word))
+                        ADD_FAILURE() << pressName << ": sent nothing, yet said \"" << word << "\"";
             }
             before = visit.setRequestsAfterPress[press];
             boxes = boxesAfter;
@@ -128,8 +164,14 @@ TEST_P(UntouchedSweep, WritesOnlyWhatTheDeviceHeld) {
                     stop.presses[press].button.c_str(), wrote[press], states);
         for (const auto& [said, count] : refusals[press])
             std::printf("coverage:   %u wrote nothing, %s\n", count, said.c_str());
+        if (sentNothing[press] > 0)
+            std::printf("coverage:   %u reached the write road with nothing to send\n", sentNothing[press]);
+        if (mustSendNothing[press] && sentNothing[press] == 0 && !replaying)
+            ADD_FAILURE() << stop.entry << ": the press of " << stop.presses[press].button
+                          << " never reached the write road with nothing to send in " << states
+                          << " states: the sweep did not judge its end";
         if (stop.presses[press].refusedUnchanged)
-            std::printf("coverage:   not judged: the page refuses it when nothing was changed\n");
+            std::printf("coverage:   not judged as a write: the page refuses it when nothing was changed\n");
         else if (stop.presses[press].writes && wrote[press] == 0 && !replaying)
             ADD_FAILURE() << stop.entry << ": the press of " << stop.presses[press].button << " wrote in none of "
                           << states << " states: the sweep did not judge it";
