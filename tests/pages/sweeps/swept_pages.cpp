@@ -1,6 +1,7 @@
 #include "tests/pages/sweeps/swept_pages.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -42,14 +43,22 @@ std::function<void(QWidget&)> ChooseRowShowing(const std::string& list, const st
 }
 
 // What the user does before adding a new entry or changing a chosen one:
-// first `first` (choosing the row), then types each text into its edit.
+// first `first` (choosing the row), then types each text into its edit, or
+// picks the entry of that text in a list (as the user's pick: the list
+// reports it as chosen).
 std::function<void(QWidget&)> Typing(std::vector<std::pair<std::string, std::string>> texts,
                                      std::function<void(QWidget&)> first = nullptr) {
     return [texts, first](QWidget& page) {
         if (first) first(page);
-        for (const auto& [name, text] : texts)
-            if (auto* edit = page.findChild<QLineEdit*>(QString::fromStdString(name)))
-                edit->setText(QString::fromStdString(text));
+        for (const auto& [name, text] : texts) {
+            const QString control = QString::fromStdString(name), value = QString::fromStdString(text);
+            if (auto* edit = page.findChild<QLineEdit*>(control)) edit->setText(value);
+            auto* list = page.findChild<QComboBox*>(control);
+            const int entry = list != nullptr ? list->findText(value) : -1;
+            if (entry < 0) continue;
+            list->setCurrentIndex(entry);
+            emit list->activated(entry);
+        }
     };
 }
 
@@ -150,21 +159,40 @@ const std::map<std::string, RowChoice>& RowPresses() {
          {{DeleteChosenAt("DelButton", "LV_MultiSSID_User", "shared", {"E.3.3.3.1.2", "4"}),  // the primary SSID stays
            TypedPress("AddButton", {{"Ed_SSID", "sweptssid"}}, 0, ChooseRowShowing("LV_MultiSSID_User", "guest"))},
           {"wireless/fixtures/multissid.txt"}}},
+        // Clear chooses the first free row for a new rule, its protocol and
+        // priority picked.
         {"QosSetting1",
          {{{"Btn_Add", ChooseRowShowing("LV_QosRulesUser", "sweptqos")},
-           DeleteChosen("Btn_Del", "LV_QosRulesUser", "sweptqos", "E.3.7.2.5.1")},
+           DeleteChosen("Btn_Del", "LV_QosRulesUser", "sweptqos", "E.3.7.2.5.1"),
+           TypedPress("Btn_Add",
+                      {{"CB_Protocol", "Any"},
+                       {"CB_Priority", "Video(VI)"},
+                       {"Ed_QosName", "sweptnew"},
+                       {"Ed_IpFrom1", "192.168.0.80"},
+                       {"Ed_IpTo1", "192.168.0.81"}},
+                      1, ClickButton("Btn_Clear"))},
           {"network/fixtures/qos_gap.txt", "sweeps/states/qos_apart.txt", "sweeps/states/qos_on.txt"}}},
+        // A new VLAN is typed on the add tab, which chooses the first free
+        // row for it.
         {"VlanSetting1",
          {{{"Btn_VlanEdit", ChooseRowShowing("LV_VlanListUser", "30"), false},
            {"AddButton"},
            {"", ShowTabOf("LV_VlanListUser"), false},
-           DeleteChosenAt("Btn_VlanDelete", "LV_VlanListUser", "30", {"E.3.6.1.3.1", "3"})},
+           DeleteChosenAt("Btn_VlanDelete", "LV_VlanListUser", "30", {"E.3.6.1.3.1", "3"}),
+           TypedPress("AddButton", {{"Ed_VlanID", "3977"}, {"Ed_VlanName", "sweptvlan"}}, 1, ShowTabOf("Ed_VlanID"))},
           {"network/fixtures/vlan_gap.txt"}}},
-        // The static entries are read once their tab is shown.
+        // The static entries are read once their tab is shown; with no
+        // entry chosen, Save adds a new one into the first free row.
         {"DHCPServer1",
          {{{"", ShowTabOf("User_ListView"), false},
            {"Btn_Add", ChooseRowShowing("User_ListView", "scanner")},
-           DeleteChosen("Btn_Del", "User_ListView", "scanner", "E.3.1.3.2.1")},
+           DeleteChosen("Btn_Del", "User_ListView", "scanner", "E.3.1.3.2.1"),
+           TypedPress("Btn_Add",
+                      {{"ED_StaticHostName", "sweptpc"},
+                       {"ED_StaticAssignIP", "192.168.0.77"},
+                       {"ED_StaticAssignMAC", "00907A000077"},
+                       {"ED_StaticSubMask", "255.255.255.0"}},
+                      1)},
           {"network/fixtures/dhcp_gap.txt", "sweeps/states/dhcp_static_apart.txt",
            "sweeps/states/dhcp_static_on.txt"}}},
         // Save writes only what the user changed: untouched, it never writes.
@@ -196,11 +224,13 @@ const std::map<std::string, RowChoice>& RowPresses() {
          {{Rewriting({"Bt_TrafficAdd", ChooseRowShowing("LV_TrafficManRuleUser", "gamma")}),
            DeleteChosen("Bt_TrafficDel", "LV_TrafficManRuleUser", "gamma", "E.3.9.3.3.1")},
           {"network/fixtures/traffic_control.txt", "sweeps/states/traffic_rules_apart.txt"}}},
-        // A station of the client list is added to the list (blocked), and
-        // a listed address deleted.
+        // An address typed is added to the list, a station of the client
+        // list too (blocked), and the listed address chosen deleted.
         {"Mac1",
-         {{{"Bt_Add", ChooseFirstRow("LV_ClientUser"), true, false, 0, 1},
-           {"Bt_Del", ChooseFirstRow("LV_UerMACAddress"), true, false, 1}}}},
+         {{TypedPress("Btn_Add", {{"Ed_MacAdd", "00907A5EED01"}}, 1),
+           {"Bt_Add", ChooseFirstRow("LV_ClientUser"), true, false, 0, 1},
+           DeleteChosen("Bt_Del", "LV_UerMACAddress", "00907A00C0DE", "E.2.1.3.3.2.3.3.1")},
+          {"wireless/fixtures/mac_acl_gap.txt"}}},
         // Detect scans again; each mark gives the ticked access point its
         // class.
         {"Intrusion1",
