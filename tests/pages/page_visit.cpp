@@ -385,6 +385,23 @@ std::vector<std::string> ValuesSetByThePage(const Visit& visit) {
     return faults;
 }
 
+std::vector<std::string> TypedNotSent(const Visit& visit, const PageStop& stop) {
+    std::vector<std::string> faults;
+    for (size_t press = 0; press < stop.presses.size(); ++press) {
+        if (std::find(visit.pressOfSet.begin(), visit.pressOfSet.end(), press) == visit.pressOfSet.end()) continue;
+        for (const std::string& typed : stop.presses[press].typed) {
+            bool sent = false;
+            for (size_t k = 0; k < visit.sent.size() && k < visit.pressOfSent.size() && !sent; ++k)
+                sent = visit.pressOfSent[k] == press && visit.sent[k].kind != SentKind::SetByPage &&
+                       Plain(visit.sent[k].value) == Plain(typed);
+            if (!sent)
+                faults.push_back("the press of " + stop.presses[press].button + " wrote, but not \"" + typed +
+                                 "\", typed for it");
+        }
+    }
+    return faults;
+}
+
 std::string JoinedStatus(const QWidget& page) {
     std::string joined;
     for (const std::string& text : StatusTexts(page)) joined += (joined.empty() ? "" : " | ") + text;

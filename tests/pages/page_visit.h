@@ -199,6 +199,10 @@ std::vector<std::string> ChangedBindings(const Visit& visit, const PageStop& sto
 // road sent the device's value instead): a fault of the page.
 std::vector<std::string> ValuesSetByThePage(const Visit& visit);
 
+// Every text a press typed (or picked in a list) that no value the press
+// sent carries, though the press wrote: a typed field the page dropped.
+std::vector<std::string> TypedNotSent(const Visit& visit, const PageStop& stop);
+
 // The status line texts of a page, joined by " | ".
 std::string JoinedStatus(const QWidget& page);
 

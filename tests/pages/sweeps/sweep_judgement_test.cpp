@@ -1,9 +1,9 @@
 // How the sweeps judge a press, on device states and journals made by hand:
 // a Delete must take out the row chosen (wherever the device moves the rest),
 // a change of the chosen row write that row alone, what a press typed reach
-// the device, a derived value must come where its rule's condition held, and
-// a press that reached the write road with nothing to send must have sent
-// nothing and said so in view.
+// the device and go out with its writes, a derived value must come where its
+// rule's condition held, and a press that reached the write road with
+// nothing to send must have sent nothing and said so in view.
 
 #include <gtest/gtest.h>
 
@@ -213,6 +213,38 @@ TEST(SweepJudgement, APressWithNothingToSendSendsNothingAndSaysSoInView) {
         std::vector<std::string> faults = sweep::NothingSentFaults(c.ends, c.shown);
         for (const std::string& fault : sweep::SetsWithoutARoadWrite(c.ends, c.sets)) faults.push_back(fault);
         EXPECT_EQ(sweep::ReachedRoadSendingNothing(c.ends), c.reached) << c.what;
+        EXPECT_EQ(!faults.empty(), c.fault) << c.what << (faults.empty() ? "" : ": " + faults.front());
+    }
+}
+
+struct TypedCase {
+    const char* what;
+    std::vector<std::pair<size_t, std::string>> sent;  // the press, the value sent
+    bool wrote;  // the typed press sent a SET
+    bool fault;
+};
+
+TEST(SweepJudgement, ATypedPressSendsWhatItTyped) {
+    pagetest::PageStop stop{"Page", {{"Btn_Apply"}, {"Btn_Add"}}};
+    stop.presses[1].typed = {"sweptnew", "00:90:7a:00:00:77", "Video(VI)"};
+    const TypedCase cases[] = {
+        {"every typed value sent (the address in the device's spelling)",
+         {{1, "sweptnew"}, {1, "00907A000077"}, {1, "Video(VI)"}}, true, false},
+        {"the name dropped", {{1, "00907A000077"}, {1, "Video(VI)"}}, true, true},
+        {"the name sent by the press before only", {{0, "sweptnew"}, {1, "00907A000077"}, {1, "Video(VI)"}}, true,
+         true},
+        {"another entry of the list sent", {{1, "sweptnew"}, {1, "00907A000077"}, {1, "Background(BK)"}}, true, true},
+        {"nothing written (the press was refused)", {}, false, false},
+    };
+    for (const TypedCase& c : cases) {
+        pagetest::Visit visit;
+        visit.sets = {"SET v2c 1 x"};
+        visit.pressOfSet = {c.wrote ? 1u : 0u};
+        for (const auto& [press, value] : c.sent) {
+            visit.sent.push_back({"Page", "Add", "group", "object", ".1", value, SentKind::Picked, ""});
+            visit.pressOfSent.push_back(press);
+        }
+        const std::vector<std::string> faults = pagetest::TypedNotSent(visit, stop);
         EXPECT_EQ(!faults.empty(), c.fault) << c.what << (faults.empty() ? "" : ": " + faults.front());
     }
 }

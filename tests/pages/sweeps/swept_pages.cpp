@@ -82,12 +82,19 @@ std::function<void(QWidget&)> Tick(const std::string& name) {
 }
 
 // A press after typing the texts into their edits (after `first`: choosing
-// the row to change): it writes what was typed, and adds `adds` rows.
+// the row to change, then picking each list's entry of `picks` by its
+// text): it writes what was typed and picked, and adds `adds` rows. The
+// device holds what was typed as typed (a picked entry as its number).
 pagetest::Press TypedPress(const std::string& button, std::vector<std::pair<std::string, std::string>> texts,
-                           int adds = 0, std::function<void(QWidget&)> first = nullptr) {
-    pagetest::Press press{button, Typing(texts, std::move(first)), true, false, 0, adds};
+                           int adds = 0, std::function<void(QWidget&)> first = nullptr,
+                           std::vector<std::pair<std::string, std::string>> picks = {}) {
+    std::vector<std::function<void(QWidget&)>> before;
+    if (first) before.push_back(std::move(first));
+    for (const auto& [list, text] : picks) before.push_back(ChooseItem(list, text));
+    pagetest::Press press{button, Typing(texts, Steps(before)), true, false, 0, adds};
     for (const auto& text : texts) press.typed.push_back(text.second);
     press.reaches = press.typed;
+    for (const auto& pick : picks) press.typed.push_back(pick.second);
     return press;
 }
 
@@ -208,21 +215,36 @@ const std::map<std::string, RowChoice>& RowPresses() {
          {{DeleteChosenAt("DelButton", "LV_MultiSSID_User", "shared", {"E.3.3.3.1.2", "4"}),  // the primary SSID stays
            TypedPress("AddButton", {{"Ed_SSID", "sweptssid"}}, 0, ChooseRowShowing("LV_MultiSSID_User", "guest"))},
           {"wireless/fixtures/multissid.txt"}}},
+        // Clear chooses the first free row for a new rule, its protocol and
+        // priority picked.
         {"QosSetting1",
          {{{"Btn_Add", ChooseRowShowing("LV_QosRulesUser", "sweptqos")},
-           DeleteChosen("Btn_Del", "LV_QosRulesUser", "sweptqos", "E.3.7.2.5.1")},
+           DeleteChosen("Btn_Del", "LV_QosRulesUser", "sweptqos", "E.3.7.2.5.1"),
+           TypedPress("Btn_Add",
+                      {{"Ed_QosName", "sweptnew"}, {"Ed_IpFrom1", "192.168.0.80"}, {"Ed_IpTo1", "192.168.0.81"}},
+                      1, ClickButton("Btn_Clear"), {{"CB_Protocol", "Any"}, {"CB_Priority", "Video(VI)"}})},
           {"network/fixtures/qos_gap.txt", "sweeps/states/qos_apart.txt", "sweeps/states/qos_on.txt"}}},
+        // A new VLAN is typed on the add tab, which chooses the first free
+        // row for it.
         {"VlanSetting1",
          {{{"Btn_VlanEdit", ChooseRowShowing("LV_VlanListUser", "30"), false},
            {"AddButton"},
            {"", ShowTabOf("LV_VlanListUser"), false},
-           DeleteChosenAt("Btn_VlanDelete", "LV_VlanListUser", "30", {"E.3.6.1.3.1", "3"})},
+           DeleteChosenAt("Btn_VlanDelete", "LV_VlanListUser", "30", {"E.3.6.1.3.1", "3"}),
+           TypedPress("AddButton", {{"Ed_VlanID", "3977"}, {"Ed_VlanName", "sweptvlan"}}, 1, ShowTabOf("Ed_VlanID"))},
           {"network/fixtures/vlan_gap.txt"}}},
-        // The static entries are read once their tab is shown.
+        // The static entries are read once their tab is shown; with no
+        // entry chosen, Save adds a new one into the first free row.
         {"DHCPServer1",
          {{{"", ShowTabOf("User_ListView"), false},
            {"Btn_Add", ChooseRowShowing("User_ListView", "scanner")},
-           DeleteChosen("Btn_Del", "User_ListView", "scanner", "E.3.1.3.2.1")},
+           DeleteChosen("Btn_Del", "User_ListView", "scanner", "E.3.1.3.2.1"),
+           TypedPress("Btn_Add",
+                      {{"ED_StaticHostName", "sweptpc"},
+                       {"ED_StaticAssignIP", "192.168.0.77"},
+                       {"ED_StaticAssignMAC", "00907A000077"},
+                       {"ED_StaticSubMask", "255.255.255.0"}},
+                      1)},
           {"network/fixtures/dhcp_gap.txt", "sweeps/states/dhcp_static_apart.txt",
            "sweeps/states/dhcp_static_on.txt"}}},
         // Save writes only what the user changed: the account "staff"
@@ -268,11 +290,13 @@ const std::map<std::string, RowChoice>& RowPresses() {
                        {"Ed_ULinkSp", "23"}},
                       1)},
           {"network/fixtures/traffic_control.txt", "sweeps/states/traffic_rules_apart.txt"}}},
-        // A station of the client list is added to the list (blocked), and
-        // a listed address deleted.
+        // An address typed is added to the list, a station of the client
+        // list too (blocked), and the listed address chosen deleted.
         {"Mac1",
-         {{{"Bt_Add", ChooseFirstRow("LV_ClientUser"), true, false, 0, 1},
-           {"Bt_Del", ChooseFirstRow("LV_UerMACAddress"), true, false, 1}}}},
+         {{TypedPress("Btn_Add", {{"Ed_MacAdd", "00907A5EED01"}}, 1),
+           {"Bt_Add", ChooseFirstRow("LV_ClientUser"), true, false, 0, 1},
+           DeleteChosen("Bt_Del", "LV_UerMACAddress", "00907A00C0DE", "E.2.1.3.3.2.3.3.1")},
+          {"wireless/fixtures/mac_acl_gap.txt"}}},
         // Detect scans again; each mark gives the ticked access point its
         // class.
         {"Intrusion1",

@@ -17,7 +17,9 @@
 // delete followed by fewer adds loses rows), and the device's tables hold
 // the rows they held but for the rows the press declares it takes out or
 // puts in: a Delete takes out the chosen row only, never another row lost
-// or rewritten. A press that sent nothing never says success. A press that
+// or rewritten. A press that types a new entry or a changed name first
+// sends every value it typed or picked once it writes. A press that sent
+// nothing never says success. A press that
 // reached the write road with nothing to send (its record of ends) sent no
 // value and no SET, and said that nothing was written where the user sees
 // it; in the states a page's Save must have nothing to send in (Wireless
@@ -109,6 +111,8 @@ TEST_P(UntouchedSweep, WritesOnlyWhatTheDeviceHeld) {
         for (const std::string& changed : pagetest::ChangedBindings(visit, stop))
             ADD_FAILURE() << stop.entry << ", " << replay << ": " << changed;
         for (const std::string& fault : pagetest::ValuesSetByThePage(visit))
+            ADD_FAILURE() << stop.entry << ", " << replay << ": " << fault;
+        for (const std::string& fault : pagetest::TypedNotSent(visit, stop))
             ADD_FAILURE() << stop.entry << ", " << replay << ": " << fault;
         for (const std::string& fault : sweep::DerivedOutsideTheirConditions(visit, definitions))
             ADD_FAILURE() << stop.entry << ", " << replay << ": " << fault;
