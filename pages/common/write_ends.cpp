@@ -1,33 +1,23 @@
 #include "pages/common/write_ends.h"
 
+#include "pages/common/bounded_record.h"
+
 namespace {
 
-constexpr size_t kMostKept = 512;
-
-std::vector<ActionEnd>& Ends() {
-    static std::vector<ActionEnd> ends;
-    return ends;
-}
-
-size_t& Total() {
-    static size_t total = 0;
-    return total;
+BoundedRecord<ActionEnd>& Record() {
+    static BoundedRecord<ActionEnd> record(512);
+    return record;
 }
 
 }  // namespace
 
-void JournalEnd(const ActionEnd& end) {
-    std::vector<ActionEnd>& ends = Ends();
-    if (ends.size() >= kMostKept) ends.erase(ends.begin(), ends.begin() + kMostKept / 2);
-    ends.push_back(end);
-    ++Total();
-}
+void JournalEnd(const ActionEnd& end) { Record().Add(end); }
 
-const std::vector<ActionEnd>& ActionEnds() { return Ends(); }
+const std::vector<ActionEnd>& ActionEnds() { return Record().Values(); }
 
-size_t ActionEndsTotal() { return Total(); }
+size_t ActionEndsTotal() { return Record().Total(); }
 
-void ClearActionEnds() { Ends().clear(); }
+void ClearActionEnds() { Record().Clear(); }
 
 const char* EndKindName(EndKind kind) {
     switch (kind) {

@@ -1,33 +1,23 @@
 #include "pages/common/write_journal.h"
 
+#include "pages/common/bounded_record.h"
+
 namespace {
 
-constexpr size_t kMostKept = 4096;
-
-std::vector<SentValue>& Journal() {
-    static std::vector<SentValue> journal;
-    return journal;
-}
-
-size_t& Total() {
-    static size_t total = 0;
-    return total;
+BoundedRecord<SentValue>& Record() {
+    static BoundedRecord<SentValue> record(4096);
+    return record;
 }
 
 }  // namespace
 
-void JournalSent(const SentValue& value) {
-    std::vector<SentValue>& journal = Journal();
-    if (journal.size() >= kMostKept) journal.erase(journal.begin(), journal.begin() + kMostKept / 2);
-    journal.push_back(value);
-    ++Total();
-}
+void JournalSent(const SentValue& value) { Record().Add(value); }
 
-size_t SentValuesTotal() { return Total(); }
+const std::vector<SentValue>& SentValues() { return Record().Values(); }
 
-const std::vector<SentValue>& SentValues() { return Journal(); }
+size_t SentValuesTotal() { return Record().Total(); }
 
-void ClearSentValues() { Journal().clear(); }
+void ClearSentValues() { Record().Clear(); }
 
 const char* SentKindName(SentKind kind) {
     switch (kind) {

@@ -298,20 +298,12 @@ bool AfterAChoice(const PageStop& stop, size_t press) {
     return false;
 }
 
-// A value as typed or sent, for comparing the two: its letters and digits,
-// in capitals ("00:90:7a:00:00:07" is "00907A000007").
-std::string Plain(const std::string& value) {
-    std::string plain;
-    for (char c : value)
-        if (std::isalnum(static_cast<unsigned char>(c))) plain += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return plain;
-}
 
 // Whether the press typed the value into an edit first.
 bool Typed(const PageStop& stop, size_t press, const std::string& value) {
     if (press >= stop.presses.size()) return false;
     for (const std::string& typed : stop.presses[press].typed)
-        if (Plain(typed) == Plain(value)) return true;
+        if (PlainValue(typed) == PlainValue(value)) return true;
     return false;
 }
 
@@ -393,7 +385,7 @@ std::vector<std::string> TypedNotSent(const Visit& visit, const PageStop& stop) 
             bool sent = false;
             for (size_t k = 0; k < visit.sent.size() && k < visit.pressOfSent.size() && !sent; ++k)
                 sent = visit.pressOfSent[k] == press && visit.sent[k].kind != SentKind::SetByPage &&
-                       Plain(visit.sent[k].value) == Plain(typed);
+                       PlainValue(visit.sent[k].value) == PlainValue(typed);
             if (!sent)
                 faults.push_back("the press of " + stop.presses[press].button + " wrote, but not \"" + typed +
                                  "\", typed for it");
@@ -406,6 +398,13 @@ std::string JoinedStatus(const QWidget& page) {
     std::string joined;
     for (const std::string& text : StatusTexts(page)) joined += (joined.empty() ? "" : " | ") + text;
     return joined;
+}
+
+std::string PlainValue(const std::string& value) {
+    std::string plain;
+    for (char c : value)
+        if (std::isalnum(static_cast<unsigned char>(c))) plain += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return plain;
 }
 
 }  // namespace pagetest

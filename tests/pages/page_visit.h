@@ -206,4 +206,9 @@ std::vector<std::string> TypedNotSent(const Visit& visit, const PageStop& stop);
 // The status line texts of a page, joined by " | ".
 std::string JoinedStatus(const QWidget& page);
 
+// A value as typed, sent or held, for comparing them: its letters and
+// digits, in capitals ("00:90:7a:00:00:07" is "00907A000007",
+// "string:\"ab\"" holds "AB" after its syntax).
+std::string PlainValue(const std::string& value);
+
 }  // namespace pagetest

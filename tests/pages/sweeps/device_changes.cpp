@@ -142,15 +142,6 @@ std::vector<std::string> ChangedRowFaults(const PressSpan& span, const pagetest:
     return faults;
 }
 
-// A value as typed or held, for comparing the two: its letters and digits,
-// in capitals ("00:90:7a:00:00:07" is "00907A000007", "string:\"ab\"" holds
-// "AB" after its syntax).
-std::string PlainValue(const std::string& value) {
-    std::string plain;
-    for (char c : value)
-        if (std::isalnum(static_cast<unsigned char>(c))) plain += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return plain;
-}
 
 // The values the press writes (what it typed) that the device holds nowhere
 // the press changed or wrote: a field the page dropped from its write.
@@ -162,8 +153,8 @@ std::vector<std::string> TypedNotWritten(const PressSpan& span, const pagetest::
             const auto before = span.before.find(oid);
             const bool touched = before == span.before.end() || before->second != after || WrittenBy(span, oid);
             const size_t colon = after.find(':', after.find('='));
-            if (touched && colon != std::string::npos && PlainValue(after.substr(colon + 1)) == PlainValue(typed))
-                held = true;
+            const std::string value = colon != std::string::npos ? after.substr(colon + 1) : std::string();
+            if (touched && !value.empty() && pagetest::PlainValue(value) == pagetest::PlainValue(typed)) held = true;
         }
         if (!held) faults.push_back("\"" + typed + "\" (typed), which no object the press changed or wrote holds");
     }

@@ -27,18 +27,24 @@ std::function<void(QWidget&)> ChooseFirstRow(const std::string& list, int row = 
     };
 }
 
+// The row of the list that shows `text` in a cell; -1 when none does.
+int RowShowing(const QTableWidget& table, const std::string& text) {
+    for (int row = 0; row < table.rowCount(); ++row)
+        for (int column = 0; column < table.columnCount(); ++column)
+            if (table.item(row, column) != nullptr &&
+                table.item(row, column)->text().trimmed() == QString::fromStdString(text))
+                return row;
+    return -1;
+}
+
 // The same for the listed row that shows `text` in a cell: the row the
 // fixtures put past free rows and after another row in use, so that its
 // place in the list is not its index.
 std::function<void(QWidget&)> ChooseRowShowing(const std::string& list, const std::string& text) {
     return [list, text](QWidget& page) {
         auto* table = page.findChild<QTableWidget*>(QString::fromStdString(list));
-        if (table == nullptr) return;
-        for (int row = 0; row < table->rowCount(); ++row)
-            for (int column = 0; column < table->columnCount(); ++column)
-                if (table->item(row, column) != nullptr &&
-                    table->item(row, column)->text().trimmed() == QString::fromStdString(text))
-                    return ChooseFirstRow(list, row)(page);
+        const int row = table != nullptr ? RowShowing(*table, text) : -1;
+        if (row >= 0) ChooseFirstRow(list, row)(page);
     };
 }
 
@@ -120,13 +126,8 @@ std::function<void(QWidget&)> TickFirstRow(const std::string& list) {
 std::function<void(QWidget&)> TickRowShowing(const std::string& list, const std::string& text) {
     return [list, text](QWidget& page) {
         auto* table = page.findChild<QTableWidget*>(QString::fromStdString(list));
-        if (table == nullptr) return;
-        for (int row = 0; row < table->rowCount(); ++row)
-            for (int column = 0; column < table->columnCount(); ++column)
-                if (table->item(row, column) != nullptr &&
-                    table->item(row, column)->text().trimmed() == QString::fromStdString(text) &&
-                    table->item(row, 0) != nullptr)
-                    return table->item(row, 0)->setCheckState(Qt::Checked);
+        const int row = table != nullptr ? RowShowing(*table, text) : -1;
+        if (row >= 0 && table->item(row, 0) != nullptr) table->item(row, 0)->setCheckState(Qt::Checked);
     };
 }
 
