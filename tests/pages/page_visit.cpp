@@ -298,7 +298,6 @@ bool AfterAChoice(const PageStop& stop, size_t press) {
     return false;
 }
 
-
 // Whether the press typed the value into an edit first.
 bool Typed(const PageStop& stop, size_t press, const std::string& value) {
     if (press >= stop.presses.size()) return false;
