@@ -204,8 +204,11 @@ TEST_P(StopWaitingTest, TheWaitEndsAtOnceNothingMoreIsSentAndTheEndNamesIt) {
     window.Timer1->SetEnabled(false);
     ASSERT_TRUE(RunUntil([] { return snmpengine::OutstandingCount() == 0; }));
     // A wait the user stops lasts as long as it would with a real device; one
-    // the probe ends lasts as long as the probe needs to find the silence.
-    if (c.way == Way::probeSilent) ShortenDeviceTimeouts();
+    // the probe ends lasts as long as the probe needs to find the silence:
+    // the device's clock runs three times the module's own, so that the probe
+    // (its timer on the module's clock) and the wait it ends stay far apart
+    // on a busy machine.
+    if (c.way == Way::probeSilent) os::SetDeviceTimeScale(os::TimeScale() * 3);
     const Steps steps = StepsFor(window, c.kind);
 
     Seen seen;
