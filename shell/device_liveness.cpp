@@ -12,23 +12,41 @@ Liveness state = Liveness::Unknown;
 std::string refusal;  // the failure's text while Refusing
 std::function<void()> silenceListener;
 std::function<void()> answerListener;
+std::function<void()> probeListener;
 uint64_t lastAnswerAt = 0;  // os::TickCount() of the device's last answer to any exchange
 uint64_t silentSince = 0;   // os::TickCount() when the device became known silent
 
 void BecomeSilent() {
     if (state != Liveness::Silent) silentSince = os::TickCount();
     state = Liveness::Silent;
+    refusal.clear();
 }
 
 // Every exchange's end is reported while something is known.
 void FollowExchanges(bool follow) {
-    snmpengine::SetUnansweredHandler(follow ? std::function<void(uint64_t)>(NoteExchangeUnanswered) : nullptr);
+    snmpengine::SetUnansweredHandler(follow ? std::function<void(const snmpengine::UnansweredExchange&)>(
+                                                  NoteExchangeUnanswered)
+                                            : nullptr);
     snmpengine::SetAnsweredHandler(follow ? std::function<void(uint64_t)>(NoteDeviceAnswered) : nullptr);
+}
+
+// An exchange's silence: the listener hears of a device that answered.
+void SilencedByExchange() {
+    const bool answered = state == Liveness::Answering;
+    BecomeSilent();
+    if (answered && silenceListener) silenceListener();
 }
 
 }  // namespace
 
 bool DeviceKnownSilent() { return state == Liveness::Silent || state == Liveness::Refusing; }
+
+bool DeviceAnsweredSince(uint64_t tick) { return lastAnswerAt > tick; }
+
+void FollowDevice() {
+    if (state == Liveness::Unknown) state = Liveness::Answering;
+    FollowExchanges(true);
+}
 
 void NoteProbeOutcome(bool answered) {
     if (answered) state = Liveness::Answering;
@@ -44,17 +62,10 @@ void NoteProbeFailure(int code, const std::string& text) {
     FollowExchanges(true);
 }
 
-void NoteReadTimedOut() {
-    if (state == Liveness::Unknown) return;
-    const bool answered = state == Liveness::Answering;
-    BecomeSilent();
-    refusal.clear();
-    if (answered && silenceListener) silenceListener();
-}
-
-void NoteExchangeUnanswered(uint64_t sentAt) {
-    if (lastAnswerAt > sentAt) return;  // the device answered since: it is not silent now
-    NoteReadTimedOut();
+void NoteExchangeUnanswered(const snmpengine::UnansweredExchange& exchange) {
+    if (state == Liveness::Unknown || DeviceAnsweredSince(exchange.sentAt)) return;
+    if (exchange.stopped || exchange.waitHundredths >= kProbeTimeout || !probeListener) return SilencedByExchange();
+    probeListener();
 }
 
 // An answer clears a silence at once; a device that refuses the module's
@@ -69,6 +80,8 @@ void NoteDeviceAnswered(uint64_t answeredAt) {
 void SetSilenceListener(std::function<void()> listener) { silenceListener = std::move(listener); }
 
 void SetAnswerListener(std::function<void()> listener) { answerListener = std::move(listener); }
+
+void SetProbeListener(std::function<void()> listener) { probeListener = std::move(listener); }
 
 void ForgetDeviceLiveness() {
     state = Liveness::Unknown;

@@ -1,13 +1,19 @@
 #pragma once
 // What the module knows of the device's liveness, for the reads that would
 // otherwise wait out their whole time-out against a device that does not
-// answer. The main window's probe (every 2 s) reports each outcome; a read
-// that got no answer at all reports that too, so that a device that fell
-// silent between two probes costs one time-out, not one per read. Until a
-// probe has run (no main window, as in the page tests) nothing is known and
-// every read is made. While something is known, every exchange of the
-// module that gets no answer (read, write or walk, synchronous or not: the
-// SNMP engine reports it) makes the device known silent at once.
+// answer. Until the main window follows the device (or a test plays its
+// probe) nothing is known and every read is made.
+//
+// Silence is known from evidence, by one rule for every exchange the SNMP
+// engine reports (read, write or walk, synchronous or not, the probe's own):
+// an exchange left unanswered says nothing when the device answered
+// anything since it was sent, however late that answer came. Otherwise it
+// makes the device known silent when it waited at least the probe's whole
+// wait (kProbeTimeout) or the user stopped waiting for it; a shorter one (the
+// poll's 1-s reads, a page's 10-s read) only asks the probe to ask the device
+// now, and the probe's own wait decides. Where nothing probes (no main
+// window, as in the page tests) a shorter one decides by itself. Any answer
+// clears a silence at once.
 //
 // A probe may also fail with an answer: the device refuses the module's
 // requests (a wrong SNMPv3 pass phrase: an authentication failure). Nothing
@@ -15,40 +21,52 @@
 // what pages say names the refusal and its text, not silence.
 //
 //   if (DeviceKnownSilent()) ... skip the read, say DeviceSilenceText("the settings were not read.")
-//   NoteReadTimedOut();          // a read got no answer
 
 #include <cstdint>
 #include <functional>
 #include <string>
 
-// True while the last probe failed, or a read timed out after the last
-// answered probe.
-bool DeviceKnownSilent();
+namespace snmpengine {
+struct UnansweredExchange;
+}
 
-// The probe's outcome: answered or not (a time-out).
+// The probe's whole wait for its answer, its two tries sharing it, in
+// hundredths of a second: an exchange that waited as long without any
+// answer shows the device silent.
+constexpr int kProbeTimeout = 3000;
+
+// True while the device is known silent or refusing.
+bool DeviceKnownSilent();
+// Whether the device answered any exchange after the tick given
+// (os::TickCount()).
+bool DeviceAnsweredSince(uint64_t tick);
+
+// The main window begins to follow the device: it is taken to answer until
+// an exchange shows otherwise, and every exchange's end counts from now on.
+void FollowDevice();
+// The probe's verdict (a test plays it too): answered, or silent.
 void NoteProbeOutcome(bool answered);
 // The probe failed with that code and text: a time-out (VK_ERR_TIMEOUT)
-// makes the device silent, any other failure one that refuses.
+// makes the device silent, any other failure one that refuses. The main
+// window tells a time-out only when it counts (DeviceAnsweredSince).
 void NoteProbeFailure(int code, const std::string& text);
-// An exchange got no answer at all; counts only once a probe has run.
-void NoteReadTimedOut();
-// The engine's report of an exchange handed to it at sentAt (os::TickCount())
-// that got no answer: it makes the device silent unless the device answered
-// anything since that exchange was sent (a command's late time-out says
-// nothing of a device that is back).
-void NoteExchangeUnanswered(uint64_t sentAt);
+// The engine's report of an exchange that got no answer (the rule above).
+void NoteExchangeUnanswered(const snmpengine::UnansweredExchange& exchange);
 // The device answered an exchange (whatever its status) at the tick given:
 // a device known silent answers again at once, without waiting for the
 // probe, unless the answer came before the silence was known (its
 // completion was held while a wait ran, the wait the silence ended).
 void NoteDeviceAnswered(uint64_t answeredAt);
-// Called when an exchange's silence (NoteReadTimedOut) makes a device that
-// answered known silent, so that the main window's lamps and status line
-// say so before its probe's own time-out; null: nobody.
+// Called when an exchange makes a device that answered known silent, so
+// that the main window's lamps and status line say so before its probe's
+// own time-out, and its waits end; null: nobody.
 void SetSilenceListener(std::function<void()> listener);
 // Called when an answer makes a device known silent answer again (before the
 // probe's own next answer); null: nobody.
 void SetAnswerListener(std::function<void()> listener);
+// Called when an exchange too short to tell went unanswered: the probe asks
+// the device now. Null: nothing probes, and such an exchange decides alone.
+void SetProbeListener(std::function<void()> listener);
 // Back to "nothing known" (the main window goes away).
 void ForgetDeviceLiveness();
 

@@ -6,7 +6,6 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/label.h"
 #include "platform/ui/timer.h"
-#include "shell/device_liveness.h"
 
 const char* const StopWaitingCaption = "Stop waiting";
 
@@ -23,6 +22,12 @@ ui::Label* NewNoticeLabel(ui::Control* parent, const char* name, int top) {
     return label;
 }
 
+// "at most <n> seconds", rounded up, one at least.
+std::string AtMostText(int boundMilliseconds) {
+    const int seconds = (boundMilliseconds + 999) / 1000;
+    return "at most " + std::to_string(seconds < 1 ? 1 : seconds) + " seconds";
+}
+
 }  // namespace
 
 std::string DeviceWaitText(const std::string& address) {
@@ -30,9 +35,7 @@ std::string DeviceWaitText(const std::string& address) {
 }
 
 std::string DeviceWaitBoundText(int boundMilliseconds) {
-    const int seconds = (boundMilliseconds + 999) / 1000;
-    return "(at most " + std::to_string(seconds < 1 ? 1 : seconds) +
-           " seconds); clicks and keys elsewhere are held until then.";
+    return "(" + AtMostText(boundMilliseconds) + "); clicks and keys elsewhere are held until then.";
 }
 
 TFM_DeviceWait::TFM_DeviceWait() : ui::Form(nullptr), delay_(std::make_unique<ui::Timer>(nullptr)) {
@@ -70,6 +73,8 @@ TFM_DeviceWait::~TFM_DeviceWait() { delay_->SetEnabled(false); }
 void TFM_DeviceWait::Follow(const snmpengine::ExchangeWait& wait) {
     if (wait.waiting) {
         if (depth_++ > 0) return;  // the outer wait's notice stands
+        address_ = wait.address;
+        boundMilliseconds_ = wait.boundMilliseconds;
         La_Waiting->SetCaption(DeviceWaitText(wait.address));
         La_Bound->SetCaption(DeviceWaitBoundText(wait.boundMilliseconds));
         delay_->SetEnabled(true);
@@ -77,17 +82,22 @@ void TFM_DeviceWait::Follow(const snmpengine::ExchangeWait& wait) {
     }
     if (depth_ > 0 && --depth_ > 0) return;
     delay_->SetEnabled(false);
+    const bool wasShowing = Showing();
     Hide();
+    if (wasShowing && OnShowingChanged) OnShowingChanged(false);
 }
 
 bool TFM_DeviceWait::Showing() const { return Visible(); }
 
-// The user gave up on the device: it counts as silent at once, whatever it
-// answered before the stopped exchange ended; its next answer clears that.
+std::string TFM_DeviceWait::StatusText() const {
+    return DeviceWaitText(address_) + " (" + AtMostText(boundMilliseconds_) + ").";
+}
+
+// The user gave up on the device: every exchange waiting ends unanswered,
+// and counts as such (shell/device_liveness.h: silent unless the device
+// answered anything since it was sent; its next answer clears that).
 void TFM_DeviceWait::StopWaiting() {
-    if (depth_ == 0) return;
-    snmpengine::StopWaiting();
-    NoteReadTimedOut();
+    if (depth_ > 0) snmpengine::StopWaiting();
 }
 
 void TFM_DeviceWait::ShowNotice() {
@@ -95,6 +105,7 @@ void TFM_DeviceWait::ShowNotice() {
     if (depth_ == 0) return;
     Show();
     Btn_Stop->SetFocus();  // Escape reaches it
+    if (OnShowingChanged) OnShowingChanged(true);
 }
 
 void InstallDeviceWaitNotice(TFM_DeviceWait* notice) {

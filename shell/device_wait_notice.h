@@ -13,6 +13,7 @@
 // The main window installs one while it lives (the SNMP engine's wait
 // handler); nested waits share it.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -40,6 +41,13 @@ public:
     void Follow(const snmpengine::ExchangeWait& wait);
     // Whether the notice is shown now.
     bool Showing() const;
+    // Told when the notice shows (true) and when it goes with its wait
+    // (false): the main window's status line says meanwhile that the module
+    // waits for the device.
+    std::function<void(bool showing)> OnShowingChanged;
+    // The wait's own text for a status line: "Waiting for the device at
+    // <address> to answer (at most <n> seconds)."
+    std::string StatusText() const;
 
     // The button's press: every wait under way ends now, unanswered.
     void StopWaiting();
@@ -49,6 +57,8 @@ private:
 
     std::unique_ptr<ui::Timer> delay_;
     int depth_ = 0;
+    std::string address_;
+    int boundMilliseconds_ = 0;
 };
 
 // The text of the notice's first and second line.

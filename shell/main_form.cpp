@@ -84,8 +84,10 @@ TMainForm::~TMainForm() {
     DeleteRequests();
     SetSilenceListener(nullptr);
     SetAnswerListener(nullptr);
+    SetProbeListener(nullptr);
     ForgetDeviceLiveness();
     InstallDeviceWaitNotice(nullptr);
+    if (DeviceWaitNotice) DeviceWaitNotice->OnShowingChanged = nullptr;
     DeviceWaitNotice.reset();
     if (::MainForm == this) ::MainForm = nullptr;
 }
@@ -164,8 +166,10 @@ void TMainForm::FormCreate(ui::Component*) {
     DeviceWaitNotice = std::make_unique<TFM_DeviceWait>();
     DeviceWaitNotice->Create();
     InstallDeviceWaitNotice(DeviceWaitNotice.get());
+    DeviceWaitNotice->OnShowingChanged = [this](bool showing) { WaitShowing(showing); };
     SetSilenceListener([this] { DeviceFellSilent(); });
     SetAnswerListener([this] { DeviceAnswersAgain(); });
+    SetProbeListener([this] { ProbeNow(); });
     try {
         if (!RunStartup()) return;
     } catch (const std::exception& failure) {

@@ -6,6 +6,7 @@
 // read, and other windows read them through MainForm. Its creation handler
 // runs the module's start-up (shell/startup.h).
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -188,8 +189,11 @@ private:
     void ShowProbeFailure(const std::string& message);
     void DeviceFellSilent();
     void DeviceAnswersAgain();
+    void ProbeNow();
     void EndWaitsOnSilence();
     void ShowStatusLine(const std::string& text);
+    void WaitShowing(bool showing);
+    void PutStatusLine(const std::string& text);
     LedLamps ReadLamps() const;
     void ShowLamps(const LedLamps& lamps);
     void SendDeviceCommand(int apply, int discard, DeviceCommand command, const CommandWait& wait);
@@ -199,6 +203,9 @@ private:
     // Set while the window is being destroyed: late completions and ticks do
     // nothing then.
     bool ending_ = false;
+    uint64_t probeSentAt_ = 0;  // os::TickCount() when the last probe was sent
+    bool waitShowing_ = false;  // the notice shows that a page waits
+    std::string statusText_;    // the status line outside waits
 };
 
 // The main window; set while it exists.

@@ -78,8 +78,12 @@ void TMainForm::CreateStatusRequests() {
 
 // The window's timers run while a read waits for the device: the poll,
 // which reads the same address and lamp modes, starts once these are done.
+// The device is taken to answer from the start: a read left unanswered here
+// (a second's time-out) is said in the status line, and the probe sent
+// before the reads decides whether the device is silent.
 void TMainForm::RunStartupReads() {
     Timer1->SetEnabled(false);
+    FollowDevice();
     StartupReads reads;
     reads.Start(*LanAddressRequest);
     reads.Read(*DhcpControlRequest);  // its result is not used
@@ -88,8 +92,6 @@ void TMainForm::RunStartupReads() {
     reads.Read(*DeviceCommandRequest);
     reads.Start(*LedRequest);
     ShowArpSpoofingEntry(reads.Read(*ApModeRequest));
-    // Until the first probe, what the start-up reads found is what is known.
-    NoteProbeOutcome(!reads.Silent());
     if (reads.Silent()) ShowStatusLine(reads.SilenceText());
     Timer1->SetEnabled(true);
 }

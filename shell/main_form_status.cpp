@@ -7,6 +7,7 @@
 #include "library/snmp_binding/request_to_edits.h"
 #include "library/snmp/netsnmp_engine.h"
 #include "library/snmp/status_line.h"
+#include "platform/os/clock.h"
 #include "platform/os/exception.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/edit.h"
@@ -14,22 +15,17 @@
 #include "platform/ui/status_bar.h"
 #include "platform/ui/timer.h"
 #include "shell/debug_trace.h"
+#include "shell/device_wait_notice.h"
 #include "shell/device_liveness.h"
 #include "shell/main_form.h"
 #include "shell/probe_status_text.h"
 
 namespace {
 
-constexpr int kProbeTimeout = 3000;  // hundredths of a second
 // While the device is known silent the probe waits less, so that its first
 // answer after the device came back (a restart) is there within a few
 // seconds, not only when a probe sent into the silence times out.
 constexpr int kSilentProbeTimeout = 200;
-// While a page waits for the device, the probe's two tries share its 30
-// seconds (as a waiting page's own tries share its time-out), so that a
-// silence is known, and the page's wait ended, within about 30 seconds of
-// any wait, a 50-second one too, not only after a minute.
-constexpr int kProbeTimeoutDuringWait = 1500;
 // The address edits are cleared every this many poll ticks, so that a device
 // that stopped answering the poll shows no address and its lamps go dark.
 constexpr int kTicksBetweenClearings = 7;
@@ -44,14 +40,15 @@ void ShowLamp(ui::Shape& shape, const LedLamp& lamp) {
 }  // namespace
 
 // One probe. At most one is outstanding: LedStatus stays off until its
-// completion. A send that cannot even start counts as a failed probe and
-// re-arms the timer, like one that failed on the way.
+// completion. Its two tries share its time-out (the engine shares it for a
+// send that completes during waits), so that it ends within 30 seconds
+// whatever waits begin meanwhile. A send that cannot even start counts as a
+// failed probe and re-arms the timer, like one that failed on the way.
 void TMainForm::LedStatusTimer(ui::Component*) {
     if (!ProbeRequest || ending_) return;
     LedStatus->SetEnabled(false);
-    ProbeRequest->timeout = DeviceKnownSilent()               ? kSilentProbeTimeout
-                            : snmpengine::ExchangeWaiting() ? kProbeTimeoutDuringWait
-                                                            : kProbeTimeout;
+    ProbeRequest->timeout = DeviceKnownSilent() ? kSilentProbeTimeout : kProbeTimeout;
+    probeSentAt_ = os::TickCount();
     try {
         ProbeRequest->GetAsync(
             [this](void*, VkSNMPError* result, VkSNMPVarList*) { LedProbeDone(*result); }, this, true);
@@ -64,12 +61,22 @@ void TMainForm::LedStatusTimer(ui::Component*) {
     }
 }
 
+// An exchange too short to tell went unanswered: the probe asks the device
+// now, unless one is on its way already (or probing is off).
+void TMainForm::ProbeNow() {
+    if (LedStatus->Enabled()) LedStatusTimer(LedStatus);
+}
+
 // The probe's completion, also while a page waits for the device (it then
 // runs inside that wait): a probe without an answer darkens the lamps and
 // says so in the status line at once, and ends the page's wait as the
 // notice's "Stop waiting" would: the page then goes on as after a time-out.
+// Its time-out says nothing when the device answered anything since it was
+// sent (a slow device answered a page's read meanwhile).
 void TMainForm::LedProbeDone(const VkSNMPError& result) {
     if (ending_) return;
+    LedStatus->SetEnabled(true);
+    if (result.code == VK_ERR_TIMEOUT && DeviceAnsweredSince(probeSentAt_)) return;
     NoteProbeFailure(result.code, result.text);
     if (result.code != 0) {
         DeviceOnline = false;
@@ -80,7 +87,6 @@ void TMainForm::LedProbeDone(const VkSNMPError& result) {
         ShowStatusLine(ProbeStatusText(VkSNMPStatusTemplates.Text(0), result.text, StatusTimeNow()));
         LedBlinkTimer(nullptr);
     }
-    LedStatus->SetEnabled(true);
 }
 
 // A page that still waits for a device the probe found silent would only
@@ -89,13 +95,15 @@ void TMainForm::EndWaitsOnSilence() {
     if (DeviceKnownSilent() && snmpengine::ExchangeWaiting()) snmpengine::StopWaiting();
 }
 
-// Another exchange got no answer: the lamps and the status line say so now,
-// not only after the probe's own time-out; the probe's next answer lights
-// them again.
+// Another exchange showed the device silent (it waited the probe's whole
+// wait, or the user stopped it): the lamps and the status line say so now,
+// not only after the probe's own time-out, and any other wait ends; the
+// probe's next answer lights them again.
 void TMainForm::DeviceFellSilent() {
     if (ending_) return;
     DeviceOnline = false;
     ShowProbeFailure(DeviceSilenceText("a request got no answer at " + StatusTimeNow() + "."));
+    EndWaitsOnSilence();
 }
 
 // Another exchange got an answer while the device was known silent: the
@@ -108,17 +116,33 @@ void TMainForm::DeviceAnswersAgain() {
     LedBlinkTimer(nullptr);
 }
 
+// A failure is news: it shows at once, also over a wait's line.
 void TMainForm::ShowProbeFailure(const std::string& message) {
     LedLamps lamps = ReadLamps();
     DarkenLeds(lamps);
     ShowLamps(lamps);
-    ShowStatusLine(message);
+    statusText_ = message;
+    PutStatusLine(message);
+}
+
+// The line that stands outside waits. While the notice shows that a page
+// waits, the status line says so instead; the probe's answers meanwhile
+// light the lamps, and their text shows when the wait ends.
+void TMainForm::ShowStatusLine(const std::string& text) {
+    statusText_ = text;
+    if (!waitShowing_) PutStatusLine(text);
+}
+
+void TMainForm::WaitShowing(bool showing) {
+    if (ending_) return;
+    waitShowing_ = showing;
+    PutStatusLine(showing ? DeviceWaitNotice->StatusText() : statusText_);
 }
 
 // The status line also goes to the debug trace, so that a developer sees
 // what a module started by a script shows. The session's note on its writes
 // (no write community given) stands after every text.
-void TMainForm::ShowStatusLine(const std::string& text) {
+void TMainForm::PutStatusLine(const std::string& text) {
     const std::string& note = GlobalSNMPWriteNote;
     const std::string line = note.empty() ? text : text.empty() ? note : text + "  " + note;
     MainStatusBar->SetSimpleText(line);

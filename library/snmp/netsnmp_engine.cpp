@@ -52,6 +52,8 @@ struct Pending {
     uint64_t sentAt = 0;  // os::TickCount() when it was handed to the engine
     uint64_t endedAt = 0;  // os::TickCount() when its answer (or its end) came
     bool duringWaits = false;  // its completion may run while an exchange waits
+    int waitHundredths = 0;    // the longest it may wait, retries included, before scaling
+    bool stopped = false;      // StopWaiting ended it
     VkSnmpOutcome outcome;
 };
 
@@ -65,7 +67,7 @@ struct EngineState {
     std::function<void()> sessionsChanged;
     std::function<void()> workQueued;
     std::function<void(const snmpengine::ExchangeWait&)> waitHandler;
-    std::function<void(uint64_t sentAt)> unansweredHandler;
+    std::function<void(const snmpengine::UnansweredExchange&)> unansweredHandler;
     std::function<void(uint64_t answeredAt)> answeredHandler;
     int waitDepth = 0;  // synchronous exchanges waiting, one inside another
     snmpengine::ExchangeTally tally;
@@ -98,13 +100,14 @@ long TimeoutMicroseconds(int hundredths) {
 
 void SetTimeout(Session& session, long microseconds) { snmp_sess_session(session.handle)->timeout = microseconds; }
 
+int Sends(const VkSnmpTarget& target) { return std::max(1, (target.retries < 0 ? 0 : target.retries) + 1); }
+
 // A synchronous exchange keeps its caller waiting: its sends share the
 // request's time-out, so that it waits no longer than that once, its
 // retries included (a silent device is known after the time-out, not after
 // every retry's).
 long SharedTimeout(const VkSnmpTarget& target) {
-    const int sends = std::max(1, (target.retries < 0 ? 0 : target.retries) + 1);
-    return std::max(1L, TimeoutMicroseconds(target.timeout) / sends);
+    return std::max(1L, TimeoutMicroseconds(target.timeout) / Sends(target));
 }
 
 int SessionError(void* handle, int version) {
@@ -385,13 +388,13 @@ void ServiceSession(void* handle) {
 // Tells whoever follows the device's liveness how an exchange ended: any
 // answer (whatever its status, with the tick it came at: a completion held
 // during a wait runs later), or none at all.
-void NoteEnd(const VkSnmpOutcome& outcome, uint64_t sentAt, uint64_t endedAt) {
+void NoteEnd(const Pending& record) {
     EngineState& state = State();
-    if (outcome.answered) {
+    if (record.outcome.answered) {
         ++state.tally.answered;
-        if (state.answeredHandler) state.answeredHandler(endedAt);
-    } else if (outcome.status == kStatusTimeout && state.unansweredHandler) {
-        state.unansweredHandler(sentAt);
+        if (state.answeredHandler) state.answeredHandler(record.endedAt);
+    } else if (record.outcome.status == kStatusTimeout && state.unansweredHandler) {
+        state.unansweredHandler({record.sentAt, record.waitHundredths, record.stopped});
     }
 }
 
@@ -418,7 +421,7 @@ void RunFinished() {
             FinishProbe(record);
             continue;
         }
-        NoteEnd(record.outcome, record.sentAt, record.endedAt);
+        NoteEnd(record);
         if (record.done) record.done(record.outcome);
     }
     state.finished.insert(state.finished.end(), held.begin(), held.end());
@@ -513,10 +516,12 @@ void TellWait(bool waiting, const VkSnmpTarget& target, int boundMs) {
 }
 
 // One synchronous exchange: sent like an asynchronous one, then waited for
-// slice by slice, so that the program's loop runs meanwhile.
-VkSnmpOutcome WaitedExchange(const VkSnmpTarget& target, const VkSnmpPduContent& content) {
+// slice by slice, so that the program's loop runs meanwhile. Returns its
+// record, outcome and all.
+Pending WaitedExchange(const VkSnmpTarget& target, const VkSnmpPduContent& content) {
     Pending record;
     record.waited = true;
+    record.waitHundredths = target.timeout;
     uint64_t id = NewRecord(std::move(record));
     const long perSend = SharedTimeout(target);
     const int phases = NeedsDiscovery(target) ? 2 : 1;
@@ -531,10 +536,10 @@ VkSnmpOutcome WaitedExchange(const VkSnmpTarget& target, const VkSnmpPduContent&
     }
     --State().waitDepth;
     TellWait(false, target, boundMs);
-    VkSnmpOutcome outcome = std::move(State().pending.extract(id).mapped().outcome);
+    Pending ended = std::move(State().pending.extract(id).mapped());
     // Completions held while it waited run at the next pump.
     if (!State().finished.empty() && State().waitDepth == 0 && State().workQueued) State().workQueued();
-    return outcome;
+    return ended;
 }
 
 }  // namespace
@@ -574,10 +579,9 @@ uint32_t LocalEngineBoots() { return static_cast<uint32_t>(snmpv3_local_snmpEngi
 
 VkSnmpOutcome Exchange(const VkSnmpTarget& target, const VkSnmpPduContent& content) {
     ++State().tally.requested;
-    const uint64_t sentAt = os::TickCount();
-    VkSnmpOutcome outcome = WaitedExchange(target, content);
-    NoteEnd(outcome, sentAt, os::TickCount());
-    return outcome;
+    Pending ended = WaitedExchange(target, content);
+    NoteEnd(ended);
+    return std::move(ended.outcome);
 }
 
 void SendAsync(const VkSnmpTarget& target, const VkSnmpPduContent& content, VkSnmpCompletion done,
@@ -585,9 +589,11 @@ void SendAsync(const VkSnmpTarget& target, const VkSnmpPduContent& content, VkSn
     ++State().tally.requested;
     Pending record;
     record.done = std::move(done);
-    record.duringWaits = timing == CompletionTiming::duringWaits;
+    const bool duringWaits = timing == CompletionTiming::duringWaits;
+    record.duringWaits = duringWaits;
+    record.waitHundredths = duringWaits ? target.timeout : target.timeout * Sends(target);
     uint64_t id = NewRecord(std::move(record));
-    StartSend(target, content, TimeoutMicroseconds(target.timeout), id);
+    StartSend(target, content, duringWaits ? SharedTimeout(target) : TimeoutMicroseconds(target.timeout), id);
 }
 
 void ProcessPendingEvents() { ProcessRecorded(); }
@@ -619,12 +625,15 @@ bool ExchangeWaiting() { return State().waitDepth > 0; }
 
 void StopWaiting() {
     std::vector<uint64_t> waiting;
-    for (const auto& entry : State().pending)
-        if (entry.second.waited && !entry.second.finished) waiting.push_back(entry.first);
+    for (auto& entry : State().pending) {
+        if (!entry.second.waited || entry.second.finished) continue;
+        entry.second.stopped = true;
+        waiting.push_back(entry.first);
+    }
     for (uint64_t id : waiting) FinishWith(id, kStatusTimeout);
 }
 
-void SetUnansweredHandler(std::function<void(uint64_t sentAt)> handler) {
+void SetUnansweredHandler(std::function<void(const UnansweredExchange&)> handler) {
     State().unansweredHandler = std::move(handler);
 }
 

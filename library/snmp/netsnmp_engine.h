@@ -91,11 +91,19 @@ bool ExchangeWaiting();
 // arriving later is ignored. Does nothing while no exchange waits.
 void StopWaiting();
 
-// Called (outside net-snmp) whenever an exchange, synchronous or not, ended
-// without any answer (a time-out), with the os::TickCount() at which it was
-// handed to the engine: a device that answered anything since then is not
-// silent now, whatever this old exchange met.
-void SetUnansweredHandler(std::function<void(uint64_t sentAt)> handler);
+// An exchange, synchronous or not, that ended without any answer: the
+// os::TickCount() at which it was handed to the engine (a device that
+// answered anything since then is not silent now, whatever this old exchange
+// met), the longest it could wait (its time-out with its retries, in
+// hundredths of a second as the request gave it, before the device clock
+// scales it), and whether StopWaiting ended it before that.
+struct UnansweredExchange {
+    uint64_t sentAt = 0;
+    int waitHundredths = 0;
+    bool stopped = false;
+};
+// Called (outside net-snmp) for every exchange that ended so.
+void SetUnansweredHandler(std::function<void(const UnansweredExchange&)> handler);
 // Called (outside net-snmp) whenever an exchange got an answer from the
 // agent, whatever its status, with the os::TickCount() at which the answer
 // came (earlier than the call for a completion held while a wait ran).
@@ -104,7 +112,10 @@ void SetAnsweredHandler(std::function<void(uint64_t answeredAt)> handler);
 // When an asynchronous send's completion may run: once no synchronous
 // exchange waits (the default: nothing runs inside a waiting caller's code),
 // or also while one waits, for a completion that touches nothing a waiting
-// caller holds (the main window's liveness probe).
+// caller holds (the main window's liveness probe). Such a send may end a
+// wait (its completion finds the device silent), so its tries share its
+// time-out as a synchronous exchange's do: it ends within that time once,
+// whenever a wait begins, also one that began after it was sent.
 enum class CompletionTiming { afterWaits, duringWaits };
 
 // Hands one send to the engine. `done` runs exactly once, from

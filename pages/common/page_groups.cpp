@@ -114,7 +114,6 @@ void PageGroups::RecordFailure(Group& group, int code) {
     if (code != VK_ERR_TIMEOUT) return;
     if (!silent_) silentFrom_ = group.name;
     silent_ = true;
-    NoteReadTimedOut();
 }
 
 bool PageGroups::Read(VkSNMPRequest2Controls& request) {

@@ -316,10 +316,7 @@ void WriteAction::Record(VkSNMPRequest2Controls& group, int32_t code, const std:
         failure_ = reason + where;
         failureLine_ = (answered && group.statusControl != nullptr ? group.StatusLine(reason) : reason) + where;
     }
-    if (code == VK_ERR_TIMEOUT) {
-        stopped_ = true;
-        NoteReadTimedOut();
-    }
+    if (code == VK_ERR_TIMEOUT) stopped_ = true;
 }
 
 void WriteAction::NoteNotWritten(const VkSNMPRequest2Controls& group) { AddName(notWritten_, WriteName(group)); }

@@ -1,61 +1,101 @@
 // What the module knows of the device's liveness: an exchange left
-// unanswered makes it silent unless the device answered anything since that
-// exchange was sent; any answer clears a silence at once (not a refusal,
-// which only a probe that succeeds clears); nothing is known before a probe.
+// unanswered says nothing when the device answered anything since it was
+// sent; otherwise it makes the device silent when it waited the probe's whole
+// wait or was stopped, and a shorter one asks the probe (or decides alone
+// where nothing probes). Any answer clears a silence at once (not a refusal,
+// which only a probe that succeeds clears); nothing is known before the
+// device is followed.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
 #include "library/common/messages.h"
+#include "library/snmp/netsnmp_engine.h"
 #include "platform/os/clock.h"
 #include "shell/device_liveness.h"
 
 namespace {
 
 struct Listeners {
-    Listeners() {
+    explicit Listeners(bool probing) {
         SetSilenceListener([this] { ++fellSilent; });
         SetAnswerListener([this] { ++answersAgain; });
+        if (probing) SetProbeListener([this] { ++probesAsked; });
     }
     ~Listeners() {
         SetSilenceListener(nullptr);
         SetAnswerListener(nullptr);
+        SetProbeListener(nullptr);
         ForgetDeviceLiveness();
     }
     int fellSilent = 0;
     int answersAgain = 0;
+    int probesAsked = 0;
 };
 
-TEST(DeviceLiveness, AnAnswerClearsASilenceAndAnOlderExchangesSilenceSaysNothing) {
-    Listeners told;
-    NoteExchangeUnanswered(os::TickCount());
-    EXPECT_FALSE(DeviceKnownSilent()) << "nothing is known before a probe";
+// The next tick of the clock, so that what follows comes after what came.
+uint64_t NextTick() {
+    const uint64_t now = os::TickCount();
+    while (os::TickCount() == now) {
+    }
+    return os::TickCount();
+}
 
-    NoteProbeOutcome(true);
-    const uint64_t sentBefore = os::TickCount();
-    while (os::TickCount() == sentBefore) {
-    }  // the answer comes a tick after the send
-    NoteDeviceAnswered(os::TickCount());
-    NoteExchangeUnanswered(sentBefore);
-    EXPECT_FALSE(DeviceKnownSilent()) << "the device answered since that exchange was sent";
-    EXPECT_EQ(told.fellSilent, 0);
+TEST(DeviceLiveness, AnUnansweredExchangeCountsByItsWaitUnlessTheDeviceAnsweredSince) {
+    struct Case {
+        const char* label;
+        bool answeredSince;
+        int waitHundredths;
+        bool stopped;
+        bool probing;  // the main window's probe can be asked
+        bool silent;
+        int probesAsked;
+    } const cases[] = {
+        {"the probe's whole wait", false, kProbeTimeout, false, true, true, 0},
+        {"a 100-s write", false, 10000, false, true, true, 0},
+        {"a 10-s read", false, 1000, false, true, false, 1},
+        {"the poll's 1-s read", false, 200, false, true, false, 1},
+        {"a 10-s read stopped by the user", false, 1000, true, true, true, 0},
+        {"a 10-s read where nothing probes", false, 1000, false, false, true, 0},
+        {"the probe's wait, answered since", true, kProbeTimeout, false, true, false, 0},
+        {"a stopped read, answered since", true, 1000, true, true, false, 0},
+        {"a 10-s read, answered since", true, 1000, false, true, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Listeners told(c.probing);
+        FollowDevice();
+        const uint64_t sentAt = NextTick();
+        if (c.answeredSince) NoteDeviceAnswered(NextTick());
+        NoteExchangeUnanswered({sentAt, c.waitHundredths, c.stopped});
+        EXPECT_EQ(DeviceKnownSilent(), c.silent);
+        EXPECT_EQ(told.fellSilent, c.silent ? 1 : 0);
+        EXPECT_EQ(told.probesAsked, c.probesAsked);
+    }
+}
 
-    NoteExchangeUnanswered(os::TickCount());
-    EXPECT_TRUE(DeviceKnownSilent());
-    EXPECT_EQ(told.fellSilent, 1);
-    NoteDeviceAnswered(sentBefore);
+TEST(DeviceLiveness, AnAnswerClearsASilenceUnlessItCameBeforeIt) {
+    Listeners told(true);
+    NoteExchangeUnanswered({os::TickCount(), kProbeTimeout, false});
+    EXPECT_FALSE(DeviceKnownSilent()) << "nothing is known before the device is followed";
+
+    FollowDevice();
+    const uint64_t answeredBefore = NextTick();
+    NoteExchangeUnanswered({NextTick(), kProbeTimeout, false});
+    ASSERT_TRUE(DeviceKnownSilent());
+    NoteDeviceAnswered(answeredBefore);
     EXPECT_TRUE(DeviceKnownSilent()) << "an answer that came before the silence (its completion held) leaves it";
     EXPECT_EQ(told.answersAgain, 0);
 
-    NoteDeviceAnswered(os::TickCount());
+    NoteDeviceAnswered(NextTick());
     EXPECT_FALSE(DeviceKnownSilent()) << "any answer clears the silence at once";
     EXPECT_EQ(told.answersAgain, 1);
-    NoteDeviceAnswered(os::TickCount());
+    NoteDeviceAnswered(NextTick());
     EXPECT_EQ(told.answersAgain, 1) << "told once, when the silence ends";
 }
 
 TEST(DeviceLiveness, ARefusingDeviceStaysRefusingThoughItAnswers) {
-    Listeners told;
+    Listeners told(true);
     NoteProbeFailure(VK_ERR_NOT_SENT, "refused");
     ASSERT_TRUE(DeviceKnownSilent());
     NoteDeviceAnswered(os::TickCount());

@@ -274,45 +274,70 @@ void SaveNoticePicture(TFM_DeviceWait& notice) {
     EXPECT_TRUE(notice.Widget()->window()->grab().save(QString(folder) + "/device-wait-notice.png"));
 }
 
-// Any exchange that gets no answer (here a page's synchronous read) tells
-// the whole module at once, before the probe's own time-out: the lamps go
-// dark and the status line says the device does not answer; while the read
-// waits, the notice names the device and the longest wait. The next answered
-// probe lights the lamps again.
-TEST_F(MainWindowTest, AnUnansweredReadMakesTheDeviceSilentAtOnceAndTheNoticeShowsTheWait) {
+// A page's synchronous read that got no answer. One that waited the
+// probe's whole wait tells the whole module at once, before the probe's own
+// time-out: the lamps go dark and the status line says the device does not
+// answer. A shorter one (ten seconds) tells too little: the device is still
+// taken to answer, and the probe, asked at once (its timer's next tick is
+// minutes away), finds it silent within its own wait. While a read waits,
+// the notice names the device and the longest wait, and the main status line
+// says the module waits for the device, not the last probe's "Ok". The next
+// answered probe lights the lamps again.
+TEST_F(MainWindowTest, AnUnansweredReadShowsTheDeviceSilentOnlyAfterTheProbesWait) {
     ASSERT_TRUE(started_);
     TMainForm& window = StartMainWindow();
     ASSERT_TRUE(Answered(window));
     ASSERT_TRUE(RunUntil([&] { return window.LED_Power->BrushColor() == kLedGreen; }));
-    window.LedStatus->SetEnabled(false);  // no probe finds the silence first
-    ASSERT_TRUE(RunUntil([] { return snmpengine::OutstandingCount() == 0; }));
+    window.Timer1->SetEnabled(false);
+    window.LedStatus->SetInterval(3600000);  // a probe goes only when asked
+    ASSERT_TRUE(RunUntil([&] { return window.LedStatus->Enabled() && snmpengine::OutstandingCount() == 0; }));
     Control("down");
-    bool noticeShown = false;
-    std::string noticeText;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (!window.DeviceWaitNotice->Showing()) return;
-        if (!noticeShown) SaveNoticePicture(*window.DeviceWaitNotice);
-        noticeShown = true;
-        noticeText = window.DeviceWaitNotice->La_Waiting->Caption() + " " + window.DeviceWaitNotice->La_Bound->Caption();
-    });
-    watch.start(10);
-    VkSNMPRequest read;
-    read.vars = VkSNMPVarList(VarsFirmwareVersion, SVT_SV, 0);
-    read.timeout = static_cast<int32_t>(300 / os::DeviceTimeScale());  // three seconds
-    read.retries = 0;
-    bool ok = true;
-    read.GetSync(ok, true);
-    EXPECT_FALSE(ok);
-    EXPECT_TRUE(DeviceKnownSilent());
-    EXPECT_FALSE(DeviceOnline);
-    EXPECT_EQ(window.LED_Power->BrushColor(), kLedBlack);
-    EXPECT_EQ(window.MainStatusBar->SimpleText().rfind("The device does not answer: a request got no answer at ", 0), 0u)
-        << window.MainStatusBar->SimpleText();
-    EXPECT_TRUE(noticeShown) << "the wait was noticed";
-    EXPECT_EQ(noticeText, DeviceWaitText("127.0.0.1") + " " + DeviceWaitBoundText(3000));
-    EXPECT_FALSE(window.DeviceWaitNotice->Showing()) << "the notice goes with the wait";
+    struct Row {
+        const char* label;
+        int timeout;  // hundredths of a second, before the device clock scales it
+        bool silentAtOnce;
+    } const rows[] = {{"ten seconds", 1000, false}, {"the probe's whole wait", kProbeTimeout, true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        NoteProbeOutcome(true);  // the device is believed to answer
+        window.LED_Power->SetBrushColor(kLedGreen);
+        bool noticeShown = false;
+        std::string noticeText, statusWhileWaiting;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (!window.DeviceWaitNotice->Showing()) return;
+            if (!noticeShown) SaveNoticePicture(*window.DeviceWaitNotice);
+            noticeShown = true;
+            noticeText = window.DeviceWaitNotice->La_Waiting->Caption() + " " + window.DeviceWaitNotice->La_Bound->Caption();
+            statusWhileWaiting = window.MainStatusBar->SimpleText();
+        });
+        watch.start(10);
+        VkSNMPRequest read;
+        read.vars = VkSNMPVarList(VarsFirmwareVersion, SVT_SV, 0);
+        read.timeout = row.timeout;
+        read.retries = 0;
+        bool ok = true;
+        read.GetSync(ok, true);
+        watch.stop();
+        EXPECT_FALSE(ok);
+        EXPECT_TRUE(noticeShown) << "the wait was noticed";
+        EXPECT_EQ(noticeText, DeviceWaitText("127.0.0.1") + " " + DeviceWaitBoundText(os::DeviceTimeout(row.timeout * 10)));
+        EXPECT_EQ(statusWhileWaiting.rfind(DeviceWaitText("127.0.0.1") + " (at most ", 0), 0u) << statusWhileWaiting;
+        EXPECT_FALSE(window.DeviceWaitNotice->Showing()) << "the notice goes with the wait";
+        EXPECT_EQ(DeviceKnownSilent(), row.silentAtOnce);
+        if (row.silentAtOnce) {
+            EXPECT_EQ(window.LED_Power->BrushColor(), kLedBlack);
+            EXPECT_EQ(window.MainStatusBar->SimpleText().rfind("The device does not answer: a request got no answer at ", 0), 0u)
+                << window.MainStatusBar->SimpleText();
+        } else {
+            EXPECT_EQ(window.LED_Power->BrushColor(), kLedGreen);
+            EXPECT_EQ(window.MainStatusBar->SimpleText().find("does not answer"), std::string::npos);
+            EXPECT_TRUE(RunUntil([] { return DeviceKnownSilent(); }, 10000)) << "the probe asked at once found it silent";
+            EXPECT_EQ(window.MainStatusBar->SimpleText(), MessageText(VK_ERR_TIMEOUT));
+        }
+    }
     Control("up");
+    window.LedStatus->SetInterval(2000);
     window.LedStatus->SetEnabled(true);
     EXPECT_TRUE(Answered(window));
     EXPECT_TRUE(RunUntil([&] { return window.LED_Power->BrushColor() == kLedGreen; }));
@@ -361,10 +386,11 @@ TEST_F(MainWindowTest, AnUnansweredAsynchronousExchangeMakesTheDeviceSilentAtOnc
     EXPECT_TRUE(RunUntil([] { return !DeviceKnownSilent(); }));
 }
 
-// The notice's "Stop waiting" (a click on it, or Escape) ends the wait at
-// once: the read fails as unanswered, the device is known silent and the
-// lamps say so. A click elsewhere meanwhile is held until the wait has
-// ended, then delivered.
+// The notice's "Stop waiting" (a click on it, Escape, or the notice's close
+// box) ends the wait at once: the read fails as unanswered, the device (which
+// answered nothing since the read was sent) is known silent and the lamps say
+// so. A click elsewhere meanwhile is held until the wait has ended, then
+// delivered.
 TEST_F(MainWindowTest, StopWaitingOnTheNoticeEndsTheWaitAtOnceWhileInputElsewhereWaits) {
     ASSERT_TRUE(started_);
     TMainForm& window = StartMainWindow();
@@ -389,6 +415,7 @@ TEST_F(MainWindowTest, StopWaitingOnTheNoticeEndsTheWaitAtOnceWhileInputElsewher
     } ways[] = {
         {"click", [](TFM_DeviceWait& notice) { QTest::mouseClick(notice.Btn_Stop->Widget(), Qt::LeftButton); }},
         {"Escape", [](TFM_DeviceWait& notice) { QTest::keyClick(notice.Btn_Stop->Widget(), Qt::Key_Escape); }},
+        {"close box", [](TFM_DeviceWait& notice) { notice.Widget()->close(); }},
     };
     Control("down");
     for (const auto& way : ways) {
@@ -430,10 +457,77 @@ TEST_F(MainWindowTest, StopWaitingOnTheNoticeEndsTheWaitAtOnceWhileInputElsewher
     Control("up");
 }
 
-// The probe goes on while a page waits: when it finds no answer the lamps
-// darken and the status line says so while the page still waits, and then
-// the page's wait ends (long before its own time-out).
-TEST_F(MainWindowTest, AProbeWithoutAnswerDuringAWaitDarkensTheLampsAndEndsTheWait) {
+// A stopped wait counts as one the device left unanswered: it makes the
+// device known silent unless the device answered anything since that
+// exchange was sent, whatever the exchange's own time-out (ten seconds here,
+// too short to tell by itself). Stopped while the probe is being answered
+// (the read went where nothing answers), the device stays answering: the
+// lamps stay lit, and the status line, which said meanwhile that the module
+// waits (not the probe's "Ok" that came during the wait), shows the probe's
+// answer again. Stopped while nothing answers, it is silent at once, until a
+// probe is answered again.
+TEST_F(MainWindowTest, AStoppedWaitMakesTheDeviceSilentOnlyWhenNothingAnsweredSince) {
+    ASSERT_TRUE(started_);
+    TMainForm& window = StartMainWindow();
+    ASSERT_TRUE(Answered(window));
+    ASSERT_TRUE(RunUntil([&] { return window.LED_Power->BrushColor() == kLedGreen; }));
+    window.Timer1->SetEnabled(false);
+    struct Row {
+        const char* label;
+        const char* address;  // of the read that is stopped
+        bool probing;         // the probe goes on, answered, during the wait
+        bool silentAfterStop;
+    } const rows[] = {{"the probe answered meanwhile", "127.0.0.2", true, false},
+                      {"nothing answered meanwhile", "127.0.0.1", false, true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        ASSERT_TRUE(RunUntil([&] { return window.LedStatus->Enabled() && snmpengine::OutstandingCount() == 0; }));
+        window.LedStatus->SetEnabled(row.probing);
+        if (!row.probing) ASSERT_TRUE(sim_.Control("down").ok);  // the read's own time-out stays ten seconds
+        uint64_t answeredBefore = 0;
+        bool pressed = false;
+        std::string statusWhileWaiting;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (pressed || !window.DeviceWaitNotice->Showing()) return;
+            if (row.probing && snmpengine::Tally().answered == answeredBefore) return;  // no probe answered yet
+            statusWhileWaiting = window.MainStatusBar->SimpleText();
+            pressed = true;
+            QTest::mouseClick(window.DeviceWaitNotice->Btn_Stop->Widget(), Qt::LeftButton);
+        });
+        watch.start(10);
+        VkSNMPRequest read;
+        read.vars = VkSNMPVarList(VarsFirmwareVersion, SVT_SV, 0);
+        read.address = row.address;
+        read.timeout = 1000;  // ten seconds
+        answeredBefore = snmpengine::Tally().answered;
+        bool ok = true;
+        read.GetSync(ok, true);
+        watch.stop();
+        ASSERT_TRUE(pressed) << "the wait was stopped";
+        EXPECT_EQ(read.Failure().code, VK_ERR_TIMEOUT) << "the stopped read ended unanswered";
+        EXPECT_EQ(statusWhileWaiting.rfind(DeviceWaitText(row.address), 0), 0u) << statusWhileWaiting;
+        EXPECT_EQ(DeviceKnownSilent(), row.silentAfterStop);
+        EXPECT_EQ(window.LED_Power->BrushColor(), row.silentAfterStop ? kLedBlack : kLedGreen);
+        if (!row.silentAfterStop) {
+            EXPECT_EQ(window.MainStatusBar->SimpleText().rfind(kSuccessPrefix, 0), 0u) << window.MainStatusBar->SimpleText();
+        }
+        ASSERT_TRUE(sim_.Control("up").ok);
+        window.LedStatus->SetEnabled(true);
+        EXPECT_TRUE(RunUntil([] { return !DeviceKnownSilent(); })) << "a probe answered clears the silence";
+        EXPECT_TRUE(Answered(window));
+    }
+}
+
+// The probe goes on while a page waits, and one already on its way when a
+// page's 100-s wait begins ends within its own wait (its two tries share 30
+// seconds), not after a minute: when it finds no answer the lamps darken and
+// the status line says so while the page still waits, and then the page's
+// wait ends. Every device time-out is bounded at one and a half times the
+// probe's wait, so that the read's own time-out would end the wait before a
+// probe that waited 30 seconds for each try: a wait that ends with the device
+// known silent was ended by the probe.
+TEST_F(MainWindowTest, AProbeOnItsWayWhenAWaitBeginsEndsItWithinTheProbesWait) {
     ASSERT_TRUE(started_);
     TMainForm& window = StartMainWindow();
     ASSERT_TRUE(Answered(window));
@@ -442,35 +536,75 @@ TEST_F(MainWindowTest, AProbeWithoutAnswerDuringAWaitDarkensTheLampsAndEndsTheWa
     window.Timer1->SetEnabled(false);
     ASSERT_TRUE(RunUntil([] { return snmpengine::OutstandingCount() == 0; }));
     Control("down");
+    os::SetDeviceTimeScale(0.1);  // the probe's wait lasts three seconds
+    os::SetLongestDeviceTimeout(os::DeviceTimeout(kProbeTimeout * 10) * 3 / 2);
     window.LedStatusTimer(nullptr);  // the probe is on its way when the read begins
     struct AtTheEnd {
         bool told = false;
+        bool silent = false;
         std::string status;
         ui::Color power = 0;
     } atTheEnd;
     snmpengine::SetWaitHandler([&](const snmpengine::ExchangeWait& wait) {
         if (!wait.waiting && !atTheEnd.told) {
-            atTheEnd = {true, window.MainStatusBar->SimpleText(), window.LED_Power->BrushColor()};
+            atTheEnd = {true, DeviceKnownSilent(), window.MainStatusBar->SimpleText(), window.LED_Power->BrushColor()};
         }
         window.DeviceWaitNotice->Follow(wait);
     });
     VkSNMPRequest read;
     read.vars = VkSNMPVarList(VarsFirmwareVersion, SVT_SV, 0);
-    read.timeout = static_cast<int32_t>(2000 / os::DeviceTimeScale());  // twenty seconds, far longer than the probe's
-    read.retries = 0;
-    const uint64_t started = os::TickCount();
+    read.timeout = 10000;  // a hundred seconds
     bool ok = true;
     read.GetSync(ok, true);
-    const uint64_t lasted = os::TickCount() - started;
     InstallDeviceWaitNotice(window.DeviceWaitNotice.get());
     EXPECT_FALSE(ok);
     EXPECT_EQ(read.Failure().code, VK_ERR_TIMEOUT);
-    EXPECT_LT(lasted, static_cast<uint64_t>(os::DeviceTimeout(read.timeout * 10))) << "the probe ended the wait";
     ASSERT_TRUE(atTheEnd.told);
+    EXPECT_TRUE(atTheEnd.silent) << "the probe ended the wait, not the read's own time-out";
     EXPECT_EQ(atTheEnd.status, MessageText(-405)) << "the probe's silence was said while the read waited";
     EXPECT_EQ(atTheEnd.power, kLedBlack);
-    EXPECT_TRUE(DeviceKnownSilent());
     Control("up");
+}
+
+// The probe's time-out says nothing of a device that answered anything
+// since the probe was sent: here the probe goes where nothing answers, a
+// read is answered two seconds late after it, and the probe's time-out comes
+// while a second read still waits for its late answer. The lamps stay lit,
+// the device is not taken for silent, and the second read gets its answer.
+TEST_F(MainWindowTest, TheProbesTimeOutAfterAnAnswerNeitherDarkensTheLampsNorEndsAWait) {
+    ASSERT_TRUE(started_);
+    TMainForm& window = StartMainWindow();
+    ASSERT_TRUE(Answered(window));
+    ASSERT_TRUE(RunUntil([&] { return window.LED_Power->BrushColor() == kLedGreen; }));
+    window.Timer1->SetEnabled(false);
+    ASSERT_TRUE(RunUntil([&] { return window.LedStatus->Enabled() && snmpengine::OutstandingCount() == 0; }));
+    window.LedStatus->SetEnabled(false);
+    os::SetDeviceTimeScale(0.1);  // the probe's wait lasts three seconds, a read's ten
+    const int lateMs = 2000;
+    ASSERT_TRUE(sim_.Control("delay " + std::to_string(static_cast<int>(lateMs / os::TimeScale()))).ok);
+    window.ProbeRequest->address = "127.0.0.2";  // nothing answers there
+    window.LedStatus->SetInterval(3600000);      // and no probe follows it
+    window.LedStatusTimer(nullptr);
+    bool everDark = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        everDark = everDark || DeviceKnownSilent() || window.LED_Power->BrushColor() == kLedBlack;
+    });
+    watch.start(5);
+    for (const char* read : {"answered before the probe's time-out", "waiting when it comes"}) {
+        SCOPED_TRACE(read);
+        VkSNMPRequest late;
+        late.vars = VkSNMPVarList(VarsFirmwareVersion, SVT_SV, 0);
+        late.timeout = 10000;
+        bool ok = false;
+        late.GetSync(ok, true);
+        EXPECT_TRUE(ok) << late.Failure().text;
+    }
+    watch.stop();
+    EXPECT_TRUE(window.LedStatus->Enabled()) << "the probe's time-out came";
+    EXPECT_FALSE(everDark);
+    window.ProbeRequest->address = "127.0.0.1";
+    ASSERT_TRUE(sim_.Control("delay 0").ok);
 }
 
 TEST_F(MainWindowTest, AProbeThatCannotBeSentCountsAsFailedAndTheProbingGoesOn) {
@@ -618,14 +752,16 @@ TEST_F(MainWindowTest, WhileTheProbeFindsTheDeviceSilentTheBandIsNotReadAgain) {
 }
 
 // What is known of the device's liveness lives as long as the main window:
-// the start-up's silence counts until the first probe, and nothing is known
-// once the window is gone.
+// a device silent from the start is known so once the probe's wait has
+// passed, and nothing is known once the window is gone.
 TEST_F(MainWindowTest, TheStartupReadsSilenceIsKnownAndForgottenWithTheWindow) {
     ASSERT_TRUE(started_);
     Control("down");
     DeviceOnline = true;  // as an earlier window in this process may leave it
     TMainForm& window = StartMainWindow();
-    EXPECT_TRUE(DeviceKnownSilent());
+    // The start-up's first read waits a second: the probe sent before it
+    // finds the device silent within its own wait.
+    EXPECT_TRUE(RunUntil([] { return DeviceKnownSilent(); }));
     // A device that never answered this window never shows a green lamp.
     ASSERT_TRUE(RunUntil([&] { return window.MainStatusBar->SimpleText() == MessageText(VK_ERR_TIMEOUT); }));
     EXPECT_FALSE(DeviceOnline);
@@ -896,9 +1032,26 @@ TEST_F(MainWindowTest, EveryRequestOfTheWindowHasItsTimeOutModeAndKind) {
         EXPECT_EQ(e.request->request.vars.kind, e.kind) << e.name;
         EXPECT_EQ(e.request->request.vars.keyCount, 0) << e.name << ": no table is walked";
     }
+    // The probe asks with its 30 s whenever it is sent, also inside a page's
+    // wait (what a wait needs of it, its tries sharing that time, is the
+    // engine's): here one is sent while a read waits.
     ASSERT_NE(window.ProbeRequest, nullptr);
-    EXPECT_EQ(window.ProbeRequest->timeout, 3000);
     EXPECT_EQ(window.ProbeRequest->vars.kind, SVT_SV);
+    ASSERT_TRUE(RunUntil([&] { return window.LedStatus->Enabled(); }));
+    window.LedStatus->SetEnabled(false);
+    bool sentDuringTheWait = false;
+    snmpengine::SetWaitHandler([&](const snmpengine::ExchangeWait& wait) {
+        if (!wait.waiting || sentDuringTheWait) return;
+        window.ProbeRequest->timeout = 0;
+        window.LedStatusTimer(nullptr);
+        sentDuringTheWait = snmpengine::ExchangeWaiting();
+    });
+    bool ok = true;
+    window.DhcpControlRequest->request.GetSync(ok, true);
+    InstallDeviceWaitNotice(window.DeviceWaitNotice.get());
+    EXPECT_TRUE(sentDuringTheWait);
+    EXPECT_FALSE(DeviceKnownSilent());
+    EXPECT_EQ(window.ProbeRequest->timeout, 3000);
 }
 
 TEST_F(MainWindowTest, ASilentDeviceStopsTheStartupReadsAtTheFirstTimeOut) {

@@ -107,16 +107,23 @@ TEST(SynchronousWait, TellsItsBeginningAndEndWithTheDeviceAndTheBound) {
     EXPECT_FALSE(told[1].waiting);
 }
 
-TEST(SynchronousWait, EveryExchangeEndIsReportedAnsweredOrNotWithTheTickItWasSent) {
+// Each unanswered exchange is told with the tick it was sent at and the
+// longest it could wait: a synchronous one its time-out once (its tries share
+// it), an asynchronous one its time-out for each try, one whose completion
+// runs during waits (the probe) its time-out once, as its tries share it too.
+TEST(SynchronousWait, EveryExchangeEndIsReportedAnsweredOrNotWithTheTickItWasSentAndItsWait) {
     snmptest::TestAgent agent;
     ASSERT_TRUE(agent.Started());
     snmptest::SilentPort port;
     int unanswered = 0;
     int answers = 0;
     std::vector<uint64_t> sentAt;
-    snmpengine::SetUnansweredHandler([&](uint64_t sent) {
+    std::vector<int> waits;
+    snmpengine::SetUnansweredHandler([&](const snmpengine::UnansweredExchange& exchange) {
         ++unanswered;
-        sentAt.push_back(sent);
+        sentAt.push_back(exchange.sentAt);
+        waits.push_back(exchange.waitHundredths);
+        EXPECT_FALSE(exchange.stopped);
     });
     snmpengine::SetAnsweredHandler([&](uint64_t) { ++answers; });
     auto answered = std::make_unique<VkSNMPRequest>();
@@ -128,6 +135,8 @@ TEST(SynchronousWait, EveryExchangeEndIsReportedAnsweredOrNotWithTheTickItWasSen
     EXPECT_EQ(unanswered, 0);
     EXPECT_EQ(answers, 1);
     auto quiet = QuietRead(port);
+    quiet->retries = 1;
+    quiet->timeout = static_cast<int32_t>(50 / os::DeviceTimeScale());  // half a second
     const uint64_t beforeSync = os::TickCount();
     quiet->GetSync(ok, true);
     EXPECT_EQ(unanswered, 1) << "a synchronous read";
@@ -137,13 +146,18 @@ TEST(SynchronousWait, EveryExchangeEndIsReportedAnsweredOrNotWithTheTickItWasSen
     const uint64_t afterAsync = os::TickCount();
     ASSERT_TRUE(snmptest::RunUntil([&] { return done; }));
     EXPECT_EQ(unanswered, 2) << "an asynchronous read";
+    quiet->completesDuringWaits = true;
+    done = false;
+    quiet->GetAsync([&](void*, VkSNMPError*, VkSNMPVarList*) { done = true; }, nullptr, true);
+    ASSERT_TRUE(snmptest::RunUntil([&] { return done; }));
     EXPECT_EQ(answers, 1) << "no answer came after the first";
-    ASSERT_EQ(sentAt.size(), 2u);
+    ASSERT_EQ(sentAt.size(), 3u);
     // The tick each was sent at, not the tick its time-out ran out.
     EXPECT_GE(sentAt[0], beforeSync);
     EXPECT_LT(sentAt[0], beforeAsync);
     EXPECT_GE(sentAt[1], beforeAsync);
     EXPECT_LE(sentAt[1], afterAsync);
+    EXPECT_EQ(waits, (std::vector<int>{quiet->timeout, quiet->timeout * 2, quiet->timeout}));
     snmpengine::SetUnansweredHandler(nullptr);
     snmpengine::SetAnsweredHandler(nullptr);
 }
@@ -165,7 +179,11 @@ TEST(SynchronousWait, AStoppedWaitEndsAtOnceUnansweredAndItsLateAnswerIsIgnored)
     request->timeout = static_cast<int32_t>(3000 / os::DeviceTimeScale());  // thirty seconds
     int lastCode = 0, unanswered = 0;
     request->onError = [&](const VkSNMPError& error) { lastCode = error.code; };
-    snmpengine::SetUnansweredHandler([&](uint64_t) { ++unanswered; });
+    bool toldStopped = false;
+    snmpengine::SetUnansweredHandler([&](const snmpengine::UnansweredExchange& exchange) {
+        ++unanswered;
+        toldStopped = exchange.stopped;
+    });
     uint64_t stoppedAt = 0;
     QTimer::singleShot(100, [&] {
         EXPECT_TRUE(snmpengine::ExchangeWaiting());
@@ -178,6 +196,7 @@ TEST(SynchronousWait, AStoppedWaitEndsAtOnceUnansweredAndItsLateAnswerIsIgnored)
     EXPECT_FALSE(ok);
     EXPECT_EQ(lastCode, VK_ERR_TIMEOUT);
     EXPECT_EQ(unanswered, 1);
+    EXPECT_TRUE(toldStopped) << "told as stopped, not as waited out";
     ASSERT_NE(stoppedAt, 0u) << "the wait was stopped";
     EXPECT_LT(endedAt - stoppedAt, 1000u) << "the wait ended at once";
     EXPECT_FALSE(snmpengine::ExchangeWaiting());
