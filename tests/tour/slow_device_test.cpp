@@ -70,8 +70,8 @@ protected:
         watch_->start(5);
     }
 
-    // A probe answered after the device became late: the status line shows
-    // the time of an answer received since.
+    // A probe answered after the line given: the status line shows the time
+    // of an answer received since.
     bool AProbeAnsweredSince(TMainForm& window, const std::string& lineBefore) {
         return RunUntil([&] {
             const std::string line = window.MainStatusBar->SimpleText();
@@ -107,7 +107,6 @@ TEST_P(SlowDeviceTest, OnlyADeviceThatAnswersNothingIsKnownSilent) {
         information->Create();
         ASSERT_TRUE(RunUntil([&] { return information->StatusBar->SimpleText() == InformationGetOkText; }));
     }
-    const std::string lineBefore = window.MainStatusBar->SimpleText();
     SetDevice(c.device);
     Watch(window);
 
@@ -123,8 +122,10 @@ TEST_P(SlowDeviceTest, OnlyADeviceThatAnswersNothingIsKnownSilent) {
         }
         break;
     case Meets::probe:
+        // A probe sent once the device had become late was answered.
+        if (c.device == Device::late) RunFor(kLateMs);
         if (c.device != Device::silent) {
-            EXPECT_TRUE(AProbeAnsweredSince(window, lineBefore));
+            EXPECT_TRUE(AProbeAnsweredSince(window, window.MainStatusBar->SimpleText()));
         }
         break;
     case Meets::pageRead: {
