@@ -455,6 +455,24 @@ std::string RuleOf(const std::string& object) {
 // in the end text, never a bare success); in an operating mode the page
 // does not understand, no mode's rule holds: the AP array and multi-SSID
 // stay as the device has them.
+// Where no rule locks the channel width, an untouched Save writes the width
+// the device holds, whichever entry of the list it is: never the list's
+// first in its place.
+TEST_F(WirelessSaveTest, AnUntouchedSaveWritesTheChannelWidthTheDeviceHeld) {
+    ASSERT_TRUE(Started());
+    for (const char* width : {"2", "1"}) {
+        SCOPED_TRACE(std::string("the device's width ") + width);
+        SetValue("E.2.1.3.3.1.1.1.29.1", width);
+        OpenedPage<TFM_Wirless> page(FM_Wirless);
+        ASSERT_TRUE(Settle(*page));
+        ASSERT_TRUE(page->CB_ChannelWidth->Enabled()) << "no rule locks the width in this state";
+        EXPECT_EQ(page->CB_ChannelWidth->ItemIndex(), std::stoi(width) - 1);
+        SaveAndLogged(*page);
+        EXPECT_EQ(Written("width"), std::string("integer:") + width);
+        EXPECT_EQ(Value("E.2.1.3.3.1.1.1.29.1"), width);
+    }
+}
+
 TEST_F(WirelessSaveTest, TheApArrayIsOffInEveryUnderstoodModeButAccessPoint) {
     ASSERT_TRUE(Started());
     UseFixtures({"client"});
