@@ -95,6 +95,16 @@ public:
         test.Press(*page, page->Btn_Apply, TimeSetOkText);
     }
 
+    // By NTP in a zone the page does not understand; the user turns NTP
+    // off, and the page clears the switch.
+    static void NtpTurnedOffInAZoneNotUnderstood(DerivedValuesTest& test) {
+        OpenedPage<TFM_Time> page(FM_Time);
+        ASSERT_TRUE(test.Settle(*page));
+        ASSERT_EQ(page->CB_TimeZone->ItemIndex(), -1);
+        page->CheckBox_NTP->SetChecked(false);
+        test.Press(*page, page->Btn_Apply, TimeSetOkText);
+    }
+
 protected:
     // okText: what the status line begins with after the press (null: not judged).
     template <class Page>
@@ -164,6 +174,10 @@ const RulePage kPages[] = {
     {"Time and Date untouched, in a zone without daylight saving", "E.4.8.5.0 1\nE.4.8.2.0 1\n", "E.4.8.3.0",
      "sntpDayLightSaving", "a time zone without daylight saving writes daylight saving off", nullptr,
      "E.4.8.5.0", "integer:1", DerivedValuesTest::UntouchedInAZoneWithoutDaylightSaving},
+    // The rule is worked out from the zone: one not understood decides nothing.
+    {"Time and Date, NTP turned off in a zone not understood", "E.4.8.5.0 1\nE.4.8.2.0 99\n", "E.4.8.3.0",
+     "sntpDayLightSaving", "a time zone without daylight saving writes daylight saving off", nullptr,
+     "E.4.8.5.0", "integer:0", DerivedValuesTest::NtpTurnedOffInAZoneNotUnderstood},
 };
 
 TEST_F(DerivedValuesTest, ARuleWritesItsSwitchOnlyOverAValueUnderstood) {

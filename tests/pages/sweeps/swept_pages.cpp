@@ -344,7 +344,7 @@ std::vector<pagetest::PageStop> RowPages() {
 // and a periodic re-key whose start hour has one digit ("9:30", which the
 // hour list shows as "09"); WDS with unicast partners; WPA2-PSK with TKIP in
 // 802.11n Only (a cipher the mode does not offer). Multi-SSID: on, an SSID
-// with TKIP in 802.11n Only; off in WDS with AP mode (no switch to Access
+// with TKIP in 802.11n Only; off in WDS mode (no switch to Access
 // Point is due).
 const std::map<std::string, std::vector<std::vector<std::string>>>& Combinations() {
     static const std::map<std::string, std::vector<std::vector<std::string>>> combinations = {
