@@ -116,6 +116,19 @@ void PageGroups::RecordFailure(Group& group, int code) {
     silent_ = true;
 }
 
+namespace {
+
+// A setting read by a walk (a group without a list of entries) that
+// returned no row was not read: the device gave no value for it. An empty
+// list of entries is a list read whole.
+bool WalkGaveNoSetting(const VkSNMPRequest2Controls& request) {
+    const auto* edits = dynamic_cast<const VkSNMPRequest2Edits*>(&request);
+    const bool walked = request.request.vars.kind == MVT_FMV || request.request.vars.kind == MVT_UMV;
+    return walked && edits != nullptr && edits->listView == nullptr && request.rowCount == 0;
+}
+
+}  // namespace
+
 bool PageGroups::Read(VkSNMPRequest2Controls& request) {
     Group* group = Find(request);
     if (group != nullptr) group->lastLoad = load_;
@@ -126,7 +139,9 @@ bool PageGroups::Read(VkSNMPRequest2Controls& request) {
         return false;
     }
     request.request.ClearFailure();
-    const bool ok = request.Get() && request.lastReadOk;
+    const bool answered = request.Get();
+    if (WalkGaveNoSetting(request)) request.lastReadOk = false;
+    const bool ok = answered && request.lastReadOk;
     if (group != nullptr) {
         group->readFailed = !ok;
         if (!ok) RecordFailure(*group, request.request.Failure().code);
@@ -151,7 +166,8 @@ bool PageGroups::StartRead(VkSNMPRequest2Controls& request) {
         sender->OnGetDone = pageHandler;
         if (result->code != VK_OK) {
             if (Group* g = Find(*sender)) RecordFailure(*g, result->code);
-        } else if (!sender->lastReadOk) {
+        } else if (!sender->lastReadOk || WalkGaveNoSetting(*sender)) {
+            sender->lastReadOk = false;
             NoteUnread(*sender);  // answered, but without a value it asked for
         }
         if (pageHandler) pageHandler(sender, result);

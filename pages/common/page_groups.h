@@ -25,7 +25,9 @@
 // Read state. A group holds the device's values when its last read read every
 // value it asked for and no read of it is running (WasRead); controls of a
 // group that was not read hold placeholders and are never written back
-// (write_action.h).
+// (write_action.h). A setting read by a walk (a group without a list view)
+// whose walk returned no row was not read: the device gave no value for it;
+// an empty list of entries is a list read whole.
 //
 // Going away. When PageGroups is destroyed, every request is disabled before
 // any is deleted, so answers still on their way reach nothing of the page. A

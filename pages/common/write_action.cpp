@@ -13,7 +13,9 @@
 #include "pages/common/write_ends.h"
 #include "pages/common/write_journal.h"
 #include "platform/os/exception.h"
+#include "platform/ui/combo_box.h"
 #include "platform/ui/edit.h"
+#include "platform/ui/radio_group.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/user_reach.h"
 #include "shell/device_liveness.h"
@@ -67,6 +69,20 @@ bool UserReachesRow(const VkSNMPRequest2Edits& group, int row) {
     return false;
 }
 
+// Whether a control bound to the row is a list the user picks from (a
+// combo box, a radio group): the group counts a pick, not the program's
+// own selection, as a change of the value.
+bool BoundToList(const VkSNMPRequest2Edits& group, int row) {
+    for (const auto& binding : group.bindings) {
+        if (binding->item != row) continue;
+        for (const ui::Control* control : binding->controls)
+            if (dynamic_cast<const ui::ComboBox*>(control) != nullptr ||
+                dynamic_cast<const ui::RadioGroup*>(control) != nullptr)
+                return true;
+    }
+    return false;
+}
+
 std::string PageName(const PageGroups& groups) { return groups.PageName(); }
 
 }  // namespace
@@ -107,8 +123,9 @@ WriteAction& WriteAction::Checks(const std::vector<FieldCheck>& checks) {
     return *this;
 }
 
-WriteAction& WriteAction::Derive(VkSNMPRequest2Edits& group, int row, const std::string& rule, bool applies) {
-    if (applies) derived_[{&group, row}] = rule;
+WriteAction& WriteAction::Derive(VkSNMPRequest2Edits& group, int row, const std::string& rule, bool applies,
+                                 const std::vector<RuleSource>& from) {
+    if (applies) derived_[{&group, row}] = Rule{rule, from};
     return *this;
 }
 
@@ -272,18 +289,27 @@ void WriteAction::Classify(Step& step) {
                        variable.value, SentKind::Held, ""};
         auto derived = derived_.find(key);
         auto mirror = mirrors_.find(key);
+        const bool declared = derived != derived_.end();
+        const bool ruleSets = declared && RuleHolds(group, row, derived->second);
         // A rule or a choice of the user's sets the row whatever the group
         // holds: what the group holds of an action object is what its last
         // write sent, which the device has since put back.
-        if (derived != derived_.end()) {
+        if (ruleSets) {
             sent.kind = SentKind::Derived;
-            sent.rule = derived->second;
+            sent.rule = derived->second.name;
         } else if (mirror != mirrors_.end() && mirror->second) {
             sent.kind = SentKind::Mirrored;
         } else if (SameDeviceValue(variable, variable.value, step.held[row])) {
             sent.kind = SentKind::Held;
         } else if (mirror == mirrors_.end() && UserReachesRow(group, row)) {
             sent.kind = SentKind::Picked;
+        } else if (declared) {
+            // The rule would set it over a value not understood: the device
+            // keeps what it holds.
+            variable.value = step.held[row];
+            group.request.LeaveOutOfNextWrite(row);
+            NoteKept(group, row, step.held[row]);
+            continue;
         } else {
             sent.kind = SentKind::SetByPage;
             sent.rule = variable.value;
@@ -293,6 +319,23 @@ void WriteAction::Classify(Step& step) {
         JournalSent(sent);
         ++values_;
     }
+}
+
+// A value is understood when the controls showed it as read, or when the
+// user changed it since: picked it from its list, or changed a control of
+// it within reach.
+bool WriteAction::Understood(const VkSNMPRequest2Edits& group, int row) const {
+    const std::vector<int> notUnderstood = group.NotUnderstood();
+    if (std::find(notUnderstood.begin(), notUnderstood.end(), row) == notUnderstood.end()) return true;
+    return !group.KeepsDeviceValue(row) && (BoundToList(group, row) || UserReachesRow(group, row));
+}
+
+bool WriteAction::RuleHolds(const VkSNMPRequest2Edits& group, int row, const Rule& rule) const {
+    for (const RuleSource& source : rule.from)
+        if (source.group == nullptr || !groups_.WasRead(*source.group) || !Understood(*source.group, source.row))
+            return false;
+    // A walked table's row is written as a whole entry (write_action.h).
+    return group.listView != nullptr || Understood(group, row);
 }
 
 void WriteAction::NoteKept(const VkSNMPRequest2Edits& group, int row, const std::string& held) {

@@ -27,7 +27,14 @@
 //   enabled on the page: user_reach.h), or the page declared the row a mirror
 //   of controls the user changed (Mirror);
 // - derived: the page declared a rule by name that sets the row in this
-//   action (Derive), e.g. "Add writes the rule enabled";
+//   action (Derive), e.g. "Add writes the rule enabled". A rule derives a
+//   value only over what was understood: where the value it sets, or a
+//   device value the rule is worked out from (its sources), was read as one
+//   the controls cannot show (a number outside a list, a value of another
+//   type) and the user did not change it, the rule does not hold and the
+//   row is kept as the device holds it (named in the end text). A row of a
+//   walked table an action writes as a whole entry (an Add, a Delete) is
+//   the entry's, not a value kept;
 // - a secret (Secret) is left out while its edit still holds what was read;
 // - a value the page keeps (Keep) is left out and named.
 // A row the controls cannot show and the user left alone is left out (the
@@ -81,6 +88,13 @@ struct GroupNeed {
     const VkSNMPRequest2Controls* readBy;
 };
 
+// A device value a rule is worked out from (the operating mode, a switch):
+// the rule holds only where the group was read and the value understood.
+struct RuleSource {
+    const VkSNMPRequest2Edits* group;
+    int row;
+};
+
 // What an action that sent nothing says.
 extern const char* const NothingWrittenText;
 // What an action refused before it sent anything says first (then why).
@@ -108,8 +122,11 @@ public:
     // The field checks, run by Begin in the order given.
     WriteAction& Checks(const std::vector<FieldCheck>& checks);
     // A value the action sets by a rule of the page's: `rule` says which,
-    // `applies` whether it holds in this action (the mode, the press).
-    WriteAction& Derive(VkSNMPRequest2Edits& group, int row, const std::string& rule, bool applies = true);
+    // `applies` whether it holds in this action (the mode, the press), `from`
+    // the device values the page decided that from. The rule holds only over
+    // values understood (see above).
+    WriteAction& Derive(VkSNMPRequest2Edits& group, int row, const std::string& rule, bool applies = true,
+                        const std::vector<RuleSource>& from = {});
     // A row whose control the page fills from other controls (a hidden
     // combo fed by radio buttons, a time from hour and minute lists): it is
     // the user's pick exactly when the user changed what it mirrors.
@@ -202,7 +219,16 @@ private:
     std::string name_;
     std::vector<GroupNeed> needs_;
     std::vector<FieldCheck> checks_;
-    std::map<RowKey, std::string> derived_;
+    struct Rule {
+        std::string name;
+        std::vector<RuleSource> from;
+    };
+    // Whether the rule may set the row: it and the rule's sources were read
+    // and understood.
+    bool RuleHolds(const VkSNMPRequest2Edits& group, int row, const Rule& rule) const;
+    bool Understood(const VkSNMPRequest2Edits& group, int row) const;
+
+    std::map<RowKey, Rule> derived_;
     std::map<RowKey, bool> mirrors_;
     std::map<RowKey, const ui::Edit*> secrets_;
     std::set<RowKey> keeps_;

@@ -319,7 +319,7 @@ void TFM_Time::WriteGroups(WriteAction& save, bool manualPicked) {
     if (!ntp) save.Needs({ManualTimeRequest});
     save.Checks(SaveChecks());
     save.Derive(*SntpRequest, DayLightSaving, "a time zone without daylight saving writes daylight saving off",
-                !IsDstZone(CB_TimeZone->ItemIndex()));
+                !IsDstZone(CB_TimeZone->ItemIndex()), {{SntpRequest, TimeZone}});
     save.Mirror(*ManualTimeRequest, SingleRow::Value, manualPicked);
     save.Derive(*ManualTimeRequest, SingleRow::Value, "date and time lists left as shown write the PC's clock at Save",
                 !manualPicked);

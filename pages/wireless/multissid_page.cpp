@@ -406,7 +406,8 @@ bool TFM_MultiSSIDNewForm::AccessPointSwitchDue() const {
 void TFM_MultiSSIDNewForm::PlanAccessPointSwitch(WriteAction& action) {
     if (!AccessPointSwitchDue() || ApModeRequest == nullptr) return;
     action.Needs({ApModeRequest});
-    action.Derive(*ApModeRequest, SingleRow::Value, "Multi-SSID on switches a WDS mode to Access Point");
+    action.Derive(*ApModeRequest, SingleRow::Value, "Multi-SSID on switches a WDS mode to Access Point", true,
+                  {{MssidStateRequest, MultiSsidStateRow::State}});
 }
 
 // Multi-SSID on in a WDS mode: the AP mode written Access Point first; false
@@ -425,7 +426,7 @@ bool TFM_MultiSSIDNewForm::SwitchToAccessPoint(WriteAction& action) {
 void TFM_MultiSSIDNewForm::PlanSwitches(WriteAction& action) {
     action.Needs({MssidStateRequest});
     action.Derive(*MssidStateRequest, MultiSsidStateRow::PriorityState, "Multi-SSID off turns priority off",
-                  !IfEnabMuSSID->Checked());
+                  !IfEnabMuSSID->Checked(), {{MssidStateRequest, MultiSsidStateRow::State}});
 }
 
 void TFM_MultiSSIDNewForm::ApplyBtnClick(ui::Component*) {

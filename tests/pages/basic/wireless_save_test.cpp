@@ -455,6 +455,27 @@ std::string RuleOf(const std::string& object) {
 // in the end text, never a bare success); in an operating mode the page
 // does not understand, no mode's rule holds: the AP array and multi-SSID
 // stay as the device has them.
+// Where no rule locks the channel width, an untouched Save writes the width
+// the device holds, whichever entry of the list it is: never the list's
+// first in its place, in any operating or security mode that leaves the
+// width free.
+TEST_F(WirelessSaveTest, AnUntouchedSaveWritesTheChannelWidthTheDeviceHeld) {
+    ASSERT_TRUE(Started());
+    const std::vector<std::string> states[] = {{}, {"ap-wpa2-personal"}, {"ap-enterprise"}, {"wds-with-ap"}, {"n-only"}};
+    for (const std::vector<std::string>& fixtures : states) {
+        SCOPED_TRACE(fixtures.empty() ? "open access point" : fixtures.front());
+        UseFixtures(fixtures);
+        SetValue("E.2.1.3.3.1.1.1.29.1", "2");  // the second entry, Auto 20/40 MHz
+        OpenedPage<TFM_Wirless> page(FM_Wirless);
+        ASSERT_TRUE(Settle(*page));
+        ASSERT_TRUE(page->CB_ChannelWidth->Enabled()) << "no rule locks the width in this state";
+        EXPECT_EQ(page->CB_ChannelWidth->ItemIndex(), 1);
+        SaveAndLogged(*page);
+        EXPECT_EQ(Written("width"), "integer:2");
+        EXPECT_EQ(Value("E.2.1.3.3.1.1.1.29.1"), "2");
+    }
+}
+
 TEST_F(WirelessSaveTest, TheApArrayIsOffInEveryUnderstoodModeButAccessPoint) {
     ASSERT_TRUE(Started());
     UseFixtures({"client"});

@@ -67,6 +67,11 @@ constexpr long kAccessPoint = 1, kWdsWithAp = 2, kWds = 3, kWirelessClient = 4;
 
 long Mode(const HeldState& state) { return state.Number("dot11ApMode"); }
 
+// A switch as the device numbers it.
+constexpr long kOff = 0, kOn = 1;
+
+long MultiSsid(const HeldState& state) { return state.Number("dot11MssidState"); }
+
 // Each rule by its name, with its condition (none: the rule holds wherever
 // its action declares it).
 const std::map<std::string, Condition>& Rules() {
@@ -79,10 +84,11 @@ const std::map<std::string, Condition>& Rules() {
         {"a wireless client runs the mixed wireless mode of its band",
          [](const HeldState& s) { return Mode(s) == kWirelessClient; }},
         {"a wireless client runs Auto 20/40 MHz", [](const HeldState& s) { return Mode(s) == kWirelessClient; }},
+        // The operating mode and the Multi-SSID switch decide these.
         {"Multi-SSID on switches a WDS mode to Access Point",
-         [](const HeldState& s) { return Mode(s) == kWdsWithAp || Mode(s) == kWds; }},
+         [](const HeldState& s) { return (Mode(s) == kWdsWithAp || Mode(s) == kWds) && MultiSsid(s) == kOn; }},
         // The device's switches and lists decide these.
-        {"Multi-SSID off turns priority off", [](const HeldState& s) { return s.Number("dot11MssidState") == 0; }},
+        {"Multi-SSID off turns priority off", [](const HeldState& s) { return MultiSsid(s) == kOff; }},
         {"deleting the last range switches the IP limit off first",
          [](const HeldState& s) { return s.RowsHolding("managerIpAddressPoolStart") == 1; }},
         {"deleting the last address writes the mode Disable",

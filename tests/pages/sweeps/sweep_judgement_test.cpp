@@ -144,31 +144,42 @@ TEST(SweepJudgement, WhatAnAddTypedReachesTheDevice) {
 
 struct DerivedCase {
     const char* rule;
-    const char* mode;  // dot11ApMode as the device held it
+    const char* mode;       // dot11ApMode as the device held it
+    const char* multiSsid;  // dot11MssidState as the device held it
     bool fault;
 };
 
 TEST(SweepJudgement, ADerivedValueComesWhereItsRuleHolds) {
     const std::vector<pagetest::ObjectDefinition> definitions = pagetest::ReadObjectDefinitions(VAP_SIM_OBJECT_FOLDER);
-    std::string modeOid;
-    for (const pagetest::ObjectDefinition& definition : definitions)
+    std::string modeOid, multiSsidOid;
+    for (const pagetest::ObjectDefinition& definition : definitions) {
         if (definition.name == "dot11ApMode") modeOid = pagetest::DeviceOid(definition.oid);
+        if (definition.name == "dot11MssidState") multiSsidOid = pagetest::DeviceOid(definition.oid);
+    }
     ASSERT_FALSE(modeOid.empty());
+    ASSERT_FALSE(multiSsidOid.empty());
     const DerivedCase cases[] = {
-        {"the AP array is off in every mode but Access Point", "3", false},
-        {"the AP array is off in every mode but Access Point", "1", true},
-        {"a wireless client runs the mixed wireless mode of its band", "4", false},
-        {"a wireless client runs the mixed wireless mode of its band", "2", true},
-        {"Add writes the action add", "1", false},
-        {"a rule nobody stated", "1", true},
+        {"the AP array is off in every mode but Access Point", "3", "0", false},
+        {"the AP array is off in every mode but Access Point", "1", "0", true},
+        {"a wireless client runs the mixed wireless mode of its band", "4", "0", false},
+        {"a wireless client runs the mixed wireless mode of its band", "2", "0", true},
+        {"Multi-SSID on switches a WDS mode to Access Point", "2", "1", false},
+        {"Multi-SSID on switches a WDS mode to Access Point", "3", "1", false},
+        {"Multi-SSID on switches a WDS mode to Access Point", "3", "0", true},
+        {"Multi-SSID on switches a WDS mode to Access Point", "1", "1", true},
+        {"Multi-SSID off turns priority off", "1", "0", false},
+        {"Multi-SSID off turns priority off", "1", "1", true},
+        {"Add writes the action add", "1", "0", false},
+        {"a rule nobody stated", "1", "0", true},
     };
     for (const DerivedCase& c : cases) {
         pagetest::Visit visit;
-        visit.beforePress.push_back({{modeOid, modeOid + "=integer:" + c.mode}});
+        visit.beforePress.push_back({{modeOid, modeOid + "=integer:" + c.mode},
+                                     {multiSsidOid, multiSsidOid + "=integer:" + c.multiSsid}});
         visit.sent.push_back({"Page", "Save", "group", "object", ".1", "0", SentKind::Derived, c.rule});
         visit.pressOfSent.push_back(0);
         const std::vector<std::string> faults = sweep::DerivedOutsideTheirConditions(visit, definitions);
-        EXPECT_EQ(!faults.empty(), c.fault) << c.rule << " in mode " << c.mode;
+        EXPECT_EQ(!faults.empty(), c.fault) << c.rule << " in mode " << c.mode << ", Multi-SSID " << c.multiSsid;
     }
 }
 

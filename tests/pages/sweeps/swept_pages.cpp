@@ -344,14 +344,15 @@ std::vector<pagetest::PageStop> RowPages() {
 // and a periodic re-key whose start hour has one digit ("9:30", which the
 // hour list shows as "09"); WDS with unicast partners; WPA2-PSK with TKIP in
 // 802.11n Only (a cipher the mode does not offer). Multi-SSID: on, an SSID
-// with TKIP in 802.11n Only.
+// with TKIP in 802.11n Only; off in WDS mode (no switch to Access
+// Point is due).
 const std::map<std::string, std::vector<std::vector<std::string>>>& Combinations() {
     static const std::map<std::string, std::vector<std::vector<std::string>>> combinations = {
         {"hWirelessBand1",
          {{"sweeps/states/wpa_psk_periodic_odd_time.txt"},
           {"sweeps/states/wds_unicast_partners.txt"},
           {"wireless/fixtures/tkip-n-only.txt"}}},
-        {"Ad_MultiSSID", {{"sweeps/states/multissid_tkip_n_only.txt"}}},
+        {"Ad_MultiSSID", {{"sweeps/states/multissid_tkip_n_only.txt"}, {"sweeps/states/multissid_off_wds.txt"}}},
     };
     return combinations;
 }

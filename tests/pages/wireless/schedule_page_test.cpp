@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "library/common/messages.h"
+#include "pages/common/page_groups.h"
 #include "pages/common/write_journal.h"
 #include "pages/wireless/schedule_page.h"
 #include "platform/ui/button.h"
@@ -413,6 +414,23 @@ TEST_F(SchedulePageTest, SaveWritesTheStatusAndEachRulesStateIntoItsRow) {
     Act(*page, page->Btn_Apply);
     EXPECT_EQ(Logged("SET"), Texts{DeviceOid(kStatus) + "=integer:0"}) << "the states are not written";
     EXPECT_EQ(Status(*page), "Save OK!");
+}
+
+// A device without the schedule status answers its walk with no row: the
+// status was not read, so an untouched Save writes nothing and names it,
+// while an empty rule list is a list read whole.
+TEST_F(SchedulePageTest, AStatusWhoseWalkReturnsNoRowIsNotReadAndNotWritten) {
+    ASSERT_TRUE(Started());
+    RestartSimWithout("dot11ScheduleStatus");
+    OpenedPage<TFM_Scheduling> page(FM_Scheduling);
+    Open(page);
+    EXPECT_EQ(page->CBox_ScheduleStatus->ItemIndex(), -1);
+    EXPECT_FALSE(page->Groups.WasRead(*page->StatusRequest));
+    EXPECT_TRUE(page->Groups.WasRead(*page->ListRequest));
+    EXPECT_NE(Status(*page).find(std::string(NotReadPrefix) + "schedule status"), std::string::npos) << Status(*page);
+    Act(*page, page->Btn_Apply);
+    EXPECT_EQ(Logged("SET"), Texts{});
+    EXPECT_NE(Status(*page).find(std::string(NotReadPrefix) + "schedule status"), std::string::npos) << Status(*page);
 }
 
 // Save writes each listed rule's state into its own row, whatever place the
