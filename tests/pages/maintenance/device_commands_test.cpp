@@ -33,9 +33,15 @@ using pagetest::OpenedPage;
 using ui::Answer;
 
 constexpr char kSysName[] = "1.3.6.1.2.1.1.5.0";
-// Shorter than the pages' own, long enough that a resend (half-way, the
-// time-out being shared by the sends) would come after the restart wait.
-constexpr int kCommandTimeout = 600;
+// The command's own time-out (hundredths of a second, on the device's
+// clock): shorter than the pages' own; long enough that a resend (half-way,
+// the time-out being shared by the sends) would come after the device's
+// restart (8 s at the tests' scale of 0.05) and be logged, and that the
+// restart wait shows while an unanswered command still waits (the wait's
+// dialog first reads the device, which a device gone down leaves unanswered
+// for its whole second). The restart wait itself (60 steps of 60 ms) lasts
+// longer, so waiting it out costs nothing.
+constexpr int kCommandTimeout = 300;
 
 enum class Meets { Answer, QuietRestart, Lost, Refusal };
 
@@ -131,7 +137,9 @@ TEST_F(DeviceCommandsTest, EachPressReachesTheDeviceOnceAndSucceedsOnlyWhenItRes
                  Press(*page, page->Button1, page->RestartRequest);
                  const std::string status = Status(*page);
                  EXPECT_EQ(status == KindOf(DeviceCommand::Restart).takenText, restarts) << status;
-                 if (behaviour.meets == Meets::Lost) EXPECT_EQ(status, CommandNotRestartedText);
+                 if (behaviour.meets == Meets::Lost) {
+                     EXPECT_EQ(status, CommandNotRestartedText);
+                 }
                  StoreASettingAndOutwait(*page->RestartRequest);
              }},
             {"restore to factory default", DeviceOid("E.4.2.2.0") + "=integer:1", 0,
@@ -163,15 +171,24 @@ TEST_F(DeviceCommandsTest, EachPressReachesTheDeviceOnceAndSucceedsOnlyWhenItRes
                  page->Ed_UpgFile->SetText(files.File("fw.bin"));
                  Press(*page, page->Bt_OK, page->UpgradeCommandRequest);
                  const std::string status = Status(*page);
-                 if (restarts) EXPECT_EQ(status, "7.7.7");
-                 if (behaviour.meets == Meets::Lost) EXPECT_EQ(status, CommandNotRestartedText);
+                 if (restarts) {
+                     EXPECT_EQ(status, "7.7.7");
+                 }
+                 if (behaviour.meets == Meets::Lost) {
+                     EXPECT_EQ(status, CommandNotRestartedText);
+                 }
                  StoreASettingAndOutwait(*page->UpgradeCommandRequest);
              }},
         };
         for (const Command& command : commands) {
             SCOPED_TRACE(std::string(command.name) + ", " + behaviour.name);
             Control("clearlog");
-            Control(Plan(behaviour.meets, command.before));
+            // Only the command meets the plan, and it has a short time-out of
+            // its own; every other exchange keeps its full one on the device's
+            // clock (no shortening of that clock), which a busy simulator that
+            // answers never reaches: the restart wait's reads are judged by
+            // the device's up-time, not by the machine's pace.
+            ASSERT_TRUE(Sim().Control(Plan(behaviour.meets, command.before)).ok);
             const int bootsBefore = Boots();
             command.run();
             Control("sets answer");
@@ -179,8 +196,9 @@ TEST_F(DeviceCommandsTest, EachPressReachesTheDeviceOnceAndSucceedsOnlyWhenItRes
             EXPECT_EQ(Sent(command.set), 1u) << "the command reached the device once";
             EXPECT_EQ(Boots() - bootsBefore, restarts ? 1 : 0);
             EXPECT_TRUE(dialogShown) << "the restart wait follows every command sent";
-            if (behaviour.meets == Meets::QuietRestart || behaviour.meets == Meets::Lost)
+            if (behaviour.meets == Meets::QuietRestart || behaviour.meets == Meets::Lost) {
                 EXPECT_TRUE(waitedWithTheCommand) << "the wait starts with the command, not after its time-out";
+            }
             EXPECT_EQ(Value(kSysName), "kept") << "a setting stored after the press survives";
         }
     }
