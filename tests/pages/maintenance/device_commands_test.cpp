@@ -16,6 +16,7 @@
 #include "pages/maintenance/config_file_page.h"
 #include "pages/maintenance/firmware_page.h"
 #include "pages/maintenance/system_page.h"
+#include "platform/os/clock.h"
 #include "platform/ui/button.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/label.h"
@@ -202,6 +203,41 @@ TEST_F(DeviceCommandsTest, EachPressReachesTheDeviceOnceAndSucceedsOnlyWhenItRes
             EXPECT_EQ(Value(kSysName), "kept") << "a setting stored after the press survives";
         }
     }
+}
+
+// A device back from its restart that answers the restart wait's read of its
+// up-time later than the wait's last held steps last (on the module's own
+// clock), yet within the read's time-out (on the device's clock): the wait
+// hears that answer, and the restart is taken, not called "not back".
+TEST_F(DeviceCommandsTest, TheRestartWaitHearsALateAnswerToItsLastRead) {
+    ASSERT_TRUE(Started());
+    // The read's second at four times its length: the answer's lateness
+    // stays far within it however busy the machine.
+    os::SetDeviceTimeScale(4);
+    constexpr int kLateMs = 1500;  // far past six held steps of 60 ms
+    OpenedPage<TFM_Sytem> page(FM_Sytem);
+    page->RestartRequest->request.timeout = kCommandTimeout;
+    Dialogs().ExpectBox("Warning", "Device will reboot, continue?", Answer::Ok);
+    const int bootsBefore = Boots();
+    // Once the device is back (a restart clears its delays) and the wait
+    // nears its last step, the device answers late.
+    bool late = false;
+    ui::Timer makeLate(nullptr);
+    makeLate.SetInterval(5);
+    makeLate.OnTimer = [&](ui::Component*) {
+        if (late || FM_Waiting == nullptr || !FM_Waiting->Modal() || FM_Waiting->SecondsLeft > 5) return;
+        // The simulator's delay runs on the tests' time scale.
+        late = Sim().Control("delay " + std::to_string(static_cast<int>(kLateMs / os::TimeScale()))).ok;
+    };
+    makeLate.SetEnabled(true);
+    Press(*page, page->Button1, page->RestartRequest);
+    makeLate.SetEnabled(false);
+    ASSERT_TRUE(late) << "the device answered late at the wait's end";
+    ASSERT_TRUE(Sim().Control("delay 0").ok);
+    EXPECT_EQ(Boots() - bootsBefore, 1) << "the device restarted";
+    EXPECT_EQ(Status(*page), KindOf(DeviceCommand::Restart).takenText)
+        << "the restart is told by the late answer, not ended as not back";
+    RestoreDeviceTimeouts();
 }
 
 }  // namespace
