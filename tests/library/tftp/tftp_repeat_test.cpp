@@ -168,7 +168,8 @@ TEST_P(TftpCopyTest, IsAnsweredOnce) {
     auto answeredOnce = [&] {
         int before = device.Copies();
         EXPECT_TRUE(device.NothingNewArrives(WaitMs() / 3));
-        EXPECT_EQ(device.Copies() - before, recorder.Last().sendCount - 1);
+        EXPECT_EQ(device.Copies() - before, recorder.Last().sendCount - 1)
+            << "the copies the device got against the server's own resends: more is a copy answered";
     };
     if (c.doubledRequest) answeredOnce();
     std::string step = c.write ? Data(1, one) : AckPacket(1);
