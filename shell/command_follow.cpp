@@ -87,8 +87,9 @@ void FollowDeviceCommand(VkSNMPRequest2Controls& request, DeviceCommand command,
     // completion (the command's answer, the up-time reads) runs inside one.
     auto waitAndJudge = [&request, follow, &kind, sentAt, wait, done] {
         BootWatch watch(sentAt);
-        RunWaitingDialog(wait.steps, wait.texts, [&watch] { return watch.Back(); }, [follow](TFM_Waiting& dialog) {
+        RunWaitingDialog(wait.steps, wait.texts, [&watch] { return watch.Back(); }, [follow, &watch](TFM_Waiting& dialog) {
             follow->dialog = &dialog;
+            dialog.DeviceAsked = [&watch] { return watch.Reading(); };
             // Refused before the dialog showed: end it once it shows.
             if (follow->ended && Refusal(follow->result)) ui::Post(&dialog, [&dialog] { dialog.EndNow(); });
         });

@@ -4,7 +4,8 @@
 // wait, the waiting dialog starts at once, not after the command's answer or
 // time-out: a device that restarts often goes down before it answers. The
 // dialog counts its steps and holds at the last one until the device
-// answers a read again (device_boot_watch.h), at most six steps more. Then:
+// answers a read again (device_boot_watch.h), at most six steps more (a step
+// while a read is still on its way does not count: its answer is heard). Then:
 //
 // - a command the device refused, or that was not sent, is named as such
 //   (a refusal that arrives while the dialog counts ends the count);

@@ -61,6 +61,8 @@ bool BootWatch::Back() {
 
 bool BootWatch::Answered() const { return state_->answered; }
 
+bool BootWatch::Reading() const { return state_->reading; }
+
 bool BootWatch::Restarted() const { return state_->answered && state_->bootedAt > state_->since; }
 
 std::string BootWatch::FirmwareVersion() const { return state_->firmwareVersion; }

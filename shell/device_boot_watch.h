@@ -24,6 +24,8 @@ public:
     // Starts a read unless one is under way; true once a read answered.
     bool Back();
     bool Answered() const;
+    // A read is on its way (sent, neither answered nor timed out yet).
+    bool Reading() const;
     // The device booted after `since` (only once it answered).
     bool Restarted() const;
     // Its firmware version in the last answer.

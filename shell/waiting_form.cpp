@@ -107,7 +107,7 @@ void TFM_Waiting::Timer1Timer(ui::Component*) {
     if (SecondsLeft != 1 || green) {
         --SecondsLeft;
         La_Time->SetCaption(std::to_string(SecondsLeft));
-    } else {
+    } else if (!(DeviceAsked && DeviceAsked())) {
         ++StallTicks;
     }
     --TicksBeforeReboot;

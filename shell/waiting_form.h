@@ -47,6 +47,11 @@ public:
     // Whether the device is back, asked only while the count stands at its
     // last step; unset: the main window's 2.4 GHz lamp is green.
     std::function<bool()> DeviceBack;
+    // Whether DeviceBack's read of the device is still on its way (optional).
+    // A held step does not count while it is: the read's answer is waited
+    // for up to its own time-out, which is on the device's clock, not the
+    // dialog's, so the last read is never left unheard.
+    std::function<bool()> DeviceAsked;
 
     int SecondsLeft = 20;
     // Whether the second step writes the reboot command. Off unless a caller

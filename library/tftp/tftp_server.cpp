@@ -148,7 +148,7 @@ _TFTPSession* VkTFTPServer::ListRequest(const os::Datagram& datagram,
     msg.clientIP = datagram.address;
     msg.clientPort = datagram.port;
     if (_TFTPSession* repeated = SessionOf(msg)) {
-        repeated->AnswerRepeatedRequest();
+        repeated->AnswerRepeatedRequest(datagram.arrivedAt);
         return nullptr;
     }
     if (admission && !admission(msg)) {

@@ -148,16 +148,16 @@ bool _TFTPSession::Stalled(uint64_t now) const {
     return now - progressAt >= Waits(mostSends);
 }
 
-void _TFTPSession::AnswerRepeatedRequest() {
+void _TFTPSession::AnswerRepeatedRequest(uint64_t arrivedAt) {
     if (state != kActive || deadline == 0) return;  // nothing sent yet, or done
-    if (!AnswersRepeat()) return;
+    if (!AnswersRepeat(arrivedAt)) return;
     BusyScope busy(*this);
     if (!SendLastPacket()) SetStatus(TFTP_ERR_SOCKET_IO);
 }
 
-bool _TFTPSession::AnswersRepeat() const {
+bool _TFTPSession::AnswersRepeat(uint64_t arrivedAt) const {
     int least = std::min(os::Scaled(kLeastRepeatMs), WaitMilliseconds() / 2);
-    return os::TickCount() - lastSendAt >= static_cast<uint64_t>(least);
+    return arrivedAt >= lastSendAt && arrivedAt - lastSendAt >= static_cast<uint64_t>(least);
 }
 
 bool _TFTPSession::SendLastPacket() {
@@ -222,7 +222,7 @@ void _TFTPSession::TakePacket(const os::Datagram& datagram) {
         return;
     }
     if (msg.opcode == tftp::kReadRequest && opcode == tftp::kAck) TakeAck(block);
-    if (msg.opcode == tftp::kWriteRequest && opcode == tftp::kData) TakeData(block, datagram.data);
+    if (msg.opcode == tftp::kWriteRequest && opcode == tftp::kData) TakeData(block, datagram);
 }
 
 void _TFTPSession::TakeError(uint16_t code) {
@@ -252,10 +252,11 @@ void _TFTPSession::TakeAck(uint16_t block) {
     SendNextBlock();
 }
 
-void _TFTPSession::TakeData(uint16_t block, const std::string& packet) {
+void _TFTPSession::TakeData(uint16_t block, const os::Datagram& datagram) {
+    const std::string& packet = datagram.data;
     if (block == lastBlock) {
         // The device did not get our ACK and sent the block again.
-        if (state != kFailed && AnswersRepeat()) AcknowledgeAgain();
+        if (state != kFailed && AnswersRepeat(datagram.arrivedAt)) AcknowledgeAgain();
         return;
     }
     if (state != kActive || block != static_cast<uint16_t>(lastBlock + 1)) return;

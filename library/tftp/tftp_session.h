@@ -21,8 +21,10 @@
 //   kFirstResendMs; a device that answered both sends of a block counts as
 //   slow as from the first), each further one after twice the time before, never
 //   later than one wait: a lost packet costs about a second, not a wait;
-// - answers a repeat only when it comes kLeastRepeatMs or more after its own
-//   last send: a copy that comes sooner was doubled on the way or by a device
+// - answers a repeat only when it arrived kLeastRepeatMs or more after its
+//   own last send (by the time the datagram arrived, not the time it was
+//   read, which a busy machine puts off): a copy that came sooner, or before
+//   that send, was doubled on the way or by a device
 //   that sends again on every answer, and answering it would double every
 //   packet from then on. A repeated ACK is never answered with DATA;
 // - gives up when its retries are spent: the most sends times the wait with
@@ -84,8 +86,9 @@ public:
     bool Stalled(uint64_t now) const;
     // The device sent its request again because our first answer was lost:
     // an active session sends its last packet again at once (unless the
-    // request is a copy that came right after that answer).
-    void AnswerRepeatedRequest();
+    // request is a copy that arrived before or right after that answer, at
+    // arrivedAt, a TickCount()).
+    void AnswerRepeatedRequest(uint64_t arrivedAt);
     // True when opcode, mode, client address and port and file name equal the
     // request's.
     bool Matches(const VkTFTPMsg& request) const;
@@ -119,12 +122,13 @@ private:
     void TakePacket(const os::Datagram& datagram);
     void TakeError(uint16_t code);
     void TakeAck(uint16_t block);
-    void TakeData(uint16_t block, const std::string& packet);
+    void TakeData(uint16_t block, const os::Datagram& datagram);
     void StoreData(const std::string& packet);
     void SendNextBlock();
     void AcknowledgeAgain();
-    // Whether a repeat from the device comes late enough to be answered.
-    bool AnswersRepeat() const;
+    // Whether a repeat from the device that arrived at arrivedAt came late
+    // enough to be answered.
+    bool AnswersRepeat(uint64_t arrivedAt) const;
     // Sends the packet the device waits for an answer to (the last DATA of a
     // read, the ACK of the block last received for a write).
     bool SendLastPacket();

@@ -38,7 +38,7 @@ void EndModule() { EndFailedModule(); }
 }  // namespace
 
 FileTransferHooks& TransferHooks() {
-    static FileTransferHooks hooks{MainWindowPcAddress, EndModule, MainWindowDeviceAddresses};
+    static FileTransferHooks hooks{MainWindowPcAddress, EndModule, MainWindowDeviceAddresses, nullptr};
     return hooks;
 }
 

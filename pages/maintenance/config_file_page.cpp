@@ -89,7 +89,7 @@ void TFM_CfgFile::FormCreate(ui::Component*) {
 
 void TFM_CfgFile::Bt_BrowseClick(ui::Component*) {
     std::string path;
-    if (!ui::OpenFileDialog({"", kFilter, "", ""}, path)) return;
+    if (!ui::OpenFileDialog({"", kFilter, "", "", ""}, path)) return;
     Ed_SaveFile->SetText("");
     Ed_UpgFile->SetText(path);
 }

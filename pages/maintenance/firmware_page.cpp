@@ -150,7 +150,7 @@ void TFM_Firmware::FormCreate(ui::Component*) {
 
 void TFM_Firmware::Browse(const char* filter, ui::Edit* edit) {
     std::string path;
-    if (ui::OpenFileDialog({"", filter, "", ""}, path)) edit->SetText(path);
+    if (ui::OpenFileDialog({"", filter, "", "", ""}, path)) edit->SetText(path);
 }
 
 void TFM_Firmware::Bt_BrowseClick(ui::Component*) {

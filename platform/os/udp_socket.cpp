@@ -4,6 +4,11 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <cstring>
+#include <ctime>
+
+#include "platform/os/clock.h"
+
 namespace os {
 
 namespace {
@@ -30,12 +35,36 @@ std::string AddressText(const in_addr& address) {
     return text;
 }
 
+int64_t Milliseconds(const timespec& time) {
+    return static_cast<int64_t>(time.tv_sec) * 1000 + time.tv_nsec / 1000000;
+}
+
+// The arrival time the system stamped on the datagram (the real-time clock),
+// moved onto TickCount() by how long ago it was; `now` without a stamp.
+uint64_t ArrivalTick(msghdr& message, uint64_t now) {
+    for (cmsghdr* part = CMSG_FIRSTHDR(&message); part != nullptr; part = CMSG_NXTHDR(&message, part)) {
+        if (part->cmsg_level != SOL_SOCKET || part->cmsg_type != SCM_TIMESTAMPNS) continue;
+        timespec stamp{};
+        std::memcpy(&stamp, CMSG_DATA(part), sizeof stamp);
+        timespec real{};
+        ::clock_gettime(CLOCK_REALTIME, &real);
+        const int64_t ago = Milliseconds(real) - Milliseconds(stamp);
+        if (ago <= 0) return now;
+        return static_cast<uint64_t>(ago) < now ? now - static_cast<uint64_t>(ago) : 0;
+    }
+    return now;
+}
+
 }  // namespace
 
 int UdpSocket::Open() {
     int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0) return errno;
     fd_.Reset(fd);
+    // Each datagram carries its arrival time (ReceiveFrom): without it the
+    // socket still works, and a datagram counts as arrived when it is read.
+    int stamp = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_TIMESTAMPNS, &stamp, sizeof stamp);
     return 0;
 }
 
@@ -72,13 +101,21 @@ int UdpSocket::ReceiveFrom(Datagram& datagram) {
     buffer_.resize(kLargestDatagram);
     sockaddr_in sender{};
     for (;;) {
-        socklen_t senderSize = sizeof sender;
-        ssize_t got = ::recvfrom(fd_.Get(), buffer_.data(), buffer_.size(), 0,
-                                 reinterpret_cast<sockaddr*>(&sender), &senderSize);
+        iovec data{buffer_.data(), buffer_.size()};
+        alignas(cmsghdr) char control[CMSG_SPACE(sizeof(timespec))];
+        msghdr message{};
+        message.msg_name = &sender;
+        message.msg_namelen = sizeof sender;
+        message.msg_iov = &data;
+        message.msg_iovlen = 1;
+        message.msg_control = control;
+        message.msg_controllen = sizeof control;
+        ssize_t got = ::recvmsg(fd_.Get(), &message, 0);
         if (got >= 0) {
             datagram.data.assign(buffer_.data(), static_cast<size_t>(got));
             datagram.address = AddressText(sender.sin_addr);
             datagram.port = ntohs(sender.sin_port);
+            datagram.arrivedAt = ArrivalTick(message, TickCount());
             return 0;
         }
         if (errno == EWOULDBLOCK) return kNothingWaiting;

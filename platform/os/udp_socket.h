@@ -20,6 +20,10 @@ struct Datagram {
     std::string data;
     std::string address;  // the sender
     uint16_t port = 0;
+    // When it arrived at the socket (TickCount()), which may be well before
+    // it was read on a busy machine; the time it was read when the system
+    // gave no arrival time.
+    uint64_t arrivedAt = 0;
 };
 
 class UdpSocket {
@@ -37,7 +41,7 @@ public:
     int Bind(const std::string& address, uint16_t port);
     int SendTo(const std::string& data, const std::string& address, uint16_t port);
     // Takes the next waiting datagram (any size up to the UDP limit) into
-    // datagram; kNothingWaiting when there is none.
+    // datagram, with its arrival time; kNothingWaiting when there is none.
     int ReceiveFrom(Datagram& datagram);
 
     // The port the socket is bound to; 0 when it is not open or not bound.

@@ -70,6 +70,13 @@ void FilePageTest::ShortenAnswerWaits(std::initializer_list<VkSNMPRequest2Edits*
     for (VkSNMPRequest2Edits* request : requests) request->request.timeout = 1000;
 }
 
+void FilePageTest::LeaveUnanswered(const std::string& command,
+                                   std::initializer_list<VkSNMPRequest2Edits*> requests) {
+    for (VkSNMPRequest2Edits* request : requests) request->request.timeout = kLostAnswerWait;
+    const support::ControlReply reply = Sim().Control(command);
+    EXPECT_TRUE(reply.ok) << command << ": " << reply.error;
+}
+
 uint16_t FilePageTest::StrangerAsks(bool read, const std::string& name) {
     os::UdpSocket stranger;
     if (stranger.Open() != 0 || stranger.Bind("127.0.0.2", 0) != 0) return 0;

@@ -47,6 +47,17 @@ protected:
     // instead (before the time scale), the path taken being the same.
     static void ShortenAnswerWaits(std::initializer_list<VkSNMPRequest2Edits*> requests);
 
+    // A control command that leaves exchanges unanswered (lose, loseanswer,
+    // drop ...), given without shortening the device's clock: the requests
+    // named, those the command leaves unanswered, wait kLostAnswerWait for
+    // their answers; every other exchange keeps its full time-out, which a
+    // busy simulator that answers never reaches.
+    void LeaveUnanswered(const std::string& command, std::initializer_list<VkSNMPRequest2Edits*> requests);
+    // A second on the device's clock (in hundredths), shared by a send and
+    // its retry: as long as the pages' device time-outs at the least, which a
+    // device that answers (and moves a file of a few blocks) never reaches.
+    static constexpr int kLostAnswerWait = 100;
+
     // Binds holder to a port the page's server is then told to take: a port
     // held elsewhere. Returns the port (0 when it could not bind).
     int HoldTheServersPort(os::UdpSocket& holder);

@@ -13,6 +13,8 @@ using Clock = std::chrono::steady_clock;
 using support::ToolResult;
 
 constexpr int kRestartMs = 2000;  // 8000 ms scaled by 0.25
+// The rounding of two millisecond clocks (the test's and the device's).
+constexpr long kTickMs = 2;
 
 long Milliseconds(Clock::time_point since) {
     return static_cast<long>(
@@ -53,29 +55,34 @@ void PrintTo(const RestartTrigger& t, std::ostream* out) { *out << t.name; }
 
 class simRestartTrigger : public simRestart, public ::testing::WithParamInterface<RestartTrigger> {};
 
+// The device goes down when the trigger arrives and boots again no sooner
+// than its restart time after it. Each bound is one the machine's load can
+// only make easier to meet: the silence is measured from before the trigger
+// was sent, and the new boot's up-time is compared with the time since then,
+// read after the up-time was (the old boot began before the trigger).
 TEST_P(simRestartTrigger, SilencesTheDeviceThenBootsItAgain) {
     const RestartTrigger& trigger = GetParam();
     Command("leds 0 0 0");
     ASSERT_EQ("1", Value(kV3ShaDes, kEngineBoots));
 
+    Clock::time_point triggered = Clock::now();
     if (trigger.command != nullptr) {
         Command(trigger.command);
     } else {
         ToolResult set = Run("snmpset", kV2Write, trigger.set, 0);
         ASSERT_EQ(0, set.exitCode) << "the SET is answered before the device goes down\n" << set.output;
     }
-    Clock::time_point down = Clock::now();
-    EXPECT_FALSE(V1Answers("0.5"));
     ASSERT_TRUE(WaitUntilAnswering(10 * kRestartMs));
-    long silentMs = Milliseconds(down);
-    EXPECT_GE(silentMs, kRestartMs - 200) << "back too early";
+    EXPECT_GE(Milliseconds(triggered), kRestartMs) << "the device answered before its restart time had passed";
 
     EXPECT_EQ("2", Value(kV3ShaDes, kEngineBoots)) << "a new boot";
     EXPECT_EQ("2", Value(kV3Sha, kEngineBoots));
     EXPECT_EQ(Command("boots"), std::vector<std::string>{"1"}) << "counted for the tests";
     ToolResult uptime = Run("snmpget", kV3Md5Des, {"-Oqvt", kSysUpTime});
+    const long sinceTrigger = Milliseconds(triggered);
     ASSERT_EQ(0, uptime.exitCode) << uptime.output;
-    EXPECT_LT(std::stol(uptime.output) * 10, silentMs) << "sysUpTime counts from the new boot";
+    EXPECT_LE(std::stol(uptime.output) * 10, sinceTrigger - kRestartMs + kTickMs)
+        << "sysUpTime counts from the new boot, at least the restart time after the trigger";
     EXPECT_EQ("1", Value(kV1Read, E(".5.1.2.1.1.6.1"))) << "2.4 GHz LED on after the boot";
     EXPECT_EQ("0", Value(kV1Read, E(".5.1.2.1.1.7.1"))) << "5 GHz LED follows the band (2.4 GHz)";
     EXPECT_EQ("1", Value(kV1Read, E(".5.1.2.1.1.14.1"))) << "LAN LED on after the boot";

@@ -118,12 +118,24 @@ INSTANTIATE_TEST_SUITE_P(Directions, TftpEndlessRepeatTest, ::testing::Bool(),
                          });
 
 // A packet doubled on the way arrives twice at once: answered once, so that a
-// device that sends again on every answer does not double the transfer.
+// device that sends again on every answer does not double the transfer. The
+// server judges a copy by when it arrived, not by when it read it: on a busy
+// machine the loop may read the second copy long after it sent its answer to
+// the first (readLate holds the loop that long before the server reads).
 struct CopyCase {
     const char* label;
     bool write;
     bool doubledRequest;  // else the first DATA (write) or ACK (read) is doubled
+    bool readLate = false;
 };
+
+// The machine is busy: the loop does not run for `milliseconds` (nothing is
+// read meanwhile; what arrives waits in the sockets).
+void HoldTheLoop(int milliseconds) {
+    const uint64_t until = os::TickCount() + static_cast<uint64_t>(milliseconds);
+    while (os::TickCount() < until) {
+    }
+}
 
 void PrintTo(const CopyCase& c, std::ostream* out) { *out << c.label; }
 
@@ -137,12 +149,27 @@ TEST_P(TftpCopyTest, IsAnsweredOnce) {
     std::string request = c.write ? WriteRequest("up.bin") : ReadRequest("fw.bin");
     device.Send(request, Port());
     if (c.doubledRequest) device.Send(request, Port());
+    bool held = false;
+    if (c.readLate) {
+        // Once the answer to the first copy is out, the loop is held past the
+        // least time after which a repeat is answered (short of a resend):
+        // the second copy, which arrived before that answer, is read after it.
+        recorder.cancelWhen = [&](const VkTFTPMsg& msg) {
+            if (msg.status == TFTP_TRANSFERRING && !held) {
+                held = true;
+                HoldTheLoop(os::Scaled(_TFTPSession::kLeastRepeatMs) + 10);
+            }
+            return false;
+        };
+    }
     uint16_t session = Expect(device, c.write ? kAck : kData, c.write ? 0 : 1).port;
+    EXPECT_EQ(held, c.readLate) << "the loop was held after the first answer";
     // Copies that come are the server's resends on its own time, no more.
     auto answeredOnce = [&] {
         int before = device.Copies();
         EXPECT_TRUE(device.NothingNewArrives(WaitMs() / 3));
-        EXPECT_EQ(device.Copies() - before, recorder.Last().sendCount - 1);
+        EXPECT_EQ(device.Copies() - before, recorder.Last().sendCount - 1)
+            << "the copies the device got against the server's own resends: more is a copy answered";
     };
     if (c.doubledRequest) answeredOnce();
     std::string step = c.write ? Data(1, one) : AckPacket(1);
@@ -162,6 +189,8 @@ TEST_P(TftpCopyTest, IsAnsweredOnce) {
 INSTANTIATE_TEST_SUITE_P(Copies, TftpCopyTest,
                          ::testing::Values(CopyCase{"WriteRequest", true, true},
                                            CopyCase{"ReadRequest", false, true},
+                                           CopyCase{"WriteRequestReadLate", true, true, true},
+                                           CopyCase{"ReadRequestReadLate", false, true, true},
                                            CopyCase{"DataOfAWrite", true, false},
                                            CopyCase{"AckOfARead", false, false}),
                          [](const ::testing::TestParamInfo<CopyCase>& info) {

@@ -67,6 +67,16 @@ protected:
         ASSERT_TRUE(RunChain(page, page.Bt_OK));
     }
 
+    // The simulator's plan for the chain. One that leaves the transfer
+    // command (Get or Put, also when dropped) or the upgrade command
+    // unanswered gives that request alone a short wait; every other exchange
+    // keeps its full time-out, so that what the chain met is the plan, not
+    // the machine's pace.
+    void Plan(TFM_CfgFile& page, const std::string& command) {
+        if (!support::SilencesDevice(command)) return Control(command);
+        const bool upgrade = command.find(kUpgradeCommand) != std::string::npos;
+        LeaveUnanswered(command, {upgrade ? page.UpgradeCommandRequest : page.TftpCommandRequest});
+    }
 };
 
 TEST_F(ConfigFilePageTest, SaveThenRestoreMovesTheConfigurationWhole) {
@@ -161,8 +171,7 @@ TEST_P(ConfigFileFailureTest, EndsTheChainAndLeavesThePageUsable) {
     // More than one block, so that a stalled fetch stops before the end.
     WriteFile(source, std::string(kSysName) + " \"from-file\"\n" + std::string(600, 'x') + "\n");
     OpenedPage<TFM_CfgFile> page(FM_CfgFile);
-    ShortenAnswerWaits({page->TftpServerRequest, page->TftpCommandRequest, page->UpgradeCommandRequest});
-    for (const std::string& command : c.setup) Control(command);
+    for (const std::string& command : c.setup) Plan(*page, command);
     Dialogs().ExpectBox("ERROR", CfgFailText, Answer::Ok);
     if (c.restore) Restore(*page, source);
     else Save(*page, files.File("out.dcf"));
@@ -229,8 +238,7 @@ TEST_P(ConfigFileBackupTest, AFailedSaveLeavesTheEarlierFileOfThatName) {
     const std::string backup = files.File("backup.dcf");
     WriteFile(backup, "earlier backup");
     OpenedPage<TFM_CfgFile> page(FM_CfgFile);
-    ShortenAnswerWaits({page->TftpServerRequest, page->TftpCommandRequest, page->UpgradeCommandRequest});
-    Control(c.setup);
+    Plan(*page, c.setup);
     Dialogs().ExpectBox("ERROR", CfgFailText, Answer::Ok);
     Save(*page, backup);
     std::vector<std::string> expected{ServerSet("backup.dcf"), Command(kTftpCommand, kPut),
@@ -274,8 +282,7 @@ TEST_F(ConfigFilePageTest, AFileThatArrivedWithoutTheAnswerToPutIsNoSave) {
     ASSERT_TRUE(Started());
     NoteProbeOutcome(true);
     OpenedPage<TFM_CfgFile> page(FM_CfgFile);
-    ShortenAnswerWaits({page->TftpServerRequest, page->TftpCommandRequest, page->UpgradeCommandRequest});
-    Control(std::string("loseanswer ") + kTftpCommand + " 1");
+    Plan(*page, std::string("loseanswer ") + kTftpCommand + " 1");
     Dialogs().ExpectBox("ERROR", CfgFailText, Answer::Ok);
     Save(*page, files.File("out.dcf"));
     const std::string transfer = DeviceTransfer();

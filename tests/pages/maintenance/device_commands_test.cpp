@@ -16,6 +16,7 @@
 #include "pages/maintenance/config_file_page.h"
 #include "pages/maintenance/firmware_page.h"
 #include "pages/maintenance/system_page.h"
+#include "platform/os/clock.h"
 #include "platform/ui/button.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/label.h"
@@ -33,9 +34,15 @@ using pagetest::OpenedPage;
 using ui::Answer;
 
 constexpr char kSysName[] = "1.3.6.1.2.1.1.5.0";
-// Shorter than the pages' own, long enough that a resend (half-way, the
-// time-out being shared by the sends) would come after the restart wait.
-constexpr int kCommandTimeout = 600;
+// The command's own time-out (hundredths of a second, on the device's
+// clock): shorter than the pages' own; long enough that a resend (half-way,
+// the time-out being shared by the sends) would come after the device's
+// restart (8 s at the tests' scale of 0.05) and be logged, and that the
+// restart wait shows while an unanswered command still waits (the wait's
+// dialog first reads the device, which a device gone down leaves unanswered
+// for its whole second). The restart wait itself (60 steps of 60 ms) lasts
+// longer, so waiting it out costs nothing.
+constexpr int kCommandTimeout = 300;
 
 enum class Meets { Answer, QuietRestart, Lost, Refusal };
 
@@ -131,7 +138,9 @@ TEST_F(DeviceCommandsTest, EachPressReachesTheDeviceOnceAndSucceedsOnlyWhenItRes
                  Press(*page, page->Button1, page->RestartRequest);
                  const std::string status = Status(*page);
                  EXPECT_EQ(status == KindOf(DeviceCommand::Restart).takenText, restarts) << status;
-                 if (behaviour.meets == Meets::Lost) EXPECT_EQ(status, CommandNotRestartedText);
+                 if (behaviour.meets == Meets::Lost) {
+                     EXPECT_EQ(status, CommandNotRestartedText);
+                 }
                  StoreASettingAndOutwait(*page->RestartRequest);
              }},
             {"restore to factory default", DeviceOid("E.4.2.2.0") + "=integer:1", 0,
@@ -163,15 +172,24 @@ TEST_F(DeviceCommandsTest, EachPressReachesTheDeviceOnceAndSucceedsOnlyWhenItRes
                  page->Ed_UpgFile->SetText(files.File("fw.bin"));
                  Press(*page, page->Bt_OK, page->UpgradeCommandRequest);
                  const std::string status = Status(*page);
-                 if (restarts) EXPECT_EQ(status, "7.7.7");
-                 if (behaviour.meets == Meets::Lost) EXPECT_EQ(status, CommandNotRestartedText);
+                 if (restarts) {
+                     EXPECT_EQ(status, "7.7.7");
+                 }
+                 if (behaviour.meets == Meets::Lost) {
+                     EXPECT_EQ(status, CommandNotRestartedText);
+                 }
                  StoreASettingAndOutwait(*page->UpgradeCommandRequest);
              }},
         };
         for (const Command& command : commands) {
             SCOPED_TRACE(std::string(command.name) + ", " + behaviour.name);
             Control("clearlog");
-            Control(Plan(behaviour.meets, command.before));
+            // Only the command meets the plan, and it has a short time-out of
+            // its own; every other exchange keeps its full one on the device's
+            // clock (no shortening of that clock), which a busy simulator that
+            // answers never reaches: the restart wait's reads are judged by
+            // the device's up-time, not by the machine's pace.
+            ASSERT_TRUE(Sim().Control(Plan(behaviour.meets, command.before)).ok);
             const int bootsBefore = Boots();
             command.run();
             Control("sets answer");
@@ -179,11 +197,47 @@ TEST_F(DeviceCommandsTest, EachPressReachesTheDeviceOnceAndSucceedsOnlyWhenItRes
             EXPECT_EQ(Sent(command.set), 1u) << "the command reached the device once";
             EXPECT_EQ(Boots() - bootsBefore, restarts ? 1 : 0);
             EXPECT_TRUE(dialogShown) << "the restart wait follows every command sent";
-            if (behaviour.meets == Meets::QuietRestart || behaviour.meets == Meets::Lost)
+            if (behaviour.meets == Meets::QuietRestart || behaviour.meets == Meets::Lost) {
                 EXPECT_TRUE(waitedWithTheCommand) << "the wait starts with the command, not after its time-out";
+            }
             EXPECT_EQ(Value(kSysName), "kept") << "a setting stored after the press survives";
         }
     }
+}
+
+// A device back from its restart that answers the restart wait's read of its
+// up-time later than the wait's last held steps last (on the module's own
+// clock), yet within the read's time-out (on the device's clock): the wait
+// hears that answer, and the restart is taken, not called "not back".
+TEST_F(DeviceCommandsTest, TheRestartWaitHearsALateAnswerToItsLastRead) {
+    ASSERT_TRUE(Started());
+    // The read's second at four times its length: the answer's lateness
+    // stays far within it however busy the machine.
+    os::SetDeviceTimeScale(4);
+    constexpr int kLateMs = 1500;  // far past six held steps of 60 ms
+    OpenedPage<TFM_Sytem> page(FM_Sytem);
+    page->RestartRequest->request.timeout = kCommandTimeout;
+    Dialogs().ExpectBox("Warning", "Device will reboot, continue?", Answer::Ok);
+    const int bootsBefore = Boots();
+    // Once the device is back (a restart clears its delays) and the wait
+    // nears its last step, the device answers late.
+    bool late = false;
+    ui::Timer makeLate(nullptr);
+    makeLate.SetInterval(5);
+    makeLate.OnTimer = [&](ui::Component*) {
+        if (late || FM_Waiting == nullptr || !FM_Waiting->Modal() || FM_Waiting->SecondsLeft > 5) return;
+        // The simulator's delay runs on the tests' time scale.
+        late = Sim().Control("delay " + std::to_string(static_cast<int>(kLateMs / os::TimeScale()))).ok;
+    };
+    makeLate.SetEnabled(true);
+    Press(*page, page->Button1, page->RestartRequest);
+    makeLate.SetEnabled(false);
+    ASSERT_TRUE(late) << "the device answered late at the wait's end";
+    ASSERT_TRUE(Sim().Control("delay 0").ok);
+    EXPECT_EQ(Boots() - bootsBefore, 1) << "the device restarted";
+    EXPECT_EQ(Status(*page), KindOf(DeviceCommand::Restart).takenText)
+        << "the restart is told by the late answer, not ended as not back";
+    RestoreDeviceTimeouts();
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ TEST_F(uiDialogs, ScriptedBoxesThatNeverCameAreReportedAndTheServiceIsRestored) 
 TEST_F(uiDialogs, FileDialogsAndBeepsAreScriptedAndRecorded) {
     Dialogs().ExpectFile("/tmp/firmware.bin");
     Dialogs().ExpectFile("");
-    ui::FileDialogRequest request{"Open firmware", "Firmware (*.bin)|*.bin", "/tmp", ""};
+    ui::FileDialogRequest request{"Open firmware", "Firmware (*.bin)|*.bin", "/tmp", "", ""};
     std::string path = "unchanged";
     EXPECT_TRUE(ui::OpenFileDialog(request, path));
     EXPECT_EQ(path, "/tmp/firmware.bin");
