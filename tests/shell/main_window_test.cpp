@@ -345,7 +345,8 @@ TEST_F(MainWindowTest, AnUnansweredReadShowsTheDeviceSilentOnlyAfterTheProbesWai
 }
 
 // An asynchronous exchange (a page's walk, a transfer command) left
-// unanswered tells the module as soon as its own time-out has passed: when
+// unanswered for the probe's whole wait tells the module as soon as its own
+// time-out has passed: when
 // its completion runs the device is already known silent, the lamps are dark
 // and the status line says so; no probe had to find it (the probe is off).
 TEST_F(MainWindowTest, AnUnansweredAsynchronousExchangeMakesTheDeviceSilentAtOnce) {
@@ -359,7 +360,7 @@ TEST_F(MainWindowTest, AnUnansweredAsynchronousExchangeMakesTheDeviceSilentAtOnc
     Control("down");
     VkSNMPRequest read;
     read.vars = VkSNMPVarList(VarsFirmwareVersion, SVT_SV, 0);
-    read.timeout = static_cast<int32_t>(300 / os::DeviceTimeScale());  // three seconds
+    read.timeout = kProbeTimeout;  // it waits the probe's whole wait
     read.retries = 0;
     bool done = false;
     bool failed = false;

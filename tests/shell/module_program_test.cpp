@@ -75,7 +75,10 @@ TEST_F(ModuleProgramTest, ASilentDeviceGetsTheWindowWithinSecondsWithTheTimeOutI
     EXPECT_EQ(module_.WaitForLine("Main window shown", 20000), kShown) << module_.Output();
     auto seconds = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - started).count();
     EXPECT_LT(seconds, 15);
-    EXPECT_EQ(module_.WaitForLine("Status line", 0), "Status line: " + MessageText(VK_ERR_TIMEOUT));
+    // The status line may have said meanwhile that the module waits for
+    // the device; once the read's time-out came it says so.
+    const std::string timedOut = "Status line: " + MessageText(VK_ERR_TIMEOUT);
+    EXPECT_EQ(module_.WaitForLine(timedOut, 0), timedOut) << testing::PrintToString(module_.Lines());
     EXPECT_TRUE(module_.RunsAfter(0));
 }
 
