@@ -942,8 +942,9 @@ TEST_F(MainWindowTest, EveryAnswerToACommandIsJudgedByWhatTheDeviceDid) {
         EXPECT_NE(sets[0].find(CommandSet(c.apply, c.discard)), std::string::npos) << sets[0];
         EXPECT_EQ(boots() - bootsBefore, c.boots);
         EXPECT_EQ(sim_.Control("get " + sysName).lines.at(0), "kept");
-        if (c.outcome != Outcome::Taken || c.command == DeviceCommand::SaveAndActivate)
+        if (c.outcome != Outcome::Taken || c.command == DeviceCommand::SaveAndActivate) {
             EXPECT_EQ(settings(), before) << "nothing of the device changed";
+        }
     }
 }
 
@@ -1181,10 +1182,15 @@ namespace {
 // The waiting dialog over a main window whose lamps the test sets itself.
 class WaitingDialogTest : public MainWindowTest {
 protected:
-    // The first probe's answer would start the blinking again: it comes first.
+    // A probe's answer lights the lamps and sends the next probe: the first
+    // answer comes first, and the timers stop only once no probe is on its
+    // way (one the probe timer sent meanwhile would light the lamp the test
+    // turned dark).
     TMainForm& QuietMainWindow() {
         TMainForm& window = StartMainWindow();
         EXPECT_TRUE(Answered(window));
+        EXPECT_TRUE(RunUntil([&] { return window.ProbeRequest->pendingCount == 0; }))
+            << "the probe on its way when the lamps are set by hand has answered";
         window.LedStatus->SetEnabled(false);
         window.LedBlink->SetEnabled(false);
         window.Timer1->SetEnabled(false);

@@ -2,12 +2,15 @@
 // be silent: the main window comes up against the simulated access point,
 // the device then goes down and the probe finds it silent, and every menu
 // command, every enabled button of every page the menu opens and of every
-// generic view is pressed, while a timer measures how late the event loop
-// runs. No press may hold the loop for more than a second (in the tests'
-// scaled time, as every page test runs). Boxes are answered as their first
-// button would, file dialogs cancelled, and windows a press opens on top of
-// the page closed again.
-
+// generic view is pressed. Against a device known silent no action may begin
+// a synchronous exchange (the window holds the user's input while one
+// waits): it says at once that the device does not answer. The engine's own
+// report of each wait judges that, not the machine's pace. The same visit against a device that
+// has just fallen silent (not yet known) measures how late the event loop
+// runs instead: every wait there lasts three seconds, which a frozen loop
+// could not hide below one. Boxes are answered as their first button would,
+// file dialogs cancelled, and windows a press opens on top of the page
+// closed again.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -28,6 +31,7 @@
 #include <vector>
 
 #include "library/snmp_binding/global_session.h"
+#include "library/snmp_binding/request.h"
 #include "library/snmp/netsnmp_engine.h"
 #include "platform/os/clock.h"
 #include "pages/all_pages.h"
@@ -57,9 +61,16 @@ const std::set<std::string> kNotPressed = {"Exit1"};
 // Buttons that only close their window: the visit closes it in the end.
 const std::set<std::string> kClosing = {"Close", "Cancel", "Exit"};
 
+// What is noted of each action, by its label: told as each one begins.
+class ActionLog {
+public:
+    virtual ~ActionLog() = default;
+    virtual void Begin(const std::string& label) = 0;
+};
+
 // The longest gap between two runs of the event loop (a 10 ms timer) while
 // each action was the last one begun, by the action's label.
-class LoopLateness {
+class LoopLateness : public ActionLog {
 public:
     LoopLateness() {
         QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
@@ -67,7 +78,7 @@ public:
         timer_.start(10);
     }
 
-    void Begin(const std::string& label) {
+    void Begin(const std::string& label) override {
         Tick();
         label_ = label;
     }
@@ -89,6 +100,30 @@ private:
     qint64 last_ = 0;
     std::string label_ = "start";
     std::map<std::string, qint64> worst_;
+};
+
+// The synchronous exchanges each action began, by the action's label: the
+// window holds the user's input while one waits (the engine tells each wait
+// as it begins). The main window's notice still follows every wait.
+class DeviceWaitsPerAction : public ActionLog {
+public:
+    explicit DeviceWaitsPerAction(TMainForm& window) : window_(window) {
+        snmpengine::SetWaitHandler([this](const snmpengine::ExchangeWait& wait) {
+            if (wait.waiting) ++waits_[label_];
+            window_.DeviceWaitNotice->Follow(wait);
+        });
+    }
+    ~DeviceWaitsPerAction() override { InstallDeviceWaitNotice(window_.DeviceWaitNotice.get()); }
+    DeviceWaitsPerAction(const DeviceWaitsPerAction&) = delete;
+    DeviceWaitsPerAction& operator=(const DeviceWaitsPerAction&) = delete;
+
+    void Begin(const std::string& label) override { label_ = label; }
+    const std::map<std::string, int>& Waits() const { return waits_; }
+
+private:
+    TMainForm& window_;
+    std::string label_ = "start";
+    std::map<std::string, int> waits_;
 };
 
 // Answers every box as its first button would and cancels file dialogs.
@@ -127,7 +162,7 @@ std::string CaptionOf(const QAbstractButton& button) { return button.text().remo
 // Windows a press opens on top of it are closed again as soon as they show.
 class Presser {
 public:
-    explicit Presser(LoopLateness& lateness) : lateness_(lateness) {
+    explicit Presser(ActionLog& log) : log_(log) {
         QObject::connect(&watch_, &QTimer::timeout, [this] { Watch(); });
         watch_.start(20);
     }
@@ -142,10 +177,10 @@ public:
         page_ = nullptr;
         waiting_ = true;
         beforeEach(label);
-        lateness_.Begin(label);
+        log_.Begin(label);
         action();
         waiting_ = false;
-        lateness_.Begin("between actions");
+        log_.Begin("between actions");
     }
 
 private:
@@ -184,9 +219,9 @@ private:
             if (!button->isVisible() || !button->isEnabled() || kClosing.count(CaptionOf(*button)) > 0) continue;
             const std::string label = label_ + " / " + button->objectName().toStdString() + " \"" + CaptionOf(*button) + "\"";
             beforeEach(label);
-            lateness_.Begin(label);
+            log_.Begin(label);
             button->click();
-            lateness_.Begin(label_ + " after its presses");
+            log_.Begin(label_ + " after its presses");
             QTimer::singleShot(20, [this] { PressNext(); });
             return;
         }
@@ -194,7 +229,7 @@ private:
         // it, again while it refuses (an exchange of its own still running
         // against the silent device until its time-out), for a minute at most.
         QTimer::singleShot(200, [this] {
-            lateness_.Begin(label_ + " closing");
+            log_.Begin(label_ + " closing");
             CloseWindow(page_, label_, 3000);
         });
     }
@@ -209,7 +244,7 @@ private:
         QTimer::singleShot(20, [this, window, label, triesLeft] { CloseWindow(window, label, triesLeft - 1); });
     }
 
-    LoopLateness& lateness_;
+    ActionLog& log_;
     QTimer watch_;
     std::string label_;
     QPointer<QWidget> page_;
@@ -252,15 +287,10 @@ size_t VisitEverything(TMainForm& window, Presser& presser, Shard shard) {
     return taken;
 }
 
-// Fails each action that held the loop too long; returns how many presses
-// of buttons were measured.
-size_t ExpectNoneHeld(LoopLateness& lateness) {
-    size_t pressed = 0;
-    for (const auto& [label, worst] : lateness.Worst()) {
-        if (label.find(" / ") != std::string::npos) ++pressed;
+// Fails each action that held the loop too long.
+void ExpectNoneHeld(LoopLateness& lateness) {
+    for (const auto& [label, worst] : lateness.Worst())
         EXPECT_LE(worst, kMostLatenessMs) << label << " held the event loop for " << worst << " ms";
-    }
-    return pressed;
 }
 
 class SilentPressesTest : public shell_test::MainWindowFixture {
@@ -275,13 +305,25 @@ TEST_F(SilentPressesTest, NoPressHoldsTheWindowWhileTheDeviceIsKnownSilent) {
     ShortenDeviceTimeouts();
     ASSERT_TRUE(sim_.Control("down").ok);
     ASSERT_TRUE(RunUntil([] { return DeviceKnownSilent(); }, 30000));
+    // The probe and the poll stop once nothing of theirs is on its way: the
+    // device stays known silent (no answer can come), and no wait of theirs
+    // is counted for a press.
+    ASSERT_TRUE(RunUntil([&] { return window.ProbeRequest->pendingCount == 0; }));
+    window.LedStatus->SetEnabled(false);
+    window.Timer1->SetEnabled(false);
+    ASSERT_TRUE(RunUntil([] { return snmpengine::OutstandingCount() == 0; }));
 
     AnsweringDialogs dialogs;
-    LoopLateness lateness;
-    Presser presser(lateness);
+    DeviceWaitsPerAction waits(window);
+    Presser presser(waits);
+    size_t pressed = 0;
+    presser.beforeEach = [&](const std::string& label) { pressed += label.find(" / ") != std::string::npos ? 1 : 0; };
     const size_t entries = VisitEverything(window, presser, {0, 1});
     EXPECT_TRUE(DeviceKnownSilent());
-    EXPECT_GT(ExpectNoneHeld(lateness), entries) << "the pages' buttons were pressed";
+    EXPECT_GT(pressed, entries) << "the pages' buttons were pressed";
+    for (const auto& [label, count] : waits.Waits())
+        ADD_FAILURE() << label << " held the window: it began " << count
+                      << " synchronous exchange(s) with the device known silent";
     ASSERT_TRUE(sim_.Control("up").ok);
 }
 

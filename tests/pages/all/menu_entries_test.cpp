@@ -165,7 +165,11 @@ const MenuEntry kEntries[] = {
 
 class MenuEntryTest : public filepagetest::FilePageTest, public ::testing::WithParamInterface<MenuEntry> {
 protected:
-    MenuEntryTest() {
+    // The View Log page's fetch: the device gives its whole transfer thirty
+    // seconds (600 s scaled), which an answering server never needs, however
+    // busy the machine (the page opens and paints while the device sends);
+    // no entry here waits for the device to give up.
+    MenuEntryTest() : FilePageTest("600000") {
         RegisterAllPages();
         // The View Log page keeps the fetched log in the user's data folder.
         setenv("APPDATA", files.Path().c_str(), 1);

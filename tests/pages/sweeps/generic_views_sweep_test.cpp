@@ -118,11 +118,15 @@ protected:
         std::vector<std::string> lines;
         std::vector<std::string> boxes;
     };
-    Outcome Press(const ViewPress& press) {
+    // setTimeout (hundredths of a second, on the device's clock), when not
+    // 0: the press's writes wait that long for their answers, the load its
+    // full time-out.
+    Outcome Press(const ViewPress& press, int setTimeout = 0) {
         Outcome outcome;
         TConfigForm window(nullptr);
         TSNMPPanel* view = press.open(window);
         Load(view);
+        if (setTimeout != 0) view->Request->request.timeout = setTimeout;
         view->MsgPanel->Memo->Clear();
         Control("clearlog");
         pagetest::AnsweringDialogs dialogs(outcome.boxes, "");
@@ -217,9 +221,12 @@ TEST_F(GenericViewsSweep, UntouchedWritesOnlyWhatTheDeviceHeld) {
     }
 }
 
+// Every exchange keeps its full time-out on the device's clock, which a busy
+// simulator that answers never reaches; only the writes of a press whose SETs
+// the device loses wait a short time of their own.
 TEST_F(GenericViewsSweep, ARefusedOrLostSetIsNamedInTheMessagePanel) {
     ASSERT_TRUE(Started());
-    ShortenTimeouts();
+    constexpr int kLostSetTimeout = 20;
     const std::string ok = "Set: " + MessageText(VK_OK);
     const std::vector<ViewPress>& presses = ViewPresses();
     for (size_t k = 0; k < presses.size(); ++k) {
@@ -238,8 +245,8 @@ TEST_F(GenericViewsSweep, ARefusedOrLostSetIsNamedInTheMessagePanel) {
             const std::string where = press.name + ", " + answer.name;
             SCOPED_TRACE(where);
             Control("sets answer");
-            Control(answer.command);
-            const Outcome outcome = Press(press);
+            ASSERT_TRUE(Sim().Control(answer.command).ok) << answer.command;
+            const Outcome outcome = Press(press, answer.lost ? kLostSetTimeout : 0);
             Control("sets answer");
             std::vector<std::string> sets;
             for (const std::string& line : outcome.lines)
