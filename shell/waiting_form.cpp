@@ -102,12 +102,15 @@ void TFM_Waiting::FormCreate(ui::Component*) {
 
 void TFM_Waiting::Timer1Timer(ui::Component*) {
     DebugTrace("Timer1Timer is come in !\n");
+    // A read sent at an earlier step and still on its way: this step waits
+    // for its answer and is not counted. One sent now (or none) counts.
+    const bool stillAsked = DeviceAsked && DeviceAsked();
     // Asked only at the last step: a test of the device may send a read.
     const bool green = SecondsLeft <= 1 && (DeviceBack ? DeviceBack() : DeviceLampGreen());
     if (SecondsLeft != 1 || green) {
         --SecondsLeft;
         La_Time->SetCaption(std::to_string(SecondsLeft));
-    } else if (!(DeviceAsked && DeviceAsked())) {
+    } else if (!stillAsked) {
         ++StallTicks;
     }
     --TicksBeforeReboot;

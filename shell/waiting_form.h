@@ -48,9 +48,11 @@ public:
     // last step; unset: the main window's 2.4 GHz lamp is green.
     std::function<bool()> DeviceBack;
     // Whether DeviceBack's read of the device is still on its way (optional).
-    // A held step does not count while it is: the read's answer is waited
-    // for up to its own time-out, which is on the device's clock, not the
-    // dialog's, so the last read is never left unheard.
+    // A held step does not count while a read sent at an earlier step is:
+    // its answer is waited for up to its own time-out, which is on the
+    // device's clock, not the dialog's, so the last read is never left
+    // unheard. A device that never answers still ends the hold after six
+    // reads.
     std::function<bool()> DeviceAsked;
 
     int SecondsLeft = 20;

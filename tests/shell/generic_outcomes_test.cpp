@@ -126,8 +126,12 @@ TEST_F(GenericOutcomesTest, EveryExchangePutsItsOutcomeIntoTheMessagePanel) {
         Lines lines = Run(c.action, c.device);
         ASSERT_EQ(lines.size(), c.starts.size()) << ::testing::PrintToString(lines);
         for (size_t k = 0; k < lines.size(); ++k) EXPECT_EQ(lines[k].rfind(c.starts[k], 0), 0u) << lines[k];
-        if (c.device == Device::KnownSilent) EXPECT_EQ(setsSent_, 0u);
-        if (c.device == Device::Answers && c.action != Action::Read) EXPECT_GT(setsSent_, 0u);
+        if (c.device == Device::KnownSilent) {
+            EXPECT_EQ(setsSent_, 0u);
+        }
+        if (c.device == Device::Answers && c.action != Action::Read) {
+            EXPECT_GT(setsSent_, 0u);
+        }
     }
 }
 

@@ -815,7 +815,9 @@ TEST_F(WirelessSaveTest, AReKeyStartTheListsCannotShowIsKeptUntilPicked) {
         SaveAndLogged(*page);
         EXPECT_EQ(Dialogs().PendingCount(), 0u);
         EXPECT_EQ(Written("rekeyTime"), c.written);
-        if (c.week == "9") EXPECT_EQ(Written("rekeyWeek"), "");
+        if (c.week == "9") {
+            EXPECT_EQ(Written("rekeyWeek"), "");
+        }
         EXPECT_EQ(Status(*page).rfind(kSuccess, 0), 0u) << Status(*page);
         EXPECT_EQ(Status(*page).find("Kept as the device holds it: " + named) != std::string::npos,
                   c.named && c.written.empty())

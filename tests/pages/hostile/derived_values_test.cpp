@@ -18,6 +18,7 @@
 #include "pages/maintenance/time_page.h"
 #include "pages/maintenance/time_page_rules.h"
 #include "pages/wireless/multissid_page.h"
+#include "pages/wireless/performance_page.h"
 #include "platform/ui/button.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
@@ -105,6 +106,15 @@ public:
         test.Press(*page, page->Btn_Apply, TimeSetOkText);
     }
 
+    // In a mode with 802.11n; the user picks one without it, which turns
+    // Short GI off.
+    static void ModeWithout80211nPicked(DerivedValuesTest& test) {
+        OpenedPage<TFM_Performace> page(FM_Performace);
+        ASSERT_TRUE(test.Settle(*page));
+        pagetest::Pick(page->CB_WMode1, "Mixed 802.11g and 802.11b");
+        test.Press(*page, page->Bt_Apply_a, "Save OK!");
+    }
+
 protected:
     // okText: what the status line begins with after the press (null: not judged).
     template <class Page>
@@ -174,6 +184,9 @@ const RulePage kPages[] = {
     {"Time and Date untouched, in a zone without daylight saving", "E.4.8.5.0 1\nE.4.8.2.0 1\n", "E.4.8.3.0",
      "sntpDayLightSaving", "a time zone without daylight saving writes daylight saving off", nullptr,
      "E.4.8.5.0", "integer:1", DerivedValuesTest::UntouchedInAZoneWithoutDaylightSaving},
+    {"Performance, a mode without 802.11n picked", "", "E.2.1.3.3.1.1.1.32.1", "dot11ShortGI",
+     "Short GI is off in a mode without 802.11n", "integer:0", "E.2.1.3.3.1.1.1.16.1", "integer:3",
+     DerivedValuesTest::ModeWithout80211nPicked},
     // The rule is worked out from the zone: one not understood decides nothing.
     {"Time and Date, NTP turned off in a zone not understood", "E.4.8.5.0 1\nE.4.8.2.0 99\n", "E.4.8.3.0",
      "sntpDayLightSaving", "a time zone without daylight saving writes daylight saving off", nullptr,

@@ -585,7 +585,9 @@ TEST_F(MultiSsidPageTest, ACipherOrStartTimeTheListsLackIsKeptByAdd) {
         const Pdus sets = Sets();
         ASSERT_EQ(sets.size(), 1u);
         EXPECT_NE(sets[0].find("dot11MssidSsid=renamed"), std::string::npos) << sets[0];
-        if (c.unshown.rfind(cipherNamed, 0) == 0) EXPECT_EQ(sets[0].find(cipher + "="), std::string::npos) << sets[0];
+        if (c.unshown.rfind(cipherNamed, 0) == 0) {
+            EXPECT_EQ(sets[0].find(cipher + "="), std::string::npos) << sets[0];
+        }
         EXPECT_EQ(sets[0].find(startTime + "="), std::string::npos) << sets[0];
         EXPECT_EQ(Value(Row("10", 1)), c.cipher);
         EXPECT_EQ(Value(Row("19", 1)), c.startTime);
@@ -729,7 +731,9 @@ TEST_F(MultiSsidPageTest, DeleteWritesTheChosenSsidsOwnRow) {
         ASSERT_TRUE(Settle(*page));
         EXPECT_EQ(Logged("SET"), Pdus{pagetest::DeviceOid(Row("2", c.ssid)) + "=integer:0"});
         for (int other : {0, 1, 3})
-            if (other != c.ssid) EXPECT_EQ(Value(Row("2", other)), "1") << other;
+            if (other != c.ssid) {
+                EXPECT_EQ(Value(Row("2", other)), "1") << other;
+            }
     }
 }
 
