@@ -78,7 +78,7 @@ void TFM_FilterMACACL::MakeTransferGroups() {
 
 void TFM_FilterMACACL::Btn_BrowseClick(ui::Component*) {
     std::string path;
-    if (ui::OpenFileDialog({"", kFilter, "", ""}, path)) Ed_UpgFile->SetText(path);
+    if (ui::OpenFileDialog({"", kFilter, "", "", ""}, path)) Ed_UpgFile->SetText(path);
 }
 
 void TFM_FilterMACACL::Btn_UploadClick(ui::Component*) {
