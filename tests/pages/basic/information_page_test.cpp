@@ -179,7 +179,8 @@ TEST_F(InformationPageTest, WithTheDeviceDownTheReadFailsAndNothingCanBeWritten)
 // success nor "not written". After it the device is known silent: Refresh
 // asks nothing and says so first, the values read before stay, and the next
 // Save sends nothing and names the silence (not a read that never happened),
-// in a plain sentence without the time of an answer that never came.
+// in a plain sentence without the time of an answer that never came. Once
+// the device answers again, Refresh reads it and says "Get OK!".
 TEST_F(InformationPageTest, AfterAnUnansweredSaveRefreshAndSaveNameTheSilence) {
     ASSERT_TRUE(Started());
     OpenedPage<TFM_Information> page(FM_Information);
@@ -214,6 +215,14 @@ TEST_F(InformationPageTest, AfterAnUnansweredSaveRefreshAndSaveNameTheSilence) {
     EXPECT_EQ(silent.find(".."), std::string::npos) << silent;
     RunFor(200);
     EXPECT_TRUE(Logged("SET").empty());
+
+    // The device is back (the probe answers again): the user's Refresh is a
+    // new action, reads the device and says so; the failure no longer stands.
+    NoteProbeOutcome(true);
+    SetValue(kName, "back");
+    page->Btn_Re->Click();
+    ASSERT_TRUE(WaitForStatus(*page, InformationGetOkText)) << Status(*page);
+    EXPECT_EQ(page->Ed_SN->Text(), "back");
     ForgetDeviceLiveness();
 }
 
