@@ -226,6 +226,32 @@ TEST_F(InformationPageTest, AfterAnUnansweredSaveRefreshAndSaveNameTheSilence) {
     ForgetDeviceLiveness();
 }
 
+// The end of an unanswered Save is longer than the page is wide: the status
+// line shows it whole on more lines, the page growing by them (its width and
+// its controls' places unchanged, nothing over the buttons).
+TEST_F(InformationPageTest, ALongStatusTextShowsWholeOnMoreLines) {
+    ASSERT_TRUE(Started());
+    OpenedPage<TFM_Information> page(FM_Information);
+    ASSERT_TRUE(WaitForStatus(*page, "Get OK!"));
+    ShowActive(*page);
+    const int width = page->ClientWidth();
+    const int height = page->ClientHeight();
+    const int barHeight = page->StatusBar->Height();
+    ShortenTimeouts();
+    Control("down");
+    Save(*page);
+    ASSERT_TRUE(Settle(*page));
+    Control("up");
+    const std::string status = Status(*page);
+    ASSERT_NE(status.find("No answer came, so the device may or may not have taken: system group."),
+              std::string::npos) << status;
+    ASSERT_TRUE(RunUntil([&] { return page->StatusBar->Height() > barHeight; })) << "the line wraps";
+    EXPECT_EQ(page->ClientHeight() - height, page->StatusBar->Height() - barHeight) << "the page grows by it";
+    EXPECT_EQ(page->ClientWidth(), width);
+    EXPECT_GE(page->StatusBar->Top(), page->Btn_Sa->Top() + page->Btn_Sa->Height()) << "nothing is covered";
+    SavePicture(*page, "information-long-status");
+}
+
 // Each row: the three texts typed; the message, its caption and the edit
 // that then has the focus (null: the focus does not move).
 struct CheckCase {
