@@ -15,6 +15,8 @@ const char* const CommandAlreadyWaitingText =
 const char* const CommandUnansweredText =
     "The device did not answer the command: it may or may not have taken it.";
 const char* const DeviceNotBackText = "The device did not answer again after the restart.";
+const char* const CommandNothingAnsweredText =
+    "The device did not answer the command and has not answered since: whether it restarted is not known.";
 const char* const CommandNotRestartedText =
     "The device did not restart: the command was not taken; press again.";
 
@@ -47,15 +49,21 @@ CommandEnd AnswerEnd(const VkSNMPError& result, const DeviceCommandKind& kind) {
     return End(result.code == VK_ERR_NOT_SENT ? Outcome::NotSent : Outcome::Refused, TextOf(result));
 }
 
+// Whether the device answered the command (a refusal ends the count before).
+bool CommandAnswered(const Follow& follow) { return follow.ended && follow.result.code == 0; }
+
 // The end once the dialog closed: a refusal stands; a restart is told by
-// the device's up-time; any other command by its answer.
+// the device's up-time, and without an answer since the press by whether the
+// device took the command: one that answered it went down on it and did not
+// come back, one that answered nothing may never have had it.
 CommandEnd Verdict(const Follow& follow, const DeviceCommandKind& kind, const BootWatch& watch) {
     if (follow.ended && Refusal(follow.result)) return End(Outcome::Refused, TextOf(follow.result));
     CommandEnd end;
     if (!kind.restarts) {
         end = follow.ended ? AnswerEnd(follow.result, kind) : End(Outcome::Unanswered, CommandUnansweredText);
     } else if (!watch.Answered()) {
-        end = End(Outcome::NotBack, DeviceNotBackText);
+        end = CommandAnswered(follow) ? End(Outcome::NotBack, DeviceNotBackText)
+                                      : End(Outcome::NothingAnswered, CommandNothingAnsweredText);
     } else {
         end = watch.Restarted() ? End(Outcome::Taken, kind.takenText)
                                 : End(Outcome::NotRestarted, CommandNotRestartedText);

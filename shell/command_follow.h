@@ -11,8 +11,10 @@
 //   (a refusal that arrives while the dialog counts ends the count);
 // - a command that restarts the device took only when the device's up-time
 //   says it booted after the press; a device answering without having
-//   restarted never got it ("press again"), and one that never answers
-//   again within the dialog is named so;
+//   restarted never got it ("press again"); one that answered the command
+//   and never answers again within the dialog did not come back, and of
+//   one that answered nothing at all since the press (it may have been
+//   down before it) whether it restarted is not known;
 // - any other command took only when the device answered it without an
 //   error; one left unanswered may or may not have been taken.
 //
@@ -41,7 +43,8 @@ struct CommandEnd {
         Refused,         // the device answered with an error
         Unanswered,      // no answer: may or may not have been taken
         NotRestarted,    // answered again without having restarted: never got it
-        NotBack,         // did not answer again after the restart
+        NotBack,         // answered the command, then did not answer again after the restart
+        NothingAnswered, // answered neither the command nor anything after it: restart not known
     };
     Outcome outcome = Outcome::NotSent;
     std::string text;       // what to say: the command kind's text when taken
@@ -55,6 +58,7 @@ extern const char* const CommandAlreadyWaitingText;  // "A command is already wa
 extern const char* const CommandUnansweredText;      // "The device did not answer the command: ..."
 extern const char* const CommandNotRestartedText;    // "The device did not restart: ..."
 extern const char* const DeviceNotBackText;          // "The device did not answer again after the restart."
+extern const char* const CommandNothingAnsweredText; // "The device did not answer the command and has not ..."
 
 void FollowDeviceCommand(VkSNMPRequest2Controls& request, DeviceCommand command, const CommandWait& wait,
                          const CommandEndDone& done);

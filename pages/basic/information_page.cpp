@@ -76,7 +76,10 @@ void TFM_Information::FormCreate(ui::Component*) {
     Ed_SL->SetMaxLength(kLocationLength);
 }
 
-void TFM_Information::Btn_ReClick(ui::Component*) { ReadSystem(); }
+void TFM_Information::Btn_ReClick(ui::Component*) {
+    Groups.NoteRefreshPressed();
+    ReadSystem();
+}
 
 // The read's end shows in OnGetDone; a read that could not be sent says so.
 // A device known silent is not asked (the read would only wait out its

@@ -10,7 +10,6 @@
 #include "pages/basic/wireless_page.h"
 #include "pages/basic/wireless_page_texts.h"
 #include "pages/common/disabled_while.h"
-#include "pages/common/unshown_values.h"
 #include "pages/basic/wireless_page_vars.h"
 #include "platform/ui/button.h"
 #include "platform/ui/combo_box.h"
@@ -284,6 +283,7 @@ void TFM_Wirless::FormCreate(ui::Component*) {
 // Reads every group again, and what an earlier load could not read.
 void TFM_Wirless::Bt_RefreshClick(ui::Component*) {
     DisabledWhile busy(Bt_Refresh);
+    Groups.NoteRefreshPressed();
     RequestsCreated = true;
     ReadSettingsGroups();
     LoadMacClone();
@@ -306,7 +306,7 @@ void TFM_Wirless::ShowLoadResult() {
     if (!rekeyStart.empty()) unshown.push_back(rekeyStart);
     if (!CipherShown && WpaPskRequest != nullptr)
         unshown.push_back(Groups.FieldAndValue(*WpaPskRequest, WirelessWpaPskRow::CipherType, CB_Clipher->Text()));
-    const std::string text = LoadEndText(Groups.LoadText(), unshown.empty() ? "" : UnshownValuesText(unshown), "");
+    const std::string text = Groups.LoadText(unshown);
     if (!text.empty())
         StatusBar->ShowMessage(text);
     else if (!AuthenticationShown)

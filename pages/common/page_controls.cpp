@@ -123,6 +123,8 @@ ui::StatusBar* NewStatusBar(ui::Control* parent, const std::string& name, int pa
     bar->SetName(name);
     bar->SetHeight(kStatusBarHeight);
     bar->SetAlign(ui::Align::Bottom);
+    // A long status text shows whole on more lines, the page growing by them.
+    bar->SetWrapsToFit(true);
     if (panelWidth > 0)
         bar->AddPanel(panelWidth);
     else

@@ -51,7 +51,8 @@ ui::ListView* NewListView(ui::Control* parent, const std::string& name, int left
 ui::Panel* NewPanel(ui::Control* parent, const std::string& name, int left, int top, int width, int height);
 
 // A status bar along the bottom: with panelWidth > 0 one panel of that width
-// (texts go to panel 0), otherwise one simple text.
+// (texts go to panel 0), otherwise one simple text. A text too long for one
+// line wraps, the bar and the page growing by its lines (ui::StatusBar).
 ui::StatusBar* NewStatusBar(ui::Control* parent, const std::string& name, int panelWidth);
 
 // A read-only edit showing a device value the user cannot change: disabled,

@@ -207,9 +207,11 @@ std::string PageGroups::FailureText(const std::string& pageText) const {
     return AfterFailure(actionFailure_, knownSilent_ ? knownSilentText_ : pageText);
 }
 
-std::string PageGroups::LoadText() const { return AfterFailure(actionFailure_, ReadText()); }
+std::string PageGroups::LoadText(const std::vector<std::string>& alsoNotUnderstood) const {
+    return AfterFailure(actionFailure_, ReadText(alsoNotUnderstood));
+}
 
-std::string PageGroups::ReadText() const {
+std::string PageGroups::ReadText(const std::vector<std::string>& alsoNotUnderstood) const {
     if (knownSilent_) return knownSilentText_;
     // A load the device stopped answering (or the user stopped waiting for)
     // names the group that waited; the groups that failed before it for
@@ -220,35 +222,31 @@ std::string PageGroups::ReadText() const {
     for (auto name = unread_.begin(); name != namedEnd; ++name)
         text += (text.empty() ? NotReadPrefix : ", ") + *name;
     if (silent_) return JoinSentences({DeviceSilentFrom(silentFrom_), text});
-    return JoinSentences({text, NotUnderstoodText()});
+    return JoinSentences({text, NotUnderstoodText(alsoNotUnderstood)});
 }
 
-std::string PageGroups::EndText(const std::string& okText) const {
-    const std::string text = LoadText();
+std::string PageGroups::EndText(const std::string& okText, const std::vector<std::string>& alsoNotUnderstood) const {
+    const std::string text = LoadText(alsoNotUnderstood);
     return text.empty() ? okText : text;
 }
 
-std::string PageGroups::NotUnderstoodText() const {
+std::string PageGroups::NotUnderstoodText(const std::vector<std::string>& alsoNotUnderstood) const {
     // A request being deleted waits for its answers, and a page's completion
     // may ask for this meanwhile: the groups are no longer there to ask.
     if (closing_) return std::string();
     std::vector<std::string> names;
-    auto add = [&names](const std::string& name) {
-        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
-    };
     for (const auto& group : groups_) {
         const VkSNMPRequest2Edits& request = *group->request;
-        if (!WasRead(request)) continue;  // placeholders, named among the groups not read
+        // Placeholders, or a group the page counted as not read: named among
+        // the groups not read, never also here.
+        if (!WasRead(request) || std::find(unread_.begin(), unread_.end(), group->name) != unread_.end()) continue;
         for (int item : request.NotUnderstood())
-            add(FieldAndValue(request, item, request.request.vars.Item(item)->value));
+            names.push_back(FieldAndValue(request, item, request.request.vars.Item(item)->value));
         for (const auto& noted : unshownCells_)
-            if (noted.first == &request)
-                for (const std::string& cell : noted.second) add(cell);
+            if (noted.first == &request) names.insert(names.end(), noted.second.begin(), noted.second.end());
     }
-    if (names.empty()) return std::string();
-    std::string text = NotUnderstoodPrefix;
-    for (size_t i = 0; i < names.size(); ++i) text += (i > 0 ? ", " : "") + names[i];
-    return text;
+    names.insert(names.end(), alsoNotUnderstood.begin(), alsoNotUnderstood.end());
+    return FieldList(NotUnderstoodPrefix, names);
 }
 
 namespace {

@@ -127,19 +127,23 @@ public:
     // module's requests, that and the refusal: device_liveness.h), or
     // NotReadPrefix and the unread groups' names after DeviceSilentText when
     // a read went unanswered, else followed by NotUnderstoodText when there
-    // is one; "" when all was read and understood.
-    std::string LoadText() const;
+    // is one; "" when all was read and understood. alsoNotUnderstood: values
+    // the page's own controls cannot show, named in the same list.
+    std::string LoadText(const std::vector<std::string>& alsoNotUnderstood = {}) const;
     // The end of a load in a status line: the page's own success text when
     // all was read and understood, LoadText otherwise, so that a later
     // success (a walk's answer) does not hide what the load could not read.
-    std::string EndText(const std::string& okText) const;
+    std::string EndText(const std::string& okText, const std::vector<std::string>& alsoNotUnderstood = {}) const;
     // A page's own failure text for a load, unless the load read nothing
     // because the device is known silent (what LoadText says then).
     std::string FailureText(const std::string& pageText) const;
     // NotUnderstoodPrefix and the names of the settings (fields) of every
-    // group read that hold values the controls cannot show, with the cells
-    // noted by NoteCellsNotUnderstood; "" when there are none.
-    std::string NotUnderstoodText() const;
+    // group read (and not counted as unread) that hold values the controls
+    // cannot show, with the cells noted by NoteCellsNotUnderstood and the
+    // page's own alsoNotUnderstood (FieldAndValue texts), in one list that
+    // names each field once (FieldList, status_sentences.h); "" when there
+    // are none.
+    std::string NotUnderstoodText(const std::vector<std::string>& alsoNotUnderstood = {}) const;
     // Cells of a walked table's rows that the page's lists cannot show (a
     // rule's state, a port's membership), each as the field the page names
     // and the device's value. They are named among the values not
@@ -180,6 +184,10 @@ public:
     // ---- write actions (write_action.h) -------------------------------------
     // A write action begins: the end of the one before no longer stands.
     void NoteActionBegins() { actionFailure_.clear(); }
+    // The user pressed Refresh: a new action of the user's, so a failed
+    // write's end no longer stands in front of what this read says. (A
+    // re-read the page makes itself after a write keeps that end.)
+    void NoteRefreshPressed() { NoteActionBegins(); }
     // How the last action ended when it failed ("" when it went well): the
     // text stands in front of what the loads after it say (LoadText,
     // EndText, FailureText), so a re-read's success never covers it.
@@ -193,7 +201,7 @@ private:
     const Group* Find(const VkSNMPRequest2Controls& group) const;
     void RecordFailure(Group& group, int code);
     // LoadText without a failed action's end.
-    std::string ReadText() const;
+    std::string ReadText(const std::vector<std::string>& alsoNotUnderstood) const;
     void DeleteAnswered();
 
     ui::Control* page_;

@@ -3,8 +3,9 @@
 // device's text, a time over an hour and a minute list) whose stored value
 // those controls cannot show. The page keeps such a value as the device has
 // it until the user picks one, and names it as the bound values not
-// understood are named (page_groups.h): after NotUnderstoodPrefix, each by
-// PageGroups::FieldAndValue.
+// understood are named (page_groups.h): each by PageGroups::FieldAndValue,
+// in the one list of values not understood (PageGroups::EndText and LoadText
+// take the page's names), or alone after NotUnderstoodPrefix.
 
 #include <string>
 #include <vector>
@@ -12,17 +13,7 @@
 #include "pages/common/page_groups.h"
 #include "pages/common/status_sentences.h"
 
-// NotUnderstoodPrefix and the names, comma-separated; "" when there are none.
+// NotUnderstoodPrefix and the names, each field once; "" when there are none.
 inline std::string UnshownValuesText(const std::vector<std::string>& names) {
-    if (names.empty()) return std::string();
-    std::string text = NotUnderstoodPrefix;
-    for (size_t i = 0; i < names.size(); ++i) text += (i > 0 ? ", " : "") + names[i];
-    return text;
-}
-
-// The end of a load in a status line: what the load could not read or
-// understand, then the page's own values not shown; okText when both are "".
-inline std::string LoadEndText(const std::string& loadText, const std::string& unshownText, const std::string& okText) {
-    if (loadText.empty() && unshownText.empty()) return okText;
-    return JoinSentences({loadText, unshownText});
+    return FieldList(NotUnderstoodPrefix, names);
 }

@@ -399,7 +399,7 @@ std::string WriteAction::EndText(const std::string& okText, const std::string& e
     else if (sent_ == 0)
         text = nothingText_.empty() ? NothingWrittenText : nothingText_;
     else
-        text = kept_.empty() ? okText : JoinSentences({okText, kKeptPrefix + Joined(kept_) + "."});
+        text = kept_.empty() ? okText : JoinSentences({okText, FieldList(kKeptPrefix, kept_) + "."});
     groups_.NoteActionEnd(AllWritten() ? std::string() : text);
     endText_ = text;
     return text;

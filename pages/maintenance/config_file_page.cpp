@@ -157,9 +157,11 @@ void TFM_CfgFile::ApplyRestore() {
 // the apply wait gets no Reboot (it would only wait out its time-out).
 void TFM_CfgFile::RebootAfterRestore() {
     RestartDevice(Transfer, kCfgRestartSteps, [this](const CommandEnd& end) {
+        using Outcome = CommandEnd::Outcome;
         if (end.Taken()) return Succeed(CfgRestoreOkText);
-        if (end.outcome == CommandEnd::Outcome::NotBack) return Fail(CfgNotBackText);
-        Fail(CfgAppliedNotRestartedText);
+        if (end.outcome == Outcome::NotBack) return Fail(CfgNotBackText, true);
+        if (end.outcome == Outcome::NothingAnswered) return Fail(end.text, true);
+        Fail(CfgAppliedNotRestartedText, true);
     });
 }
 
@@ -177,14 +179,13 @@ void TFM_CfgFile::Succeed(const std::string& text) {
     ui::MessageBox(text, "OK");
 }
 
-void TFM_CfgFile::Fail(const std::string& reason) {
+void TFM_CfgFile::Fail(const std::string& reason, bool deviceState) {
     TftpServer.Disarm();
     Arriving.Discard();
     notice_.reset();
     SetEnabled(true);
     ChainRunning = false;
     StatusBar->ShowMessage(reason);
-    const bool deviceState = reason == CfgNotBackText || reason == CfgAppliedNotRestartedText;
     ui::MessageBox(deviceState ? reason : CfgFailText, "ERROR");
 }
 

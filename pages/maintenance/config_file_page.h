@@ -94,10 +94,10 @@ private:
     void RebootAfterRestore();
     void FinishSave();
     void Succeed(const std::string& text);
-    // The reason in the status line and a box: the reason itself when the
-    // device holds something the user must know (applied, not restarted;
-    // not back), else the page's failure text.
-    void Fail(const std::string& reason);
+    // The reason in the status line and a box: the reason itself when it is
+    // the device's state the user must know (deviceState: applied, not
+    // restarted; not back), else the page's failure text.
+    void Fail(const std::string& reason, bool deviceState = false);
 
     std::unique_ptr<WaitNotice> notice_;
 };

@@ -5,6 +5,7 @@
 #include "pages/common/device_restart.h"
 #include "pages/common/input_refusal.h"
 #include "pages/common/page_controls.h"
+#include "pages/common/status_sentences.h"
 #include "pages/common/transfer_groups.h"
 #include "pages/common/waiting_steps.h"
 #include "pages/maintenance/firmware_page_vars.h"
@@ -21,6 +22,10 @@ TFM_Firmware* FM_Firmware = nullptr;
 const char* const FwCantPerformText = "Can't Perform Operation,Please try again!";
 const char* const FwRebootReminderText = "Please reboot the device for update ssl key setting.";
 const char* const FwNotBackText = "The device did not answer again after the restart.";
+const char* const FwInstalledNotRestartedText =
+    "The firmware was installed; the device was not restarted: restart it from System Settings.";
+const char* const FwLanguageInstalledNotRestartedText =
+    "The language pack was installed; the device was not restarted: restart it from System Settings.";
 
 namespace {
 
@@ -45,6 +50,7 @@ struct UploadTexts {
     const char* loading;
     const char* updating;  // the notice during Firmwareupdate
     const char* success;
+    const char* notRestarted;  // the device installed the file but did not restart
 };
 
 const UploadTexts& TextsOf(int operation) {
@@ -54,24 +60,27 @@ const UploadTexts& TextsOf(int operation) {
                                       false,
                                       "Loading firmware file...",
                                       "Updating firmware file now...",
-                                      "Update firmware success!"};
+                                      "Update firmware success!",
+                                      FwInstalledNotRestartedText};
     static const UploadTexts language{"Empty file is not accepted!",
                                       "File format error! Please try again.",
                                       "Please put in valid Language file & path.",
                                       true,
                                       "Loading language file...",
                                       "Updating Language Pack now...",
-                                      "Update language file success!"};
+                                      "Update language file success!",
+                                      FwLanguageInstalledNotRestartedText};
     static const UploadTexts certificate{"Empty file is not accepted!", "File format error! Please try again.",
                                          "Please put in valid pem file & path.", true, "Loading pem file...", "",
-                                         "Update SSL success!"};
+                                         "Update SSL success!", ""};
     static const UploadTexts key{"Empty file is not accepted!",
                                  "File format error! Please try again.",
                                  "Please put in valid pem file & path.",
                                  true,
                                  "Loading pem file...",
                                  "",
-                                 "Update KEY success!Please reboot the device for update ssl key setting."};
+                                 "Update KEY success!Please reboot the device for update ssl key setting.",
+                                 ""};
     switch (operation) {
     case TFM_Firmware::kFirmware: return firmware;
     case TFM_Firmware::kLanguagePack: return language;
@@ -207,10 +216,17 @@ void TFM_Firmware::ContinueFirmware() {
     });
 }
 
+// The device took the file before the Reboot: a Reboot it did not carry out
+// leaves the file installed and the device to be restarted, never a file to
+// send again.
 void TFM_Firmware::RebootAfterUpdate() {
     RestartDevice(Transfer, kFwRestartSteps, [this](const CommandEnd& end) {
-        if (end.outcome == CommandEnd::Outcome::NotBack) return Fail(FwNotBackText, "ERROR", FwNotBackText);
-        if (!end.Taken()) return InstallFailed(end.text);
+        using Outcome = CommandEnd::Outcome;
+        if (end.outcome == Outcome::NotBack || end.outcome == Outcome::NothingAnswered)
+            return Fail(end.text, "ERROR", end.text);
+        const char* installed = TextsOf(Operation).notRestarted;
+        if (end.outcome == Outcome::NotRestarted) return InstallFailed(installed);
+        if (!end.Taken()) return InstallFailed(JoinSentences({installed, end.text}));
         if (Operation == kFirmware) StatusBar->ShowMessage(end.version);
         SslKeyRebootState = kSslKeyRebooted;
         Finish();

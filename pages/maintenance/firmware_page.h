@@ -14,9 +14,11 @@
 //
 // A failed fetch command or transfer says so in a box and the status line;
 // an install or Reboot the device refuses puts its error text in the status
-// line only. A Reboot left unanswered is no failure: the device may go down
-// first, and its answering after the restart wait decides
-// (pages/common/device_restart.h).
+// line only; a Reboot not carried out (refused, or the device answers
+// without having restarted) says the file was installed and the device is
+// to be restarted from System Settings, never to send the file again. A
+// Reboot left unanswered is no failure: the device may go down first, and
+// its answering after the restart wait decides (pages/common/device_restart.h).
 //
 // From an upload click until its chain ends the other uploads stay disabled
 // and the page cannot be closed. The key can be sent only after a
@@ -117,5 +119,8 @@ extern TFM_Firmware* FM_Firmware;
 extern const char* const FwCantPerformText;  // "Can't Perform Operation,Please try again!"
 extern const char* const FwRebootReminderText;  // "Please reboot the device for update ssl key setting."
 extern const char* const FwNotBackText;  // the device did not answer after the restart
+// The file was installed, the Reboot not carried out: "... restart it from System Settings."
+extern const char* const FwInstalledNotRestartedText;
+extern const char* const FwLanguageInstalledNotRestartedText;
 constexpr int kFwLoadSteps = 5;
 constexpr int kFwRestartSteps = 60;

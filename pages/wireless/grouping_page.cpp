@@ -101,6 +101,7 @@ void TFM_Group::CB_LoadBChange(ui::Component*) { UpdateGroupingControls(*this); 
 
 void TFM_Group::Bt_RefreshClick(ui::Component*) {
     if (UserLimitRequest == nullptr) return;
+    Groups.NoteRefreshPressed();
     ReadGroups();
     UpdateGroupingControls(*this);
 }

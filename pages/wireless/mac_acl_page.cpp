@@ -32,6 +32,8 @@ constexpr int kTftpSends = 3;
 constexpr char kNoMac[] = "000000000000";
 constexpr char kRefreshing[] = "Refresh...";
 constexpr char kGetOk[] = "Get OK!";
+constexpr char kDetectTimedOut[] = "Detect timed out!";
+constexpr char kDetectRefused[] = "Detect refused by the device!";
 constexpr char kSaveOk[] = "Save OK!";
 constexpr char kSaveFail[] = "Save Fail!";
 
@@ -379,12 +381,13 @@ void TFM_FilterMACACL::OnAclListGetDone(VkSNMPError* result) {
 void TFM_FilterMACACL::DetectClients() {
     WriteAction detect(Groups, "Detect");
     if (!detect.Command(*ClientRefreshRequest, {SingleRow::Value})) {
-        detect.ShowEnd(*StatusBar1, "", "Detect timed out!");
+        // A time-out is named so; a refusal is not one.
+        detect.ShowEnd(*StatusBar1, "", detect.Stopped() ? kDetectTimedOut : kDetectRefused);
         return;
     }
     detect.EndText("", "");
     StatusBar1->ShowMessage("Get Client info...!");
-    if (!Groups.StartRead(*ClientTableRequest)) StatusBar1->ShowMessage("Detect timed out!" + Groups.LoadText());
+    if (!Groups.StartRead(*ClientTableRequest)) StatusBar1->ShowMessage(Groups.LoadText());
 }
 
 void TFM_FilterMACACL::OnAclClientTableDone(VkSNMPError* result) {

@@ -263,7 +263,7 @@ void TFM_MultiSSIDNewForm::OnMssidTableGetDone(VkSNMPError* result) {
         StatusBar->ShowMessage(failure);
         return;
     }
-    StatusBar->ShowMessage(LoadEndText(Groups.LoadText(), UnshownText(), kGetOkText));
+    StatusBar->ShowMessage(Groups.EndText(kGetOkText, UnshownNames()));
 }
 
 void TFM_MultiSSIDNewForm::FillMssidUserList() {
@@ -329,7 +329,7 @@ void TFM_MultiSSIDNewForm::CB_IndexChange(ui::Component*) {
     SecurityShowable = p == 0 || MssidSecurityShowable(ApMode(), writeMode, authentication);
     if (!SecurityShowable)
         StatusBar->ShowMessage(kSecurityNotShownText);
-    else if (const std::string unshown = UnshownText(); !unshown.empty())
+    else if (const std::string unshown = UnshownValuesText(UnshownNames()); !unshown.empty())
         StatusBar->ShowMessage(unshown);
 }
 

@@ -195,9 +195,9 @@ public:
     // Whether the key change's start time goes with a write: the user picked
     // an hour and a minute other than those shown.
     bool RekeyStartTimePicked() const;
-    // NotUnderstoodPrefix and the selected SSID's settings the lists cannot
-    // show (its cipher, its key change's start time); "" when there are none.
-    std::string UnshownText() const;
+    // The selected SSID's settings the lists cannot show (its cipher, its
+    // key change's start time), each as PageGroups::FieldAndValue names it.
+    std::vector<std::string> UnshownNames() const;
     void StartTableWalk();
 
     int ApMode() const;

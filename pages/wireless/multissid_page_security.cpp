@@ -8,7 +8,6 @@
 #include "pages/common/control_helpers.h"
 #include "pages/common/page_controls.h"
 #include "pages/common/shown_value.h"
-#include "pages/common/unshown_values.h"
 #include "pages/wireless/multissid_page.h"
 #include "pages/wireless/multissid_page_rules.h"
 #include "platform/ui/check_box.h"
@@ -301,9 +300,9 @@ bool TFM_MultiSSIDNewForm::RekeyStartTimePicked() const {
     return hour >= 0 && minute >= 0 && (hour != ShownRekeyHour || minute != ShownRekeyMinute);
 }
 
-std::string TFM_MultiSSIDNewForm::UnshownText() const {
+std::vector<std::string> TFM_MultiSSIDNewForm::UnshownNames() const {
     std::vector<std::string> names;
-    if (MssidTableRequest == nullptr) return std::string();
+    if (MssidTableRequest == nullptr) return names;
     const VkSNMPVarList& vars = MssidTableRequest->request.vars;
     const bool periodic = CB_AutoRekeyType->Visible() && CB_AutoRekeyType->ItemIndex() == 1;
     // A choice a list lacks, by its field's label and the value the device holds.
@@ -322,7 +321,7 @@ std::string TFM_MultiSSIDNewForm::UnshownText() const {
     if (GroupBox3->Visible() && periodic && (ShownRekeyHour < 0 || ShownRekeyMinute < 0))
         names.push_back(Groups.FieldAndValue(*MssidTableRequest, MssidRow::RekeyStartTime,
                                              vars.Item(MssidRow::RekeyStartTime)->value));
-    return UnshownValuesText(names);
+    return names;
 }
 
 void TFM_MultiSSIDNewForm::Cbox_MultiRadserChange(ui::Component*) {

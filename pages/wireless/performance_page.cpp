@@ -4,7 +4,6 @@
 
 #include "pages/common/control_helpers.h"
 #include "pages/common/page_controls.h"
-#include "pages/common/unshown_values.h"
 #include "pages/wireless/performance_page_rules.h"
 #include "pages/wireless/performance_page_vars.h"
 #include "platform/os/exception.h"
@@ -137,7 +136,7 @@ void TFM_Performace::FormCreate(ui::Component*) {
             StatusBar->ShowMessage(Groups.LoadText());
             return;
         }
-        Bt_Refresh_aClick(this);
+        ReadAndShow();
     } catch (const os::Exception& error) {
         StatusBar->ShowMessage(error.Message());
     }
@@ -220,21 +219,28 @@ void TFM_Performace::MakeWifiModeGroup() {
 }
 
 void TFM_Performace::Bt_Refresh_aClick(ui::Component*) {
+    Groups.NoteRefreshPressed();
+    ReadAndShow();
+}
+
+// Reads every group and shows what was read (the opening, Refresh, and the
+// page's own re-read after the radio was turned off).
+void TFM_Performace::ReadAndShow() {
     ReadGroups();
     TakeReadValues();
     ShowBand();
     ArrangePerformanceControls();
     TakeShownValues();
-    StatusBar->ShowMessage(LoadEndText(Groups.LoadText(), UnshownText(), PerformanceGetOkText));
+    StatusBar->ShowMessage(Groups.EndText(PerformanceGetOkText, UnshownNames()));
 }
 
 // The rates the lists the device gave cannot show: kept as stored until the
 // user picks one (a rate is written only when chosen, WriteDataRate and
 // WriteMulticastRate), and named here.
-std::string TFM_Performace::UnshownText() const {
+std::vector<std::string> TFM_Performace::UnshownNames() const {
     std::vector<std::string> names;
     const int band = Band();
-    if (band != kBand24 && band != kBand5) return std::string();
+    if (band != kBand24 && band != kBand5) return names;
     if (MulticastRateRequest != nullptr && Groups.WasRead(*MulticastRateRequest) && CB_RateBand->ItemIndex() < 0) {
         const int row = band == kBand24 ? PerformanceMulticastRow::RateG : PerformanceMulticastRow::RateA;
         names.push_back(Groups.FieldAndValue(*MulticastRateRequest, row, MulticastRateRequest->request.vars.Item(row)->value));
@@ -243,7 +249,7 @@ std::string TFM_Performace::UnshownText() const {
     if (rateChosen && RadioRequest != nullptr && Groups.WasRead(*RadioRequest) && CB_DRate->ItemIndex() < 0)
         names.push_back(Groups.FieldAndValue(*RadioRequest, PerformanceRadioRow::DataRate,
                                              RadioRequest->request.vars.Item(PerformanceRadioRow::DataRate)->value));
-    return UnshownValuesText(names);
+    return names;
 }
 
 void TFM_Performace::TakeReadValues() { AtRead.Take({CB_WMode1, CB_WMode2, CB_ShortGI, Ed_TRate, Ed_RateGBand, Ed_RateABand}); }

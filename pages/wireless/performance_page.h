@@ -154,6 +154,7 @@ private:
     void MakeGroups();
     void MakeWifiModeGroup();
     void ReadGroups();
+    void ReadAndShow();
     void ShowBand();
     void ModeChange(ui::ComboBox* mode, int handlerBand);
     void RemoveNOnlyModes();
@@ -161,8 +162,9 @@ private:
     void SaveRadioOff();
     std::vector<FieldCheck> Checks();
     void DeclareRules(WriteAction& save);
-    // NotUnderstoodPrefix and the rates the lists cannot show; "" when none.
-    std::string UnshownText() const;
+    // The rates the lists cannot show, each as PageGroups::FieldAndValue
+    // names it (named among the values not understood).
+    std::vector<std::string> UnshownNames() const;
     bool ShownByDevice(const ui::Control* control) const;
     // The rates a Save would send for what is shown, and whether each is
     // sent (RateChoiceWritten).

@@ -100,7 +100,7 @@ void TFM_Performace::SaveRadioOff() {
         DisabledWhile busy(Bt_Apply_a);
         off.Write(*RadioRequest, RadioOffRows());
     }
-    Bt_Refresh_aClick(this);
+    ReadAndShow();
     off.ShowEnd(*StatusBar, PerformanceSaveOkText, PerformanceSetErrorText);
 }
 

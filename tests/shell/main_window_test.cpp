@@ -948,6 +948,35 @@ TEST_F(MainWindowTest, EveryAnswerToACommandIsJudgedByWhatTheDeviceDid) {
     }
 }
 
+// Discard Changes to a device that answers the command and never answers
+// again: it went down on the command and did not come back, which the box
+// says; never that the command was not taken or to press again.
+TEST_F(MainWindowTest, DiscardChangesToADeviceThatNeverAnswersAgainSaysItDidNotComeBack) {
+    ASSERT_TRUE(started_);
+    TMainForm& window = StartMainWindow();
+    ASSERT_TRUE(Answered(window));
+    window.DeviceCommandRequest->request.timeout = 600;
+    bool wentDownAfterTheAnswer = false;
+    ui::Timer downAfterTheAnswer(nullptr);
+    downAfterTheAnswer.SetInterval(1);
+    downAfterTheAnswer.OnTimer = [&](ui::Component*) {
+        if (FM_Waiting == nullptr || !FM_Waiting->Modal() || window.DeviceCommandRequest->busy ||
+            snmpengine::ExchangeWaiting())
+            return;
+        downAfterTheAnswer.SetEnabled(false);
+        Control("down");
+        wentDownAfterTheAnswer = true;
+    };
+    downAfterTheAnswer.SetEnabled(true);
+    Control("clearlog");
+    const size_t boxesBefore = Dialogs().Boxes().size();
+    Dialogs().ExpectBox("Warning", DeviceNotBackText, ui::Answer::Ok);
+    ClickAndWatchTheDialog(window, "DiscardChanges1", [&] { return Dialogs().Boxes().size() > boxesBefore; });
+    EXPECT_TRUE(wentDownAfterTheAnswer) << "the command was answered before the device fell silent";
+    Control("up");
+    EXPECT_EQ(SetLines().size(), 1u) << "the command went out once";
+}
+
 // The command is the user's: it is written whole even when the start-up read
 // of the command objects gave nothing the window understands.
 TEST_F(MainWindowTest, ACommandIsWrittenWholeWhateverTheStartupReadFound) {

@@ -179,7 +179,8 @@ TEST_F(InformationPageTest, WithTheDeviceDownTheReadFailsAndNothingCanBeWritten)
 // success nor "not written". After it the device is known silent: Refresh
 // asks nothing and says so first, the values read before stay, and the next
 // Save sends nothing and names the silence (not a read that never happened),
-// in a plain sentence without the time of an answer that never came.
+// in a plain sentence without the time of an answer that never came. Once
+// the device answers again, Refresh reads it and says "Get OK!".
 TEST_F(InformationPageTest, AfterAnUnansweredSaveRefreshAndSaveNameTheSilence) {
     ASSERT_TRUE(Started());
     OpenedPage<TFM_Information> page(FM_Information);
@@ -214,7 +215,41 @@ TEST_F(InformationPageTest, AfterAnUnansweredSaveRefreshAndSaveNameTheSilence) {
     EXPECT_EQ(silent.find(".."), std::string::npos) << silent;
     RunFor(200);
     EXPECT_TRUE(Logged("SET").empty());
+
+    // The device is back (the probe answers again): the user's Refresh is a
+    // new action, reads the device and says so; the failure no longer stands.
+    NoteProbeOutcome(true);
+    SetValue(kName, "back");
+    page->Btn_Re->Click();
+    ASSERT_TRUE(WaitForStatus(*page, InformationGetOkText)) << Status(*page);
+    EXPECT_EQ(page->Ed_SN->Text(), "back");
     ForgetDeviceLiveness();
+}
+
+// The end of an unanswered Save is longer than the page is wide: the status
+// line shows it whole on more lines, the page growing by them (its width and
+// its controls' places unchanged, nothing over the buttons).
+TEST_F(InformationPageTest, ALongStatusTextShowsWholeOnMoreLines) {
+    ASSERT_TRUE(Started());
+    OpenedPage<TFM_Information> page(FM_Information);
+    ASSERT_TRUE(WaitForStatus(*page, "Get OK!"));
+    ShowActive(*page);
+    const int width = page->ClientWidth();
+    const int height = page->ClientHeight();
+    const int barHeight = page->StatusBar->Height();
+    ShortenTimeouts();
+    Control("down");
+    Save(*page);
+    ASSERT_TRUE(Settle(*page));
+    Control("up");
+    const std::string status = Status(*page);
+    ASSERT_NE(status.find("No answer came, so the device may or may not have taken: system group."),
+              std::string::npos) << status;
+    ASSERT_TRUE(RunUntil([&] { return page->StatusBar->Height() > barHeight; })) << "the line wraps";
+    EXPECT_EQ(page->ClientHeight() - height, page->StatusBar->Height() - barHeight) << "the page grows by it";
+    EXPECT_EQ(page->ClientWidth(), width);
+    EXPECT_GE(page->StatusBar->Top(), page->Btn_Sa->Top() + page->Btn_Sa->Height()) << "nothing is covered";
+    SavePicture(*page, "information-long-status");
 }
 
 // Each row: the three texts typed; the message, its caption and the edit

@@ -213,6 +213,43 @@ TEST_F(PageGroupsTest, CellsNotedAsNotUnderstoodAreNamedWhileTheirGroupHoldsThem
     EXPECT_EQ(groups.LoadText(), std::string(NotReadPrefix) + "band") << "nor one taken away";
 }
 
+// The values not understood are one list that names each field once: two
+// rows shown under one label, a value named by its group and again by the
+// page (a list of its own that cannot show it), a field with two values; and
+// a group the page counts as not read is named only as such, never also
+// among the values not understood.
+TEST_F(PageGroupsTest, EachFieldIsNamedOnceInOneListOfValuesNotUnderstood) {
+    ASSERT_TRUE(Started());
+    const std::string heading = NotUnderstoodPrefix;
+    using Cells = std::vector<PageGroups::UnshownCell>;
+    const struct {
+        const char* name;
+        Cells cells;                     // noted for the first group
+        std::vector<std::string> page;   // named by the page itself
+        bool bandUnread;                 // the page counts the band group, whose value it noted, as not read
+        std::string text;
+    } cases[] = {
+        {"one field in two rows", {{"Multicast Rate for 2.4G Band", "7"}, {"Multicast Rate for 2.4G Band", "7"}}, {},
+         false, heading + "Multicast Rate for 2.4G Band: 7"},
+        {"one field with two values", {{"console", "3"}, {"Telnet", "1"}, {"console", "4"}}, {}, false,
+         heading + "console: 3 and 4, Telnet: 1"},
+        {"named by its group and by the page", {{"Activated From", "9"}}, {"Activated From: 9", "Cipher Type: 5"},
+         false, heading + "Activated From: 9, Cipher Type: 5"},
+        {"named by the page without a value", {{"Activated From", "9"}}, {"Activated From"}, false,
+         heading + "Activated From: 9"},
+        {"a group counted as not read", {}, {}, true, std::string(NotReadPrefix) + "band"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load();
+        groups.NoteCellsNotUnderstood(*first, c.cells);
+        groups.NoteCellsNotUnderstood(*second, c.bandUnread ? Cells{{"band", "9"}} : Cells{});
+        if (c.bandUnread) groups.NoteUnread(*second);
+        EXPECT_EQ(groups.LoadText(c.page), c.text);
+        EXPECT_EQ(groups.EndText("Get OK!", c.page), c.text);
+    }
+}
+
 // A value not understood is named by what the page shows for its field,
 // never by the object's name: the label beside a shown control, the label of
 // the visible control that feeds a hidden one, else the group's name. A

@@ -302,11 +302,13 @@ TEST_F(ConfigFilePageTest, AFileThatArrivedWithoutTheAnswerToPutIsNoSave) {
 // The device may restart before its answer to Reboot leaves: the restore
 // goes on to the restart wait and succeeds once the device answers again,
 // restarted. An error answer to Reboot leaves the device with the file
-// applied but not restarted, and the page says so.
+// applied but not restarted, and the page says so; a device that answered
+// the Reboot and never answers again is named not back, never a success.
 struct RebootCase {
     const char* label;
     std::vector<std::string> setup;
     bool succeeds;
+    const char* failure = nullptr;  // the box's and the status line's text when it does not
 };
 
 void PrintTo(const RebootCase& c, std::ostream* out) { *out << c.label; }
@@ -322,7 +324,7 @@ TEST_P(ConfigFileRebootTest, OnlyARefusedRebootFailsTheRestore) {
     ShortenAnswerWaits({page->TftpServerRequest, page->TftpCommandRequest, page->UpgradeCommandRequest});
     for (const std::string& command : c.setup) Control(command);
     if (c.succeeds) Dialogs().ExpectBox("OK", CfgRestoreOkText, Answer::Ok);
-    else Dialogs().ExpectBox("ERROR", CfgAppliedNotRestartedText, Answer::Ok);
+    else Dialogs().ExpectBox("ERROR", c.failure, Answer::Ok);
     Restore(*page, source);
     const std::vector<std::string> chain{ServerSet("restore.dcf"), Command(kTftpCommand, kGet),
                                          Command(kUpgradeCommand, kConfigSave), Command(kUpgradeCommand, kReboot)};
@@ -331,7 +333,7 @@ TEST_P(ConfigFileRebootTest, OnlyARefusedRebootFailsTheRestore) {
     EXPECT_EQ(std::vector<std::string>(sets.begin(), sets.begin() + 4), chain);
     EXPECT_EQ(sets.size(), chain.size()) << "Reboot is sent once";
     EXPECT_EQ(Value(kSysName), "from-file");
-    EXPECT_EQ(Status(*page).empty(), c.succeeds);
+    EXPECT_EQ(Status(*page), c.succeeds ? "" : c.failure);
     EXPECT_TRUE(page->Enabled());
     EXPECT_FALSE(page->TftpServer.Transfer().Busy());
 }
@@ -340,7 +342,11 @@ INSTANTIATE_TEST_SUITE_P(
     Outcomes, ConfigFileRebootTest,
     ::testing::Values(RebootCase{"Unanswered", {"quietrestart 1"}, true},
                       // Configsave passes, Reboot is refused.
-                      RebootCase{"Refused", {std::string("error ") + kUpgradeCommand + " genErr after 1"}, false}),
+                      RebootCase{"Refused", {std::string("error ") + kUpgradeCommand + " genErr after 1"}, false,
+                                 CfgAppliedNotRestartedText},
+                      // Every request up to the Reboot is answered (the notice's and the apply wait's
+                      // reads among them); afterwards the device stays silent.
+                      RebootCase{"NotBack", {"drop 1000 after 6"}, false, CfgNotBackText}),
     [](const ::testing::TestParamInfo<RebootCase>& info) { return std::string(info.param.label); });
 
 // A late answer to a chain's first write is that write's answer, also when

@@ -24,6 +24,8 @@
 #include "shell/command_follow.h"
 #include "shell/device_liveness.h"
 #include "shell/waiting_form.h"
+#include "library/snmp/netsnmp_engine.h"
+#include "pages/maintenance/ssl_key_reboot_state.h"
 #include "tests/pages/file_page_test_support.h"
 
 namespace {
@@ -175,8 +177,9 @@ TEST_F(DeviceCommandsTest, EachPressReachesTheDeviceOnceAndSucceedsOnlyWhenItRes
                  if (restarts) {
                      EXPECT_EQ(status, "7.7.7");
                  }
+                 // Installed, not restarted: never "press again", which would send the image again.
                  if (behaviour.meets == Meets::Lost) {
-                     EXPECT_EQ(status, CommandNotRestartedText);
+                     EXPECT_EQ(status, FwInstalledNotRestartedText);
                  }
                  StoreASettingAndOutwait(*page->UpgradeCommandRequest);
              }},
@@ -238,6 +241,53 @@ TEST_F(DeviceCommandsTest, TheRestartWaitHearsALateAnswerToItsLastRead) {
     EXPECT_EQ(Status(*page), KindOf(DeviceCommand::Restart).takenText)
         << "the restart is told by the late answer, not ended as not back";
     RestoreDeviceTimeouts();
+}
+
+// A restart after which the device answers nothing: one that answered the
+// command went down on it and is named not back; of one that answered
+// nothing since the press (it was down before it, never got the command and
+// did not boot) no restart is claimed, only that it is not known. Neither
+// is told to press again.
+TEST_F(DeviceCommandsTest, ADeviceSilentAfterARestartIsNeverSaidToHaveRestartedOrToPressAgain) {
+    ASSERT_TRUE(Started());
+    const struct {
+        const char* name;
+        bool downBeforeThePress;  // else down once the command was answered
+        const char* text;
+    } cases[] = {
+        {"down before the press", true, CommandNothingAnsweredText},
+        {"answered the command, then silent", false, DeviceNotBackText},
+    };
+    SslKeyRebootState = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenedPage<TFM_Sytem> page(FM_Sytem);
+        page->RestartRequest->request.timeout = kCommandTimeout;
+        const int bootsBefore = Boots();
+        if (c.downBeforeThePress) Control("down");
+        bool wentDownAfterTheAnswer = false;
+        ui::Timer downAfterTheAnswer(nullptr);
+        downAfterTheAnswer.SetInterval(1);
+        downAfterTheAnswer.OnTimer = [&](ui::Component*) {
+            if (c.downBeforeThePress || FM_Waiting == nullptr || !FM_Waiting->Modal() ||
+                page->RestartRequest->busy || snmpengine::ExchangeWaiting())
+                return;
+            downAfterTheAnswer.SetEnabled(false);
+            Control("down");
+            wentDownAfterTheAnswer = true;
+        };
+        downAfterTheAnswer.SetEnabled(true);
+        Dialogs().ExpectBox("Warning", "Device will reboot, continue?", Answer::Ok);
+        Press(*page, page->Button1, page->RestartRequest);
+        Control("up");
+        EXPECT_EQ(Status(*page), c.text);
+        if (c.downBeforeThePress) {
+            EXPECT_EQ(Boots(), bootsBefore) << "the device never got the command";
+        } else {
+            EXPECT_TRUE(wentDownAfterTheAnswer) << "the command was answered before the device fell silent";
+        }
+        EXPECT_NE(SslKeyRebootState, kSslKeyRebooted) << "no restart is counted";
+    }
 }
 
 }  // namespace

@@ -209,6 +209,7 @@ struct FailureCase {
     bool restarted = false;  // the device took the firmware and restarted
     bool lost = false;  // the last SET reached the device, then its retry, and neither was answered
     bool fetched = false;  // the device fetched the whole file all the same
+    const char* status = nullptr;  // what the status line begins with (null: not judged)
 };
 
 void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.label; }
@@ -238,6 +239,9 @@ TEST_P(FirmwareFailureTest, NothingIsInstalledAfterAFailureAndThePageStaysUsable
     }
     EXPECT_NE(Status(*page), "");
     EXPECT_NE(Status(*page), "9.9.9") << "no version shown for a device that did not answer";
+    if (c.status != nullptr) {
+        EXPECT_EQ(Status(*page).rfind(c.status, 0), 0u) << Status(*page);
+    }
     EXPECT_EQ(SslKeyRebootState, 0);
     EXPECT_TRUE(page->Enabled());
     for (ui::Button* button : {page->Bt_OK, page->Bt_Lpack, page->Bt_CUpload}) EXPECT_TRUE(button->Enabled());
@@ -260,9 +264,12 @@ INSTANTIATE_TEST_SUITE_P(
                       // Firmwareupdate and its retry never reach the device.
                       FailureCase{"InstallUnanswered", {std::string("lose ") + kUpgradeCommand + " 2"}, 3, nullptr,
                                   nullptr, false, true},
-                      // Firmwareupdate passes, Reboot is refused.
+                      // Firmwareupdate passes, Reboot is refused, or lost (the device answers
+                      // again without having restarted): installed, to be restarted.
                       FailureCase{"RebootRefused", {std::string("error ") + kUpgradeCommand + " genErr after 1"}, 4,
-                                  nullptr, nullptr, true},
+                                  nullptr, nullptr, true, false, false, FwInstalledNotRestartedText},
+                      FailureCase{"RebootLost", {"sets lose after 3 for 1"}, 4, nullptr, nullptr, true, false, false,
+                                  FwInstalledNotRestartedText},
                       // Everything passes up to the restart; afterwards the device stays silent.
                       FailureCase{"DeviceDoesNotComeBack", {"drop 1000 after 6"}, 4, "ERROR", FwNotBackText, true}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.label); });

@@ -142,6 +142,33 @@ TEST_F(MacAclPageTest, ASilentDeviceStopsTheOpeningAndThePageCanClose) {
     EXPECT_TRUE(CanClose(*page));
 }
 
+// The opening's client detection the device refuses is named a refusal; one
+// it leaves unanswered a time-out. Either way no station is listed and the
+// list of entries is still read.
+TEST_F(MacAclPageTest, ADetectionTheDeviceRefusesIsNotCalledATimeOut) {
+    ASSERT_TRUE(Started());
+    const std::string trigger = "E.2.1.3.3.4.1.1.1.1";
+    const struct {
+        const char* plan;
+        const char* text;
+    } cases[] = {
+        {"genErr", "Detect refused by the device!"},
+        {"lose", "Detect timed out!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plan);
+        Control(std::string(c.plan) == "lose" ? "lose " + trigger + " 2" : "error " + trigger + " " + c.plan);
+        OpenedPage<TFM_FilterMACACL> page(FM_FilterMACACL);
+        ASSERT_TRUE(Settle(*page));
+        Control("lose " + trigger + " 0");
+        const std::string status = Status(*page);
+        EXPECT_EQ(status.rfind(c.text, 0), 0u) << status;
+        EXPECT_EQ(status.find(std::string(c.text) == "Detect timed out!" ? "refused" : "timed out"), std::string::npos) << status;
+        EXPECT_EQ(page->LV_ClientUser->ItemCount(), 0);
+        EXPECT_EQ(Listed(*page).size(), kStandardList.size()) << "the entries were read";
+    }
+}
+
 TEST_F(MacAclPageTest, ATypedAddressGoesIntoTheFirstFreeRowAndTheListIsReadAgain) {
     ASSERT_TRUE(Started());
     OpenedPage<TFM_FilterMACACL> page(FM_FilterMACACL);

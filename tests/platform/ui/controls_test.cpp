@@ -296,6 +296,75 @@ TEST_F(uiControls, AStatusTextTooLongForItsPanelIsItsToolTip) {
     QToolTip::hideText();
 }
 
+// A bar that wraps to fit shows a long text whole on more lines: the bar
+// and its window grow by them (the window's width and what stands above the
+// bar unchanged), also from inside a page control's sheet that reaches the
+// window's bottom, and shrink back for a short text. A bar whose container
+// ends above the window's bottom keeps one line (and the tool tip).
+TEST_F(uiControls, AWrappingStatusBarGrowsItsWindowToShowALongTextWhole) {
+    const std::string longText =
+        "Save failed. No answer came, so the device may or may not have taken: system group. Values the module "
+        "does not understand, kept unless you change them: Multicast Rate for 2.4G Band: 7";
+    enum class Holder { Form, Sheet, ShortBox };
+    const struct {
+        const char* name;
+        Holder holder;
+        bool grows;
+    } cases[] = {{"on the form", Holder::Form, true},
+                 {"in a sheet reaching the bottom", Holder::Sheet, true},
+                 {"in a box ending above the bottom", Holder::ShortBox, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::Form form(nullptr);
+        form.SetClientSize(300, 200);
+        ui::Control* holder = &form;
+        if (c.holder == Holder::Sheet) {
+            auto* pages = new ui::PageControl(&form);
+            pages->SetBounds(0, 0, 300, 200);
+            holder = new ui::TabSheet(pages);
+        } else if (c.holder == Holder::ShortBox) {
+            auto* box = new ui::GroupBox(&form);
+            box->SetBounds(0, 0, 300, 150);
+            holder = box;
+        }
+        auto* above = new ui::Label(holder);
+        above->SetCaption("above");
+        above->SetBounds(8, 8, 100, 16);
+        auto* bar = new ui::StatusBar(holder);
+        bar->SetSimplePanel(true);
+        bar->SetWrapsToFit(true);
+        form.Show();
+        App().ProcessMessages();
+        const int formHeight = form.ClientHeight();
+        const int barHeight = bar->Height();
+        const int barTop = bar->Top();
+        QLabel* panel = nullptr;
+        for (QLabel* label : bar->Widget()->findChildren<QLabel*>())
+            if (label->isVisible()) panel = label;
+        ASSERT_NE(panel, nullptr);
+
+        bar->SetSimpleText(longText);
+        App().ProcessMessages();
+        EXPECT_EQ(form.ClientWidth(), 300);
+        EXPECT_GE(bar->Top(), above->Top() + above->Height()) << "nothing above is covered";
+        if (c.grows) {
+            EXPECT_GT(bar->Height(), barHeight);
+            EXPECT_EQ(form.ClientHeight() - formHeight, bar->Height() - barHeight);
+            EXPECT_EQ(bar->Top(), barTop) << "the bar grows downwards with its window";
+            EXPECT_LE(panel->heightForWidth(panel->width()), panel->height()) << "the text shows whole";
+        } else {
+            EXPECT_EQ(bar->Height(), barHeight);
+            EXPECT_EQ(form.ClientHeight(), formHeight);
+            EXPECT_EQ(panel->toolTip().toStdString(), longText);
+        }
+
+        bar->SetSimpleText("Get OK!");
+        App().ProcessMessages();
+        EXPECT_EQ(bar->Height(), barHeight);
+        EXPECT_EQ(form.ClientHeight(), formHeight);
+    }
+}
+
 TEST_F(uiControls, ShapeKeepsItsBrushColourAndImageItsPicture) {
     auto* lamp = new ui::Shape(&form_);
     lamp->SetBounds(10, 10, 20, 20);
