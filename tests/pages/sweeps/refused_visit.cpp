@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <set>
 
 #include "tests/pages/menu_visit.h"
 #include "tests/pages/sweeps/success_text.h"
@@ -116,38 +115,16 @@ bool NamesFailure(const std::string& text) {
     return false;
 }
 
-std::vector<std::vector<std::string>> RequestsPerPress(support::SimProcess& sim, const pagetest::PageStop& stop) {
+std::vector<size_t> RequestsPerPress(support::SimProcess& sim, const pagetest::PageStop& stop) {
     sim.Control("sets answer");
     const pagetest::Visit visit = pagetest::VisitPage(sim, stop);
-    std::vector<std::vector<std::string>> requests(visit.setRequestsAfterPress.size());
-    // A resend logs its request again under the same id ("SET v2c <id> ...").
-    std::set<std::string> ids;
-    for (size_t line = 0; line < visit.sets.size() && line < visit.pressOfSet.size(); ++line) {
-        const std::string& set = visit.sets[line];
-        const size_t id = set.find(' ', 4) + 1;
-        if (!ids.insert(set.substr(id, set.find(' ', id) - id)).second) continue;
-        if (visit.pressOfSet[line] < requests.size()) requests[visit.pressOfSet[line]].push_back(set);
+    std::vector<size_t> requests;
+    size_t before = 0;
+    for (size_t count : visit.setRequestsAfterPress) {
+        requests.push_back(count - before);
+        before = count;
     }
     return requests;
-}
-
-std::vector<size_t> RequestsToRefuse(const std::vector<std::string>& requests) {
-    // A request's kind: the objects it writes, each OID without its last
-    // part (the row of a column, the 0 of a scalar).
-    auto kindOf = [](const std::string& request) {
-        std::set<std::string> objects;
-        for (const std::string& binding : pagetest::Bindings(request)) {
-            const std::string oid = binding.substr(0, binding.find('='));
-            objects.insert(oid.substr(0, oid.rfind('.')));
-        }
-        return objects;
-    };
-    std::vector<size_t> places;
-    std::set<std::set<std::string>> kinds;
-    for (size_t request = 1; request < requests.size(); ++request)
-        if (kinds.insert(kindOf(requests[request])).second || request + 1 == requests.size())
-            places.push_back(request);
-    return places;
 }
 
 std::vector<std::string> RefusalFaults(support::SimProcess& sim, const pagetest::PageStop& stop,

@@ -58,16 +58,9 @@ void BlankStatus(QWidget& page);
 // the page's own error wording, what was not written or not answered.
 bool NamesFailure(const std::string& text);
 
-// The SET requests each press of the stop sends when the device takes them
-// all (one visit), as the device logged them: one line per request.
-std::vector<std::vector<std::string>> RequestsPerPress(support::SimProcess& sim, const pagetest::PageStop& stop);
-
-// The places (from 0) of a press's requests whose refusal alone is judged:
-// past the first (every answer that refuses the first SET judges it), the
-// first request of each kind (the objects it writes, whatever their rows)
-// and the last one. A press that writes many rows alike is judged once for
-// them, at the first such place, and at its end.
-std::vector<size_t> RequestsToRefuse(const std::vector<std::string>& requests);
+// How many SET requests each press of the stop sends when the device takes
+// them all (one visit).
+std::vector<size_t> RequestsPerPress(support::SimProcess& sim, const pagetest::PageStop& stop);
 
 // Visits the page with the device answering so from press `firstRefused`
 // on (the presses before it are answered as usual); what went against the

@@ -2,8 +2,8 @@
 // the device refuses every SET (genErr, or notWritable as a device without
 // the object answers, by turns over the pages), leaves every SET
 // unanswered, takes the first SET and refuses or loses the rest, refuses the
-// first and takes the rest, and refuses a single SET request of a press of
-// each kind (the objects it writes) in turn, and its last. The answers alternate between the simulator's own data and a
+// first and takes the rest, and refuses each single SET request of a press
+// in turn. The answers alternate between the simulator's own data and a
 // device state drawn from the object definitions. Each page opens as the
 // menu opens it, loads, and its write buttons are pressed with nothing typed
 // (Add, Edit and Delete after choosing a listed row; Detect, Scan, Clear and
@@ -16,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -69,20 +68,14 @@ TEST_P(RefusedWrites, AFailureNeverReadsAsSuccess) {
         const std::string state = seed == 0 ? "" : "seed " + std::to_string(seed) + ", ";
         Judge(page, answers[k], state);
     }
-    // A SET request of each kind of each press refused alone, the presses
-    // before it answered as usual.
+    // Each SET request of each press refused alone, the presses before it
+    // answered as usual.
     UseDeviceState(page.stop, 0);
-    const std::vector<std::vector<std::string>> requests = sweep::RequestsPerPress(Sim(), page.stop);
-    size_t judged = 0, past = 0;
+    const std::vector<size_t> requests = sweep::RequestsPerPress(Sim(), page.stop);
     for (size_t press = 0; press < requests.size(); ++press) {
-        for (size_t request : sweep::RequestsToRefuse(requests[press])) {
+        for (size_t request = 1; request < requests[press]; ++request)
             Judge(page, sweep::OneRefused(page.number, request), "", press);
-            ++judged;
-        }
-        past += requests[press].empty() ? 0 : requests[press].size() - 1;
     }
-    std::printf("coverage: %s: %zu of the %zu requests past a press's first refused alone\n",
-                page.stop.entry.c_str(), judged, past);
     for (size_t press = 0; press < page.stop.presses.size(); ++press)
         if (page.stop.presses[press].writes && !page.stop.presses[press].refusedUnchanged &&
             std::find(met_.begin(), met_.end(), press) == met_.end())

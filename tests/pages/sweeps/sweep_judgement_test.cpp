@@ -18,7 +18,6 @@
 #include "tests/pages/sweeps/derived_rules.h"
 #include "tests/pages/sweeps/device_changes.h"
 #include "tests/pages/sweeps/nothing_sent.h"
-#include "tests/pages/sweeps/refused_visit.h"
 #include "tests/pages/sweeps/swept_pages.h"
 
 namespace {
@@ -304,30 +303,3 @@ TEST(SweepJudgement, EveryPressRequiredToSendNothingIsOneOfItsPagesWrites) {
 }
 
 }  // namespace
-
-// The refused sweep refuses alone one request of each kind a press sends
-// (the objects it writes, whatever their rows) past the first, and its last.
-TEST(SweepJudgement, TheRefusedSweepRefusesEachKindOfRequestAndTheLast) {
-    // Request lines as the simulator logs them.
-    const std::string address = "SET " + pagetest::DeviceOid("E.4.3.2.1.0") + "=ipaddress:127.0.0.1";
-    auto row = [](const std::string& index, const std::string& name) {
-        return "SET " + pagetest::DeviceOid(std::string(kEntry) + ".2." + index) + "=string:" + name + " " +
-               pagetest::DeviceOid(std::string(kEntry) + ".3." + index) + "=integer:7";
-    };
-    auto status = [](const std::string& index) {
-        return "SET " + pagetest::DeviceOid(std::string(kEntry) + ".4." + index) + "=integer:0";
-    };
-    const struct {
-        const char* name;
-        std::vector<std::string> requests;
-        std::vector<size_t> refused;
-    } cases[] = {
-        {"one request: the first is judged by every answer", {address}, {}},
-        {"rows alike: the first past the first, and the last",
-         {row("1", "a"), row("2", "b"), row("3", "c"), row("4", "d")},
-         {1, 3}},
-        {"each kind once", {address, row("1", "a"), status("1"), row("2", "b"), status("2")}, {1, 2, 4}},
-        {"a kind at the first place is met again later", {status("1"), row("1", "a"), status("2")}, {1, 2}},
-    };
-    for (const auto& c : cases) EXPECT_EQ(sweep::RequestsToRefuse(c.requests), c.refused) << c.name;
-}
