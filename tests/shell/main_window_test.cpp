@@ -484,7 +484,9 @@ TEST_F(MainWindowTest, AStoppedWaitMakesTheDeviceSilentOnlyWhenNothingAnsweredSi
         SCOPED_TRACE(row.label);
         ASSERT_TRUE(RunUntil([&] { return window.LedStatus->Enabled() && snmpengine::OutstandingCount() == 0; }));
         window.LedStatus->SetEnabled(row.probing);
-        if (!row.probing) ASSERT_TRUE(sim_.Control("down").ok);  // the read's own time-out stays ten seconds
+        if (!row.probing) {
+            ASSERT_TRUE(sim_.Control("down").ok);  // the read's own time-out stays ten seconds
+        }
         uint64_t answeredBefore = 0;
         bool pressed = false;
         std::string statusWhileWaiting;

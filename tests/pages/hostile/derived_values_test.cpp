@@ -121,7 +121,9 @@ protected:
     void Press(Page& page, ui::Button* button, const char* okText) {
         button->Click();
         ASSERT_TRUE(Settle(page));
-        if (okText != nullptr) EXPECT_EQ(Status(page).rfind(okText, 0), 0u) << Status(page);
+        if (okText != nullptr) {
+            EXPECT_EQ(Status(page).rfind(okText, 0), 0u) << Status(page);
+        }
     }
 
     void Judge(const RulePage& page, const Held& held) {
