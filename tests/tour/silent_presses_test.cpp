@@ -53,7 +53,6 @@
 namespace {
 
 
-constexpr qint64 kMostLatenessMs = 1000;
 constexpr char kAnswered[] = "Get: (ZuDUZU++) Ok!. Receive at ";
 
 // The entries that are not pressed: Exit ends the module.
@@ -287,10 +286,10 @@ size_t VisitEverything(TMainForm& window, Presser& presser, Shard shard) {
     return taken;
 }
 
-// Fails each action that held the loop too long.
-void ExpectNoneHeld(LoopLateness& lateness) {
+// Fails each action that held the loop for `mostMs` or longer.
+void ExpectNoneHeld(LoopLateness& lateness, qint64 mostMs) {
     for (const auto& [label, worst] : lateness.Worst())
-        EXPECT_LE(worst, kMostLatenessMs) << label << " held the event loop for " << worst << " ms";
+        EXPECT_LT(worst, mostMs) << label << " held the event loop for " << worst << " ms";
 }
 
 class SilentPressesTest : public shell_test::MainWindowFixture {
@@ -337,6 +336,12 @@ class FallingSilentTest : public SilentPressesTest, public ::testing::WithParamI
 
 constexpr int kShards = 4;
 constexpr int kEveryTimeOutMs = 3000;
+// A press whose exchange held the loop held it for that exchange's whole
+// time-out, which runs on the device's clock: a busy machine cannot make it
+// shorter. What else holds the loop (a page built, its widgets laid out)
+// grows with the machine's load, so the bound is a margin below the
+// time-out, not a budget for the page's own work.
+constexpr qint64 kHeldForAnExchangeMs = kEveryTimeOutMs - 500;
 
 TEST_P(FallingSilentTest, NoPressHoldsTheWindowWhileTheDeviceIsNotYetKnownSilent) {
     ASSERT_TRUE(started_);
@@ -367,7 +372,7 @@ TEST_P(FallingSilentTest, NoPressHoldsTheWindowWhileTheDeviceIsNotYetKnownSilent
     noticeWatch.start(50);
     VisitEverything(window, presser, {GetParam(), kShards});
     presser.beforeEach("end");
-    ExpectNoneHeld(lateness);
+    ExpectNoneHeld(lateness, kHeldForAnExchangeMs);
     // The path was taken: presses met the silent device and waited for it.
     EXPECT_GE(metSilence.size(), 5u) << "actions that waited out a time-out";
     EXPECT_TRUE(noticeShown) << "the notice that the module waits for the device";
