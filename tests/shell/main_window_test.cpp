@@ -106,6 +106,10 @@ protected:
     bool Answered(TMainForm& window) {
         return RunUntil([&] { return window.MainStatusBar->SimpleText().rfind(kSuccessPrefix, 0) == 0; });
     }
+    // The window's probe was answered and its power lamp lit.
+    bool Lit(TMainForm& window) {
+        return Answered(window) && RunUntil([&] { return window.LED_Power->BrushColor() == kLedGreen; });
+    }
 };
 
 // The menu entries that open pages, in menu order. Each opens the page
@@ -286,8 +290,7 @@ void SaveNoticePicture(TFM_DeviceWait& notice) {
 TEST_F(MainWindowTest, AnUnansweredReadShowsTheDeviceSilentOnlyAfterTheProbesWait) {
     ASSERT_TRUE(started_);
     TMainForm& window = StartMainWindow();
-    ASSERT_TRUE(Answered(window));
-    ASSERT_TRUE(RunUntil([&] { return window.LED_Power->BrushColor() == kLedGreen; }));
+    ASSERT_TRUE(Lit(window));
     window.Timer1->SetEnabled(false);
     window.LedStatus->SetInterval(3600000);  // a probe goes only when asked
     ASSERT_TRUE(RunUntil([&] { return window.LedStatus->Enabled() && snmpengine::OutstandingCount() == 0; }));
@@ -352,8 +355,7 @@ TEST_F(MainWindowTest, AnUnansweredReadShowsTheDeviceSilentOnlyAfterTheProbesWai
 TEST_F(MainWindowTest, AnUnansweredAsynchronousExchangeMakesTheDeviceSilentAtOnce) {
     ASSERT_TRUE(started_);
     TMainForm& window = StartMainWindow();
-    ASSERT_TRUE(Answered(window));
-    ASSERT_TRUE(RunUntil([&] { return window.LED_Power->BrushColor() == kLedGreen; }));
+    ASSERT_TRUE(Lit(window));
     window.LedStatus->SetEnabled(false);  // no probe finds the silence
     ASSERT_TRUE(RunUntil([] { return snmpengine::OutstandingCount() == 0; }));
     ASSERT_FALSE(DeviceKnownSilent());
@@ -470,8 +472,7 @@ TEST_F(MainWindowTest, StopWaitingOnTheNoticeEndsTheWaitAtOnceWhileInputElsewher
 TEST_F(MainWindowTest, AStoppedWaitMakesTheDeviceSilentOnlyWhenNothingAnsweredSince) {
     ASSERT_TRUE(started_);
     TMainForm& window = StartMainWindow();
-    ASSERT_TRUE(Answered(window));
-    ASSERT_TRUE(RunUntil([&] { return window.LED_Power->BrushColor() == kLedGreen; }));
+    ASSERT_TRUE(Lit(window));
     window.Timer1->SetEnabled(false);
     struct Row {
         const char* label;
@@ -533,8 +534,7 @@ TEST_F(MainWindowTest, AStoppedWaitMakesTheDeviceSilentOnlyWhenNothingAnsweredSi
 TEST_F(MainWindowTest, AProbeOnItsWayWhenAWaitBeginsEndsItWithinTheProbesWait) {
     ASSERT_TRUE(started_);
     TMainForm& window = StartMainWindow();
-    ASSERT_TRUE(Answered(window));
-    ASSERT_TRUE(RunUntil([&] { return window.LED_Power->BrushColor() == kLedGreen; }));
+    ASSERT_TRUE(Lit(window));
     window.LedStatus->SetEnabled(false);
     window.Timer1->SetEnabled(false);
     ASSERT_TRUE(RunUntil([] { return snmpengine::OutstandingCount() == 0; }));
@@ -577,8 +577,7 @@ TEST_F(MainWindowTest, AProbeOnItsWayWhenAWaitBeginsEndsItWithinTheProbesWait) {
 TEST_F(MainWindowTest, TheProbesTimeOutAfterAnAnswerNeitherDarkensTheLampsNorEndsAWait) {
     ASSERT_TRUE(started_);
     TMainForm& window = StartMainWindow();
-    ASSERT_TRUE(Answered(window));
-    ASSERT_TRUE(RunUntil([&] { return window.LED_Power->BrushColor() == kLedGreen; }));
+    ASSERT_TRUE(Lit(window));
     window.Timer1->SetEnabled(false);
     ASSERT_TRUE(RunUntil([&] { return window.LedStatus->Enabled() && snmpengine::OutstandingCount() == 0; }));
     window.LedStatus->SetEnabled(false);
