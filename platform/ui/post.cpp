@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -21,9 +22,20 @@ struct HeldCall {
 int holdDepth = 0;
 std::vector<HeldCall> held;
 
+// Counts the calls posted and not yet run or dropped: one lives in each
+// posted call, and goes when the call has run or its context was deleted.
+int postedCalls = 0;
+struct PostedMark {
+    PostedMark() { ++postedCalls; }
+    ~PostedMark() { --postedCalls; }
+    PostedMark(const PostedMark&) = delete;
+    PostedMark& operator=(const PostedMark&) = delete;
+};
+
 void PostTo(QWidget* context, std::function<void()> call) {
     // The widget is the call's context: deleting it cancels the call.
-    QTimer::singleShot(0, context, [context = QPointer<QWidget>(context), call = std::move(call)]() mutable {
+    QTimer::singleShot(0, context, [context = QPointer<QWidget>(context), call = std::move(call),
+                                    mark = std::make_shared<PostedMark>()]() mutable {
         if (holdDepth > 0) {
             held.push_back({context, std::move(call)});
             return;
@@ -35,6 +47,8 @@ void PostTo(QWidget* context, std::function<void()> call) {
 }  // namespace
 
 void Post(Control* target, std::function<void()> call) { PostTo(target->Widget(), std::move(call)); }
+
+bool PostedCallsPending() { return postedCalls > 0 || holdDepth > 0 || !held.empty(); }
 
 PostedCallsHeld::PostedCallsHeld() { ++holdDepth; }
 

@@ -17,6 +17,11 @@ class Control;
 
 void Post(Control* target, std::function<void()> call);
 
+// Whether a posted call has yet to run (held ones included), or a handler is
+// waiting inside the loop meanwhile: work the program started is not over.
+// Tests ask it to know that a page has nothing left to do.
+bool PostedCallsPending();
+
 // While one lives, posted calls that come due are held; when the last one
 // ends they are posted again, in their order.
 class PostedCallsHeld {

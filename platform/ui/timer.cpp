@@ -2,12 +2,31 @@
 
 #include <QTimer>
 
+#include <set>
+
 #include "platform/os/clock.h"
 #include "platform/os/timer_grid.h"
 #include "platform/ui/handler_call.h"
 #include "platform/ui/text.h"
 
 namespace ui {
+
+namespace {
+
+// The timers that run now.
+std::set<const Timer*>& Running() {
+    static std::set<const Timer*> running;
+    return running;
+}
+
+}  // namespace
+
+int RunningOwnedTimers() {
+    int count = 0;
+    for (const Timer* timer : Running())
+        if (timer->Owner() != nullptr) ++count;
+    return count;
+}
 
 // Each tick is armed on its own, at the process's grid instant nearest to one
 // interval from now (see platform/os/timer_grid.h): Qt's own repetition would
@@ -20,6 +39,7 @@ Timer::Timer(Component* owner) : Component(owner), timer_(std::make_unique<QTime
 }
 
 Timer::~Timer() {
+    Running().erase(this);
     timer_->stop();
     timer_->disconnect();
 }
@@ -37,8 +57,10 @@ void Timer::SetEnabled(bool enabled) {
 
 void Timer::Restart() {
     if (enabled_ && interval_ > 0) {
+        Running().insert(this);
         Arm();
     } else {
+        Running().erase(this);
         timer_->stop();
     }
 }

@@ -43,4 +43,9 @@ private:
     bool enabled_ = true;
 };
 
+// How many timers that belong to a form (made with an owner) run now. Tests
+// ask it, with the loop's other pending work, to know that a page has
+// nothing left to do.
+int RunningOwnedTimers();
+
 }  // namespace ui

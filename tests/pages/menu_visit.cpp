@@ -8,6 +8,8 @@
 #include <chrono>
 
 #include "library/snmp/netsnmp_engine.h"
+#include "platform/ui/post.h"
+#include "platform/ui/timer.h"
 
 namespace pagetest {
 
@@ -37,26 +39,30 @@ void CloseWhenAllowed(QPointer<QWidget> page, int triesLeft, bool& refused) {
     QTimer::singleShot(20, [page, triesLeft, &refused] { CloseWhenAllowed(page, triesLeft - 1, refused); });
 }
 
+bool ModuleIdle() {
+    return !snmpengine::HasPendingWork() && snmpengine::OutstandingCount() == 0 && !snmpengine::ExchangeWaiting() &&
+           !ui::PostedCallsPending() && ui::RunningOwnedTimers() == 0;
+}
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-void CheckQuiet(int quietMs, std::function<void(bool)> then, Clock::time_point started, Clock::time_point since) {
+// Checks in a row that must find the module idle: a call Qt itself queued
+// (a deferred delete, a show event) runs between them.
+constexpr int kIdleChecks = 3;
+
+void CheckIdle(std::function<void(bool)> then, Clock::time_point started, int idleChecks) {
     QTimer::singleShot(20, [=] {
-        const Clock::time_point now = Clock::now();
-        const bool busy = snmpengine::HasPendingWork() || snmpengine::OutstandingCount() != 0;
-        const Clock::time_point quietSince = busy ? now : since;
-        if (now - quietSince >= std::chrono::milliseconds(quietMs)) return then(true);
-        if (now - started > std::chrono::minutes(1)) return then(false);
-        CheckQuiet(quietMs, then, started, quietSince);
+        const int checks = ModuleIdle() ? idleChecks + 1 : 0;
+        if (checks == kIdleChecks) return then(true);
+        if (Clock::now() - started > std::chrono::minutes(1)) return then(false);
+        CheckIdle(then, started, checks);
     });
 }
 
 }  // namespace
 
-void WhenSnmpQuiet(int quietMs, std::function<void(bool quiet)> then) {
-    const Clock::time_point now = Clock::now();
-    CheckQuiet(quietMs, std::move(then), now, now);
-}
+void WhenIdle(std::function<void(bool idle)> then) { CheckIdle(std::move(then), Clock::now(), 0); }
 
 }  // namespace pagetest

@@ -26,10 +26,17 @@ constexpr int kModalTries = 3000;
 // goes on, and then sets `refused`.
 void CloseWhenAllowed(QPointer<QWidget> page, int triesLeft, bool& refused);
 
-// Runs `then` from the message loop once no SNMP exchange has been under
-// way for `quietMs` (real time), checked every 20 ms; after a minute without
-// such a pause it runs `then(false)`. Nothing waits inside a nested loop:
+// Whether the module has nothing under way: no SNMP exchange sent, queued
+// or waited for, no posted call left to run, no handler waiting inside the
+// loop, and no form's timer running. The pages step from one exchange to
+// the next through these alone, so a page that is idle has finished what it
+// started. Only without a main window, whose timers always run.
+bool ModuleIdle();
+
+// Runs `then` from the message loop once the module has been idle on three
+// checks in a row, 20 ms apart; after a minute without that (a page that
+// never settles) it runs `then(false)`. Nothing waits inside a nested loop:
 // the page's own loop goes on running.
-void WhenSnmpQuiet(int quietMs, std::function<void(bool quiet)> then);
+void WhenIdle(std::function<void(bool idle)> then);
 
 }  // namespace pagetest

@@ -42,9 +42,6 @@ size_t PressAt(const std::vector<size_t>& starts, size_t place) {
     return press;
 }
 
-// How long nothing must be exchanged before a visit takes a page as done.
-constexpr int kQuietMs = 600;
-
 // One visit under way: its steps run from the page's own loop, through
 // timers, and stop once the visit is over (its page closed).
 class Visitor : public std::enable_shared_from_this<Visitor> {
@@ -58,7 +55,7 @@ public:
         When([] { return QApplication::activeModalWidget() != nullptr; },
              [self] {
                  self->page_ = QApplication::activeModalWidget();
-                 self->WhenQuiet([self] { self->Loaded(); }, "the page kept reading");
+                 self->WhenIdle([self] { self->Loaded(); }, "the page kept reading");
              },
              "the page did not open");
         if (!OpenRegisteredPage(stop_.entry)) visit_.problems.push_back("no page registered");
@@ -83,15 +80,13 @@ private:
         });
     }
 
-    // Runs `then` once nothing has been exchanged for a while: the page's
-    // reads (or writes) are over. A synchronous exchange counts as an
-    // exchange under way while it waits, so the while only has to bridge a
-    // page's steps from one completion (or posted call) to its next send.
-    void WhenQuiet(std::function<void()> then, std::string what) {
+    // Runs `then` once the module is idle: the page's reads (or writes) and
+    // everything they led to are over.
+    void WhenIdle(std::function<void()> then, std::string what) {
         auto self = shared_from_this();
-        WhenSnmpQuiet(kQuietMs, [self, then, what](bool quiet) {
+        pagetest::WhenIdle([self, then, what](bool idle) {
             if (self->over_) return;
-            if (!quiet) self->visit_.problems.push_back(what);
+            if (!idle) self->visit_.problems.push_back(what);
             then();
         });
     }
@@ -122,7 +117,7 @@ private:
         if (button == nullptr && !press.button.empty()) visit_.problems.push_back("no button " + press.button);
         if (button != nullptr && button->isEnabled()) button->click();
         auto self = shared_from_this();
-        WhenQuiet(
+        WhenIdle(
             [self, next] {
                 if (self->page_ != nullptr) {
                     self->visit_.statusAfterPress.push_back(JoinedStatus(*self->page_));

@@ -123,8 +123,8 @@ protected:
         auto seen = std::make_shared<Seen>();
         auto refused = std::make_shared<bool>(false);
         pagetest::WhenModal(pagetest::kModalTries, [seen, refused](QPointer<QWidget> page) {
-            pagetest::WhenSnmpQuiet(500, [seen, refused, page](bool quiet) {
-                EXPECT_TRUE(quiet) << "the page kept reading";
+            pagetest::WhenIdle([seen, refused, page](bool idle) {
+                EXPECT_TRUE(idle) << "the page kept reading";
                 if (page == nullptr) return;
                 seen->texts = pagetest::StatusTexts(*page);
                 seen->lines = static_cast<int>(page->findChildren<QStatusBar*>().size());
