@@ -17,8 +17,9 @@ class Control;
 
 void Post(Control* target, std::function<void()> call);
 
-// Whether a posted call has yet to run (held ones included), or a handler is
-// waiting inside the loop meanwhile: work the program started is not over.
+// Whether a posted call has yet to run or end (held ones included), or a
+// handler waits inside the loop (posted calls are held then): work the
+// program started is not over.
 // Tests ask it to know that a page has nothing left to do.
 bool PostedCallsPending();
 

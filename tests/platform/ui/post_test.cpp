@@ -78,4 +78,33 @@ TEST_F(uiPost, AButtonSeesItsKeysWithTheShiftState) {
     EXPECT_FALSE(ok->HasGlyph());
 }
 
+// Pending covers a call not yet run or running, a handler waiting inside the
+// loop meanwhile (its calls held), and ends once the call ran or was dropped.
+TEST_F(uiPost, PendingHoldsUntilEveryPostedCallRanOrWasDropped) {
+    ASSERT_FALSE(ui::PostedCallsPending());
+    ui::Form form(nullptr);
+    bool ran = false;
+    ui::Post(&form, [&] {
+        EXPECT_TRUE(ui::PostedCallsPending());
+        ran = true;
+    });
+    EXPECT_TRUE(ui::PostedCallsPending());
+    ASSERT_TRUE(RunUntil([&] { return ran; }));
+    EXPECT_FALSE(ui::PostedCallsPending());
+
+    bool pendingWhileWaiting = false;
+    ui::Post(&form, [&] {
+        App().WaitForMessagesExceptInput(5);
+        pendingWhileWaiting = ui::PostedCallsPending();
+    });
+    ASSERT_TRUE(RunUntil([&] { return !ui::PostedCallsPending(); }));
+    EXPECT_TRUE(pendingWhileWaiting);
+
+    auto* dropped = new ui::Edit(&form);
+    ui::Post(dropped, [] {});
+    EXPECT_TRUE(ui::PostedCallsPending());
+    delete dropped;
+    EXPECT_TRUE(RunUntil([&] { return !ui::PostedCallsPending(); }));
+}
+
 }  // namespace

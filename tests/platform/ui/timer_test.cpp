@@ -145,4 +145,24 @@ TEST_F(uiTimer, AnotherTimerKeepsFiringWhileAHandlerShowsAMessageBox) {
     EXPECT_GE(fastTicksWhileOpen, 3);
 }
 
+// Only a form's timers count, and only while they run.
+TEST_F(uiTimer, RunningOwnedTimersCountsAFormsTimersWhileTheyRun) {
+    const int before = ui::RunningOwnedTimers();
+    ui::Timer unowned(nullptr);
+    EXPECT_EQ(ui::RunningOwnedTimers(), before);
+    {
+        ui::Form form(nullptr);
+        auto* timer = new ui::Timer(&form);  // a new timer runs at once
+        EXPECT_EQ(ui::RunningOwnedTimers(), before + 1);
+        timer->SetEnabled(false);
+        EXPECT_EQ(ui::RunningOwnedTimers(), before);
+        timer->SetEnabled(true);
+        timer->SetInterval(0);
+        EXPECT_EQ(ui::RunningOwnedTimers(), before);
+        timer->SetInterval(50);
+        EXPECT_EQ(ui::RunningOwnedTimers(), before + 1);
+    }
+    EXPECT_EQ(ui::RunningOwnedTimers(), before);  // deleted with its form
+}
+
 }  // namespace
