@@ -510,7 +510,10 @@ void Device::StartTransferTo(const char* serverOid, const char* fileOid, Transfe
                              const std::string& operation, const std::string& content) {
     TransferRequest request;
     request.kind = kind;
-    request.server = {Text(serverOid), options_.tftpPort, os::Scaled(options_.tftpConnectTimeoutMs)};
+    // How long the device waits for the TFTP server is a time-out of the device
+    // on its own clock: a busy machine that delays the module's server does not
+    // make the device give up.
+    request.server = {Text(serverOid), options_.tftpPort, os::DeviceTimeout(options_.tftpConnectTimeoutMs)};
     request.file = Text(fileOid);
     request.server.stallAfterFirstBlock = tftpFault_ == TftpFault::Stall;
     if (tftpFault_ == TftpFault::WrongName) request.file += ".x";
