@@ -2,6 +2,8 @@
 // product's own port 69.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <string>
@@ -47,8 +49,26 @@ TEST(TftpServerPort, APortThisUserMayNotBindNamesPortAndReason) {
     }
 }
 
+// Port 69 is one for the whole machine: two test runs side by side (two
+// clones) take turns at it through a lock file every run shares.
+class MachinePortLock {
+public:
+    MachinePortLock() : fd_(::open("/tmp/vap-tftp-port-69.lock", O_CREAT | O_RDWR | O_CLOEXEC, 0666)) {
+        if (fd_ >= 0) ::flock(fd_, LOCK_EX);
+    }
+    ~MachinePortLock() {
+        if (fd_ >= 0) ::close(fd_);  // closing lets the lock go
+    }
+    MachinePortLock(const MachinePortLock&) = delete;
+    MachinePortLock& operator=(const MachinePortLock&) = delete;
+
+private:
+    int fd_;
+};
+
 TEST(TftpServerPort, ServesOnPort69ByDefault) {
     if (::geteuid() != 0) GTEST_SKIP() << "binding UDP port 69 needs root";
+    MachinePortLock port69;
     TempFolder root;
     WriteFile(root.File("fw.bin"), "on port 69");
     VkTFTPServer server;
