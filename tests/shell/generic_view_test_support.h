@@ -106,8 +106,10 @@ protected:
         view->OnListClick(list);
     }
     // Runs `inDialog` with the Add or Edit dialog once it is open (looking
-    // again a while when it opens late), then closes it unless the action did.
-    void WhileDialogOpen(TSNMPListViewPanel* view, std::function<void(ui::Form&)> inDialog, int looks = 50) {
+    // every 20 ms, for a minute at most: the dialog opens after its row is
+    // read, which a busy machine may delay), then closes it unless the
+    // action did.
+    void WhileDialogOpen(TSNMPListViewPanel* view, std::function<void(ui::Form&)> inDialog, int looks = 3000) {
         Later(20, [this, view, inDialog, looks] {
             if (view->ActiveDialog == nullptr && looks > 0) return WhileDialogOpen(view, inDialog, looks - 1);
             ASSERT_NE(view->ActiveDialog, nullptr);
