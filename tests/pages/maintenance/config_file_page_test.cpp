@@ -325,10 +325,7 @@ TEST_P(ConfigFileRebootTest, OnlyARefusedRebootFailsTheRestore) {
     // The device's clock is left alone: every exchange the device answers
     // keeps its full time-out, which a busy simulator never reaches. Only the
     // Reboot of a quiet restart, and what follows a drop, go unanswered.
-    for (const std::string& command : c.setup) {
-        const support::ControlReply reply = Sim().Control(command);
-        EXPECT_TRUE(reply.ok) << command << ": " << reply.error;
-    }
+    for (const std::string& command : c.setup) LeaveUnanswered(command, {});
     if (c.succeeds) Dialogs().ExpectBox("OK", CfgRestoreOkText, Answer::Ok);
     else Dialogs().ExpectBox("ERROR", c.failure, Answer::Ok);
     Restore(*page, source);

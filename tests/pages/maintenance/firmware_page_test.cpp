@@ -223,7 +223,10 @@ TEST_P(FirmwareFailureTest, NothingIsInstalledAfterAFailureAndThePageStaysUsable
     OpenedPage<TFM_Firmware> page(FM_Firmware);
     const std::string before = Value(kFirmwareVersion);
     ShortenAnswerWaits({page->TftpServerRequest, page->TftpCommandRequest, page->UpgradeCommandRequest});
-    for (const std::string& command : c.setup) Control(command);
+    // The device's clock is left alone: every exchange the device answers
+    // keeps its full time-out, which a busy simulator never reaches; the
+    // chain's requests that go unanswered wait ten seconds per send.
+    for (const std::string& command : c.setup) LeaveUnanswered(command, {});
     if (c.caption != nullptr) Dialogs().ExpectBox(c.caption, c.text, Answer::Ok);
     ASSERT_TRUE(RunChain(*page, page->Ed_UpgFile, page->Bt_OK, files.File("fw.bin")));
     std::vector<std::string> expected{ServerSet("fw.bin"), Command(kTftpCommand, 2), Command(kUpgradeCommand, 1),
