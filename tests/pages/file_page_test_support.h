@@ -53,6 +53,12 @@ protected:
     // their answers; every other exchange keeps its full time-out, which a
     // busy simulator that answers never reaches.
     void LeaveUnanswered(const std::string& command, std::initializer_list<VkSNMPRequest2Edits*> requests);
+    // A control command that arranges a failure (error, drop, lose,
+    // quietrestart, tftpfault ...), given without shortening the device's
+    // clock: every exchange the device answers keeps its full time-out, which
+    // a busy simulator never reaches; a request the command leaves unanswered
+    // waits what ShortenAnswerWaits gave it.
+    void Arrange(const std::string& command) { LeaveUnanswered(command, {}); }
     // A second on the device's clock (in hundredths), shared by a send and
     // its retry: as long as the pages' device time-outs at the least, which a
     // device that answers (and moves a file of a few blocks) never reaches.

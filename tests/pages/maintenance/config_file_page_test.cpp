@@ -322,10 +322,7 @@ TEST_P(ConfigFileRebootTest, OnlyARefusedRebootFailsTheRestore) {
     WriteFile(source, std::string(kSysName) + " \"from-file\"\n");
     OpenedPage<TFM_CfgFile> page(FM_CfgFile);
     ShortenAnswerWaits({page->TftpServerRequest, page->TftpCommandRequest, page->UpgradeCommandRequest});
-    // The device's clock is left alone: every exchange the device answers
-    // keeps its full time-out, which a busy simulator never reaches. Only the
-    // Reboot of a quiet restart, and what follows a drop, go unanswered.
-    for (const std::string& command : c.setup) LeaveUnanswered(command, {});
+    for (const std::string& command : c.setup) Arrange(command);
     if (c.succeeds) Dialogs().ExpectBox("OK", CfgRestoreOkText, Answer::Ok);
     else Dialogs().ExpectBox("ERROR", c.failure, Answer::Ok);
     Restore(*page, source);

@@ -134,7 +134,7 @@ TEST_F(FirmwarePageTest, AKeyRefusedOrUnansweredIsNotInstalledAndCanBeSentAgain)
     ShortenAnswerWaits({page->TftpServerRequest, page->TftpCommandRequest, page->UpgradeCommandRequest});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        Control(c.setup);
+        Arrange(c.setup);
         // An install failure is said in the status line only, without a box.
         ASSERT_TRUE(RunChain(*page, page->EDT_Key, page->Bt_KUpload, files.File("key.pem")));
         EXPECT_EQ(Logged("SET"), std::vector<std::string>(keyChain.begin(), keyChain.begin() + static_cast<std::ptrdiff_t>(c.setsSent)));
@@ -179,7 +179,7 @@ TEST_F(FirmwarePageTest, AFailedCertificateInstallKeepsTheKeyLocked) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        Control(c.setup);
+        Arrange(c.setup);
         if (c.box != nullptr) Dialogs().ExpectBox("Warning", c.box, Answer::Ok);
         ASSERT_TRUE(RunChain(*page, page->EDT_Certificate, page->Bt_CUpload, files.File("cert.pem")));
         Control("tftpfault none");
@@ -223,10 +223,7 @@ TEST_P(FirmwareFailureTest, NothingIsInstalledAfterAFailureAndThePageStaysUsable
     OpenedPage<TFM_Firmware> page(FM_Firmware);
     const std::string before = Value(kFirmwareVersion);
     ShortenAnswerWaits({page->TftpServerRequest, page->TftpCommandRequest, page->UpgradeCommandRequest});
-    // The device's clock is left alone: every exchange the device answers
-    // keeps its full time-out, which a busy simulator never reaches; the
-    // chain's requests that go unanswered wait ten seconds per send.
-    for (const std::string& command : c.setup) LeaveUnanswered(command, {});
+    for (const std::string& command : c.setup) Arrange(command);
     if (c.caption != nullptr) Dialogs().ExpectBox(c.caption, c.text, Answer::Ok);
     ASSERT_TRUE(RunChain(*page, page->Ed_UpgFile, page->Bt_OK, files.File("fw.bin")));
     std::vector<std::string> expected{ServerSet("fw.bin"), Command(kTftpCommand, 2), Command(kUpgradeCommand, 1),
@@ -295,7 +292,7 @@ TEST_P(FirmwareRebootTest, AnUnansweredRebootGoesOnToTheRestartWait) {
     WriteFile(files.File("new.bin"), FirmwareImage("3.0.1"));
     OpenedPage<TFM_Firmware> page(FM_Firmware);
     ShortenAnswerWaits({page->TftpServerRequest, page->TftpCommandRequest, page->UpgradeCommandRequest});
-    Control("quietrestart 1");
+    Arrange("quietrestart 1");
     Dialogs().ExpectBox("OK", c.success, Answer::Ok);
     ui::Edit* edit = c.firmware ? page->Ed_UpgFile : page->Ed_UpLanguageFile;
     ASSERT_TRUE(RunChain(*page, edit, c.firmware ? page->Bt_OK : page->Bt_Lpack, files.File("new.bin")));

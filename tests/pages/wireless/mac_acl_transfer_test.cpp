@@ -127,7 +127,7 @@ TEST_P(MacAclTransferFailureTest, EndsWithTheFailureAndLeavesTheListAsItWas) {
     ASSERT_TRUE(Settle(*page));
     const std::string before = DeviceList();
     ShortenAnswerWaits({page->TftpServerRequest, page->TftpCommandRequest, page->UpgradeCommandRequest});
-    for (const std::string& command : c.setup) Control(command);
+    for (const std::string& command : c.setup) Arrange(command);
     Dialogs().ExpectBox("ERROR", AclFailText, Answer::Ok);
     if (c.upload) Upload(*page, files.File("new.acl"));
     else Download(*page, files.File("out.acl"));
