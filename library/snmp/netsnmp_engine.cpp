@@ -22,6 +22,7 @@
 #include "library/snmp/netsnmp_var_bind.h"
 #include "platform/os/clock.h"
 #include "platform/os/event_loop.h"
+#include "platform/os/udp_socket.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ struct EngineState {
     std::function<void(const snmpengine::ExchangeWait&)> waitHandler;
     std::function<void(const snmpengine::UnansweredExchange&)> unansweredHandler;
     std::function<void(uint64_t answeredAt)> answeredHandler;
+    int readingDescriptor = -1;  // the session socket being read, -1 outside a read
     int waitDepth = 0;  // synchronous exchanges waiting, one inside another
     snmpengine::ExchangeTally tally;
 };
@@ -130,7 +132,11 @@ uint64_t NewRecord(Pending record) {
 
 void MarkFinished(uint64_t id, Pending& record) {
     record.finished = true;
-    record.endedAt = os::TickCount();
+    // An answer ends when it arrived, which on a busy machine may be well
+    // before the engine read it (a read in another exchange's wait): "the
+    // device answered since" must not take an answer from before a send
+    // for one after it.
+    record.endedAt = os::LastArrivalTick(State().readingDescriptor, os::TickCount());
     State().finished.push_back(id);
 }
 
@@ -275,6 +281,8 @@ void DropSession(const std::string& key, int status) {
     snmp_sess_close(session->handle);
 }
 
+int DescriptorOf(void* handle);
+
 Session* OpenSession(const VkSnmpTarget& target, int& status) {
     int version = NetsnmpVersion(target.version);
     if (version < 0) return status = -12, nullptr;
@@ -293,6 +301,7 @@ Session* OpenSession(const VkSnmpTarget& target, int& status) {
     void* handle = snmp_sess_open(&s);
     if (handle == nullptr) return status = StatusFromNetsnmpError(s.s_snmp_errno, version), nullptr;
     snmp_sess_session(handle)->flags |= SNMP_FLAGS_DONT_PROBE;  // discovery is ours
+    os::StampArrivals(DescriptorOf(handle));  // answers carry their arrival time
     auto session = std::make_unique<Session>();
     session->handle = handle;
     session->target = target;
@@ -380,7 +389,9 @@ void ServiceSession(void* handle) {
         fd_set ready;
         FD_ZERO(&ready);
         FD_SET(descriptor, &ready);
+        State().readingDescriptor = descriptor;  // what ends inside came on it
         snmp_sess_read(handle, &ready);
+        State().readingDescriptor = -1;
     }
     snmp_sess_timeout(handle);
 }

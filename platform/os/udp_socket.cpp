@@ -2,6 +2,8 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 
 #include <cstring>
@@ -39,23 +41,48 @@ int64_t Milliseconds(const timespec& time) {
     return static_cast<int64_t>(time.tv_sec) * 1000 + time.tv_nsec / 1000000;
 }
 
-// The arrival time the system stamped on the datagram (the real-time clock),
-// moved onto TickCount() by how long ago it was; `now` without a stamp.
+// A stamp of the real-time clock moved onto TickCount() by how long ago it
+// was; `now` for a stamp not in the past.
+uint64_t TickOfStamp(const timespec& stamp, uint64_t now) {
+    timespec real{};
+    ::clock_gettime(CLOCK_REALTIME, &real);
+    const int64_t ago = Milliseconds(real) - Milliseconds(stamp);
+    if (ago <= 0) return now;
+    return static_cast<uint64_t>(ago) < now ? now - static_cast<uint64_t>(ago) : 0;
+}
+
+// The arrival time the system stamped on the datagram; `now` without a stamp.
 uint64_t ArrivalTick(msghdr& message, uint64_t now) {
     for (cmsghdr* part = CMSG_FIRSTHDR(&message); part != nullptr; part = CMSG_NXTHDR(&message, part)) {
         if (part->cmsg_level != SOL_SOCKET || part->cmsg_type != SCM_TIMESTAMPNS) continue;
         timespec stamp{};
         std::memcpy(&stamp, CMSG_DATA(part), sizeof stamp);
-        timespec real{};
-        ::clock_gettime(CLOCK_REALTIME, &real);
-        const int64_t ago = Milliseconds(real) - Milliseconds(stamp);
-        if (ago <= 0) return now;
-        return static_cast<uint64_t>(ago) < now ? now - static_cast<uint64_t>(ago) : 0;
+        return TickOfStamp(stamp, now);
     }
     return now;
 }
 
+void EnableStamps(int fd) {
+    int stamp = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_TIMESTAMPNS, &stamp, sizeof stamp);
+}
+
 }  // namespace
+
+// The first ask for a socket's last stamp has the system stamp every
+// datagram it receives from then on (the stamp of the last one read is kept
+// on the socket), whereas stamps asked with the datagram (SO_TIMESTAMPNS)
+// go only to a reader that takes them.
+void StampArrivals(int descriptor) {
+    timespec stamp{};
+    if (descriptor >= 0) ::ioctl(descriptor, SIOCGSTAMPNS, &stamp);
+}
+
+uint64_t LastArrivalTick(int descriptor, uint64_t now) {
+    timespec stamp{};
+    if (descriptor < 0 || ::ioctl(descriptor, SIOCGSTAMPNS, &stamp) != 0) return now;
+    return TickOfStamp(stamp, now);
+}
 
 int UdpSocket::Open() {
     int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
@@ -63,8 +90,7 @@ int UdpSocket::Open() {
     fd_.Reset(fd);
     // Each datagram carries its arrival time (ReceiveFrom): without it the
     // socket still works, and a datagram counts as arrived when it is read.
-    int stamp = 1;
-    ::setsockopt(fd, SOL_SOCKET, SO_TIMESTAMPNS, &stamp, sizeof stamp);
+    EnableStamps(fd);
     return 0;
 }
 

@@ -26,6 +26,13 @@ struct Datagram {
     uint64_t arrivedAt = 0;
 };
 
+// For a UDP socket another library reads (net-snmp's): StampArrivals has
+// the system stamp each datagram's arrival, and LastArrivalTick gives when
+// the datagram the library read last arrived (TickCount()), or `now` when
+// the system gave no stamp.
+void StampArrivals(int descriptor);
+uint64_t LastArrivalTick(int descriptor, uint64_t now);
+
 class UdpSocket {
 public:
     // What ReceiveFrom() returns when no datagram is waiting.

@@ -162,7 +162,36 @@ TEST(SynchronousWait, EveryExchangeEndIsReportedAnsweredOrNotWithTheTickItWasSen
     snmpengine::SetAnsweredHandler(nullptr);
 }
 
-// A wait the user stops (the notice's button) ends at once as an exchange
+// An answer counts from when it arrived, not from when the engine read it: a
+// busy machine reads it late (in another exchange's wait, say), and a send
+// made meanwhile must not be told the device answered after it.
+TEST(SynchronousWait, AnAnswerReadLateIsToldWithTheTickItArrived) {
+    snmptest::TestAgent agent;
+    ASSERT_TRUE(agent.Started());
+    ASSERT_TRUE(agent.Sim().Control("clearlog").ok);
+    std::vector<uint64_t> answeredAt;
+    snmpengine::SetAnsweredHandler([&](uint64_t at) { answeredAt.push_back(at); });
+    auto request = std::make_unique<VkSNMPRequest>();
+    request->vars = VkSNMPVarList(kScalars, SVT_SV, 0);
+    snmptest::AllModes().front().ApplyTo(*request, agent.Sim());
+    bool done = false;
+    request->GetAsync([&](void*, VkSNMPError*, VkSNMPVarList*) { done = true; }, nullptr, true);
+    // The loop does not run until the agent has logged the read: it answers
+    // while it handles the read, before its control channel, so the answer
+    // then waits unread at the module's socket.
+    for (int asks = 0; asks < 3000 && agent.Sim().Control("log").lines.empty(); ++asks) {
+    }
+    ASSERT_FALSE(agent.Sim().Control("log").lines.empty()) << "the agent never got the read";
+    const uint64_t arrivedBy = os::TickCount();
+    while (os::TickCount() < arrivedBy + 50) {
+    }  // the engine reads it well after it arrived
+    ASSERT_TRUE(snmptest::RunUntil([&] { return done; }));
+    snmpengine::SetAnsweredHandler(nullptr);
+    ASSERT_EQ(answeredAt.size(), 1u);
+    EXPECT_LE(answeredAt[0], arrivedBy) << "told as answered when it was read";
+}
+
+
 // the agent did not answer: reported as a time-out and as unanswered, and
 // its answer, arriving later, changes nothing.
 TEST(SynchronousWait, AStoppedWaitEndsAtOnceUnansweredAndItsLateAnswerIsIgnored) {
