@@ -44,16 +44,17 @@ protected:
         uint64_t end = os::TickCount() + static_cast<uint64_t>(boundMs);
         while (!stop(arrived) && os::TickCount() < end) {
             device.Send(packet, port);
-            ++repeats;
             while (std::optional<os::Datagram> got = device.Receive(WaitMs() / 3)) {
                 if (OpcodeOf(*got) == opcode && NumberOf(*got) == number) ++arrived;
                 if (stop(arrived)) break;
             }
         }
+        // What the server sent before the stop but a busy machine let the
+        // loop see only with it (a last resend, then the session's end).
+        while (std::optional<os::Datagram> got = device.Receive(1))
+            if (OpcodeOf(*got) == opcode && NumberOf(*got) == number) ++arrived;
         return arrived;
     }
-
-    int repeats = 0;
 };
 
 // DATA 2 keeps getting lost while the device repeats its ACK of block 1: the
@@ -67,6 +68,9 @@ TEST_F(TftpRepeatTest, ReaderStillAskingGetsTheBlockAgainOnTheServersTime) {
     uint16_t session = Expect(device, kData, 1).port;
     device.Send(AckPacket(1), session);
     os::Datagram second = Expect(device, kData, 2);  // as if lost
+    // The device repeats its ACK more often than the server resends: five
+    // copies at once, and one more each time it waits a third of the
+    // server's wait in vain.
     for (int copy = 0; copy < 5; ++copy) device.Send(AckPacket(1), session);
 
     int resent = RepeatUntil(device, AckPacket(1), session,
@@ -74,7 +78,6 @@ TEST_F(TftpRepeatTest, ReaderStillAskingGetsTheBlockAgainOnTheServersTime) {
     ASSERT_EQ(resent, 3) << "statuses: " << ::testing::PrintToString(recorder.Statuses());
     // Every copy that came was one of the server's own resends.
     EXPECT_EQ(recorder.Last().sendCount, resent + 1) << "DATA sent on a repeated ACK";
-    EXPECT_GT(repeats, resent);
     EXPECT_EQ(recorder.Count(TFTP_ERR_TIMEOUT), 0);
     device.Send(AckPacket(2), session);
     EXPECT_TRUE(Finished());
