@@ -6,8 +6,11 @@
 #include <cstdlib>
 #include <utility>
 
+#include "library/snmp/netsnmp_engine.h"
 #include "library/snmp_binding/global_session.h"
+#include "library/snmp_binding/request.h"
 #include "platform/ui/form.h"
+#include "platform/ui/timer.h"
 #include "tests/shell/startup_test_support.h"
 
 namespace shell_test {
@@ -53,6 +56,14 @@ TMainForm& MainWindowFixture::StartMainWindow(std::vector<std::string> parameter
     ui::Form::SetMainForm(MainForm);
     MainForm->Create();
     return *MainForm;
+}
+
+bool MainWindowFixture::StopProbeAndPoll(TMainForm& window) {
+    if (!RunUntil([&] { return window.ProbeRequest == nullptr || window.ProbeRequest->pendingCount == 0; }))
+        return false;
+    window.LedStatus->SetEnabled(false);
+    window.Timer1->SetEnabled(false);
+    return RunUntil([] { return snmpengine::OutstandingCount() == 0; });
 }
 
 }  // namespace shell_test

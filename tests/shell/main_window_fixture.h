@@ -23,6 +23,12 @@ protected:
     TMainForm& StartMainWindow(std::vector<std::string> parameters = {"/I127.0.0.1", "/Rpublic", "/Wprivate",
                                                                         "/v1"});
 
+    // Turns the window's probe and poll off, and waits until nothing of
+    // theirs is on its way. A probe's completion turns the probe's timer back
+    // on, so the timers go off only once no probe is out. False when that
+    // did not come within a minute.
+    [[nodiscard]] bool StopProbeAndPoll(TMainForm& window);
+
     os_test::TempFolder temp_;
     os_test::ScopedEnv registry_;
     os_test::ScopedEnv runtime_;

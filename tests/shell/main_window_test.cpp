@@ -356,8 +356,7 @@ TEST_F(MainWindowTest, AnUnansweredAsynchronousExchangeMakesTheDeviceSilentAtOnc
     ASSERT_TRUE(started_);
     TMainForm& window = StartMainWindow();
     ASSERT_TRUE(Lit(window));
-    window.LedStatus->SetEnabled(false);  // no probe finds the silence
-    ASSERT_TRUE(RunUntil([] { return snmpengine::OutstandingCount() == 0; }));
+    ASSERT_TRUE(StopProbeAndPoll(window));  // no probe finds the silence
     ASSERT_FALSE(DeviceKnownSilent());
     Control("down");
     VkSNMPRequest read;
@@ -398,9 +397,7 @@ TEST_F(MainWindowTest, StopWaitingOnTheNoticeEndsTheWaitAtOnceWhileInputElsewher
     ASSERT_TRUE(started_);
     TMainForm& window = StartMainWindow();
     ASSERT_TRUE(Answered(window));
-    window.LedStatus->SetEnabled(false);  // no probe finds the silence first
-    window.Timer1->SetEnabled(false);
-    ASSERT_TRUE(RunUntil([] { return snmpengine::OutstandingCount() == 0; }));
+    ASSERT_TRUE(StopProbeAndPoll(window));  // no probe finds the silence first
     ui::Form elsewhere(nullptr);
     elsewhere.SetClientSize(200, 60);
     auto* button = new ui::Button(&elsewhere);
@@ -535,9 +532,7 @@ TEST_F(MainWindowTest, AProbeOnItsWayWhenAWaitBeginsEndsItWithinTheProbesWait) {
     ASSERT_TRUE(started_);
     TMainForm& window = StartMainWindow();
     ASSERT_TRUE(Lit(window));
-    window.LedStatus->SetEnabled(false);
-    window.Timer1->SetEnabled(false);
-    ASSERT_TRUE(RunUntil([] { return snmpengine::OutstandingCount() == 0; }));
+    ASSERT_TRUE(StopProbeAndPoll(window));
     Control("down");
     os::SetDeviceTimeScale(0.1);  // the probe's wait lasts three seconds
     os::SetLongestDeviceTimeout(os::DeviceTimeout(kProbeTimeout * 10) * 3 / 2);

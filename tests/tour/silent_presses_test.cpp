@@ -307,10 +307,7 @@ TEST_F(SilentPressesTest, NoPressHoldsTheWindowWhileTheDeviceIsKnownSilent) {
     // The probe and the poll stop once nothing of theirs is on its way: the
     // device stays known silent (no answer can come), and no wait of theirs
     // is counted for a press.
-    ASSERT_TRUE(RunUntil([&] { return window.ProbeRequest->pendingCount == 0; }));
-    window.LedStatus->SetEnabled(false);
-    window.Timer1->SetEnabled(false);
-    ASSERT_TRUE(RunUntil([] { return snmpengine::OutstandingCount() == 0; }));
+    ASSERT_TRUE(StopProbeAndPoll(window));
 
     AnsweringDialogs dialogs;
     DeviceWaitsPerAction waits(window);
@@ -347,9 +344,7 @@ TEST_P(FallingSilentTest, NoPressHoldsTheWindowWhileTheDeviceIsNotYetKnownSilent
     ASSERT_TRUE(started_);
     TMainForm& window = StartMainWindow();
     ASSERT_TRUE(RunUntil([&] { return window.MainStatusBar->SimpleText().rfind(kAnswered, 0) == 0; }, 30000));
-    window.LedStatus->SetEnabled(false);  // no probe finds the silence first
-    window.Timer1->SetEnabled(false);
-    ASSERT_TRUE(RunUntil([] { return snmpengine::OutstandingCount() == 0; }));
+    ASSERT_TRUE(StopProbeAndPoll(window));  // no probe finds the silence first
     os::SetDeviceTimeScale(1000);
     os::SetLongestDeviceTimeout(kEveryTimeOutMs);
     ASSERT_TRUE(sim_.Control("down").ok);

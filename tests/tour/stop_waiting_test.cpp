@@ -200,9 +200,7 @@ TEST_P(StopWaitingTest, TheWaitEndsAtOnceNothingMoreIsSentAndTheEndNamesIt) {
     ASSERT_TRUE(started_);
     TMainForm& window = StartMainWindow();
     ASSERT_TRUE(RunUntil([&] { return window.MainStatusBar->SimpleText().rfind(kAnswered, 0) == 0; }, 30000));
-    window.LedStatus->SetEnabled(false);
-    window.Timer1->SetEnabled(false);
-    ASSERT_TRUE(RunUntil([] { return snmpengine::OutstandingCount() == 0; }));
+    ASSERT_TRUE(StopProbeAndPoll(window));
     // A wait the user stops lasts as long as it would with a real device; one
     // the probe ends lasts as long as the probe needs to find the silence:
     // the device's clock runs three times the module's own, so that the probe
