@@ -6,11 +6,14 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <fstream>
 #include <string>
 
 #include "library/tftp/tftp_packet.h"
 #include "platform/os/exception.h"
 #include "tests/library/tftp/tftp_test_support.h"
+#include "tests/support/unprivileged.h"
 
 namespace {
 
@@ -34,19 +37,32 @@ TEST(TftpServerPort, PortInUseFailsStartWithSocketError) {
     EXPECT_FALSE(server.Listening());
 }
 
+// The first port an ordinary user may bind, as the system sets it.
+int FirstUnprivilegedPort() {
+    int port = 1024;
+    std::ifstream("/proc/sys/net/ipv4/ip_unprivileged_port_start") >> port;
+    return port;
+}
+
 // An ordinary user may not bind a port below the system's first unprivileged
-// one: the message says so, with the port.
+// one: the message says so, with the port. Run as root, the server starts in
+// a child process that has dropped root's privileges.
 TEST(TftpServerPort, APortThisUserMayNotBindNamesPortAndReason) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root may bind every port";
+    if (FirstUnprivilegedPort() <= 69) GTEST_SKIP() << "this system lets every user bind port 69";
     TempFolder root;
     VkTFTPServer server;
-    try {
-        server.Start(root.Path(), 69);
-        GTEST_SKIP() << "this system lets every user bind port 69";
-    } catch (const os::Exception& error) {
-        EXPECT_EQ(error.Message(), "(VkTFTP) Fail to open socket!Please check if the network is ready. (port 69: "
-                                   "Permission denied)");
-    }
+    std::string message = "the server started";
+    EXPECT_TRUE(support::RunUnprivileged([&] {
+        try {
+            server.Start(root.Path(), 69);
+        } catch (const os::Exception& error) {
+            message = error.Message();
+        }
+        const bool named = message == "(VkTFTP) Fail to open socket!Please check if the network is ready. (port 69: "
+                                      "Permission denied)";
+        if (!named) std::fprintf(stderr, "unprivileged start on port 69: %s\n", message.c_str());
+        return named && !server.Listening();
+    }));
 }
 
 // Port 69 is one for the whole machine: two test runs side by side (two

@@ -2,10 +2,6 @@
 
 #include "platform/os/clock.h"
 
-#include <grp.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -47,20 +43,6 @@ std::string FileText(const std::string& path) {
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
-}
-
-bool RunUnprivileged(const std::function<bool()>& check) {
-    if (::geteuid() != 0) return check();
-    pid_t child = ::fork();
-    if (child < 0) return false;
-    if (child == 0) {
-        const uid_t nobody = 65534;
-        bool dropped = ::setgroups(0, nullptr) == 0 && ::setgid(nobody) == 0 && ::setuid(nobody) == 0;
-        ::_exit(dropped && check() ? 0 : 1);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace os_test

@@ -3,14 +3,15 @@
 // environment changes undone at the end of a test, and running a check
 // without root's privileges.
 
-#include <functional>
 #include <optional>
 #include <string>
 
 #include "tests/support/temp_folder.h"
+#include "tests/support/unprivileged.h"
 
 namespace os_test {
 
+using support::RunUnprivileged;
 using support::TempFolder;
 
 // Sets (or, with nothing, unsets) an environment variable until the end of
@@ -34,10 +35,5 @@ int Unscaled(int realMilliseconds);
 void WriteFile(const std::string& path, const std::string& text);
 // The file's content; "<missing>" when it cannot be read.
 std::string FileText(const std::string& path);
-
-// Runs check as a user without privileges: in a forked child that drops to
-// the user "nobody" when the test runs as root, directly otherwise. Returns
-// check's result.
-bool RunUnprivileged(const std::function<bool()>& check);
 
 }  // namespace os_test
