@@ -4,12 +4,15 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 
 #include "library/common/day_count.h"
 #include "library/common/text.h"
 #include "platform/os/exception.h"
+#include "tests/support/run_tool.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -133,14 +136,27 @@ TEST(Expressions, ArithmeticReadsNowAsTheDayCount) {
     EXPECT_DOUBLE_EQ(EvaluateArithmetic(" now"), 0);  // an operand is not trimmed
 }
 
+// Makes a locale whose decimal mark is a comma the process's own. One the
+// system has installed will do; otherwise one is built for the test into
+// `folder` from the system's locale sources. Null when neither works.
+const char* UseDecimalCommaLocale(const support::TempFolder& folder) {
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"})
+        if (const char* set = std::setlocale(LC_ALL, name)) return set;
+    if (support::RunTool({"localedef", "-i", "de_DE", "-f", "UTF-8", folder / "de_DE.UTF-8"}, 60000).exitCode != 0)
+        return nullptr;
+    ::setenv("LOCPATH", folder.Path().c_str(), 1);  // read by each setlocale call
+    const char* set = std::setlocale(LC_ALL, "de_DE.UTF-8");
+    ::unsetenv("LOCPATH");
+    return set;
+}
+
 TEST(Expressions, ArithmeticIgnoresTheProcessLocale) {
-    const char* locales[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"};
-    const char* set = nullptr;
-    for (const char* l : locales)
-        if ((set = std::setlocale(LC_ALL, l)) != nullptr) break;
-    if (!set) GTEST_SKIP() << "no locale with a decimal comma installed";
+    support::TempFolder folder;
+    if (!UseDecimalCommaLocale(folder)) GTEST_SKIP() << "no locale with a decimal comma can be had";
+    const bool commaMark = *std::localeconv()->decimal_point == ',';
     double value = EvaluateArithmetic("1.5+1");
     std::setlocale(LC_ALL, "C");
+    EXPECT_TRUE(commaMark) << "the locale set has a decimal point, so the case proves nothing";
     EXPECT_DOUBLE_EQ(value, 2.5);
 }
 
