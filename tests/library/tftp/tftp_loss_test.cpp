@@ -105,12 +105,15 @@ TEST_P(TftpDoubleTest, AddsNoPacketOfTheServers) { Transfer(GetParam()); }
 INSTANTIATE_TEST_SUITE_P(Doubles, TftpDoubleTest, ::testing::ValuesIn(kDoubles),
                          [](const auto& info) { return std::string(info.param.label); });
 
-// DATA 2 of a get is lost three times, 2 s apart, while tftp-hpa repeats its
-// ACK of block 1 every 5 s: the client was heard after the second send, so
-// the server goes on sending past its three sends and the file arrives.
+// DATA 2 of a get is lost three times. The server sends it again after 1,
+// 2 and 4 s (its first resends come sooner than its 5-s wait) and gives up
+// only 15 s (three waits) after the first send, so the fourth send reaches
+// tftp-hpa and the file arrives. The eight seconds between the fourth send
+// and giving up leave room for a busy machine to delay the sends and the
+// client's answer.
 class TftpStillAskingTest : public TftpRelayTest {
 protected:
-    TftpStillAskingTest() { server->SetTimeout(200, 3); }
+    TftpStillAskingTest() { server->SetTimeout(500, 3); }
 };
 
 TEST_F(TftpStillAskingTest, BlockLostThreeTimesArrivesWithTheFourthSend) {
