@@ -200,7 +200,10 @@ void VkTFTPServer::TimerTick() {
             return;
         }
         if (session.Stalled(now)) {
-            TimeOutSession(index);
+            // A busy loop may not have read an answer that came in time: it
+            // is taken first, and only a session it leaves unchanged (an old
+            // ACK, or nothing) times out.
+            if (!session.TakeWaitingPackets()) TimeOutSession(index);
             return;
         }
         if (!session.DeadlinePassed(now)) continue;

@@ -71,6 +71,7 @@ bool _TFTPSession::OpenSocket() {
 }
 
 void _TFTPSession::SetStatus(int status) {
+    ++statusReports;
     msg.status = status;
     msg.statusText = VkTFTPStatusText(status);
     // The file is settled before the page hears of the outcome, so that a
@@ -202,6 +203,14 @@ void _TFTPSession::ReceivePacket() {
     // notification repeats for as long as another one waits.
     os::Datagram datagram;
     if (sock.ReceiveFrom(datagram) == 0) TakePacket(datagram);
+}
+
+bool _TFTPSession::TakeWaitingPackets() {
+    BusyScope busy(*this);
+    const unsigned before = statusReports;
+    os::Datagram datagram;
+    while (statusReports == before && sock.ReceiveFrom(datagram) == 0) TakePacket(datagram);
+    return statusReports != before;
 }
 
 void _TFTPSession::TakePacket(const os::Datagram& datagram) {

@@ -29,7 +29,9 @@
 //   packet from then on. A repeated ACK is never answered with DATA;
 // - gives up when its retries are spent: the most sends times the wait with
 //   no new block, whatever the device sends meanwhile (an old ACK, a
-//   repeated request or block keeps no stalled session alive);
+//   repeated request or block keeps no stalled session alive); an answer
+//   that came before it gives up but was not read yet (a busy machine puts
+//   the read off) is taken first, as a device that answered in time;
 // - ends a write with ERROR 4 when a DATA block is longer than 512 bytes;
 // - serves only plain files inside the root folder;
 // - replaces a received file only when the whole file has arrived;
@@ -84,6 +86,10 @@ public:
     // True when an active session has moved no block for its retries (the
     // most sends times the wait): it gives up, whatever the device sends.
     bool Stalled(uint64_t now) const;
+    // Takes the datagrams that came to the session's socket and were not
+    // read yet, until one of them changes the session. True when one did
+    // (a status was reported).
+    bool TakeWaitingPackets();
     // The device sent its request again because our first answer was lost:
     // an active session sends its last packet again at once (unless the
     // request is a copy that arrived before or right after that answer, at
@@ -177,4 +183,5 @@ private:
     // request).
     uint16_t lastBlock = 0;
     int busyDepth = 0;
+    unsigned statusReports = 0;  // how many statuses were reported
 };

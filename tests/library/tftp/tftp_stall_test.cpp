@@ -1,13 +1,16 @@
 // A scripted device that loses, doubles, reorders or repeats given packets:
 // every session makes progress, finishes, or times out once its retries are
 // spent, whatever the device sends; a lost packet is sent again sooner than a
-// whole wait; Stop ends a stalled session after its one wait.
+// whole wait; Stop ends a stalled session after its one wait; an answer a
+// busy loop did not read in time still counts.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <thread>
 
 #include "library/tftp/tftp_packet.h"
 #include "platform/os/clock.h"
@@ -236,5 +239,50 @@ TEST_F(ServerTest, StopEndsAStalledSessionAfterItsOneWait) {
     EXPECT_LT(os::TickCount() - before, static_cast<uint64_t>(os::Scaled(VkTFTPServer::kStopWaitMs)));
     EXPECT_EQ(recorder.Statuses().size(), reported);
 }
+
+// The device answers DATA 1 at once, but the server's loop does not run (a
+// busy machine) until the session has waited all its sends. At the server's
+// next tick a new ACK that came in time carries the transfer on; an old ACK
+// keeps no stalled session alive.
+struct UnreadAnswerCase {
+    const char* label;
+    uint16_t ackedBlock;
+    bool carriesOn;
+};
+
+void PrintTo(const UnreadAnswerCase& c, std::ostream* out) { *out << c.label; }
+
+class TftpUnreadAnswerTest : public ServerTest, public ::testing::WithParamInterface<UnreadAnswerCase> {};
+
+TEST_P(TftpUnreadAnswerTest, IsTakenBeforeTheSessionIsJudgedStalled) {
+    const UnreadAnswerCase& c = GetParam();
+    server->SetTimeout(kTimeout, kSends);
+    WriteFile(root.File("fw.bin"), PatternBytes(1300));
+    RawClient device;
+    device.Send(ReadRequest("fw.bin"), Port());
+    uint16_t session = Expect(device, kData, 1).port;
+    device.Send(AckPacket(c.ackedBlock), session);
+    std::this_thread::sleep_for(std::chrono::milliseconds(WaitMs() * kSends + 100));
+
+    server->TimerTick();
+    EXPECT_EQ(recorder.Count(TFTP_ERR_TIMEOUT), c.carriesOn ? 0 : 1)
+        << "statuses: " << ::testing::PrintToString(recorder.Statuses());
+    if (!c.carriesOn) return;
+    uint16_t next = Expect(device, kData, 2).port;
+    ASSERT_EQ(next, session);
+    device.Send(AckPacket(2), session);
+    Expect(device, kData, 3);
+    device.Send(AckPacket(3), session);
+    EXPECT_TRUE(RunUntil([&] { return recorder.Count(TFTP_SUCCESS) == 1; }))
+        << "statuses: " << ::testing::PrintToString(recorder.Statuses());
+}
+
+const UnreadAnswerCase kUnreadAnswers[] = {
+    {"AckOfTheBlockSent", 1, true},
+    {"OldAck", 0, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Answers, TftpUnreadAnswerTest, ::testing::ValuesIn(kUnreadAnswers),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
