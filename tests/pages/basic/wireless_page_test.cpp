@@ -398,6 +398,7 @@ TEST_F(WirelessPageTest, RefreshReadsAgainWhatAnEarlierLoadCouldNotRead) {
     Control("drop 2");  // the first read and its retry: the opening stops
     OpenedPage<TFM_Wirless> page(FM_Wirless);
     ASSERT_EQ(Status(*page), DeviceSilentFrom("operating mode state"));
+    RestoreDeviceTimeouts();  // the device answers again, each exchange in its whole time
     Control("clearlog");
     page->Bt_Refresh->Click();
     ASSERT_TRUE(Settle(*page));
@@ -420,6 +421,7 @@ TEST_F(WirelessPageTest, TheLoadStopsAtTheFirstReadTheDeviceDoesNotAnswer) {
     EXPECT_TRUE(Logged("GET").empty()) << "nothing read after the silence";
     EXPECT_FALSE(page->BasicRequest->lastReadOk);
     // The device answers again: Refresh reads everything.
+    RestoreDeviceTimeouts();
     page->Bt_Refresh->Click();
     EXPECT_FALSE(page->Groups.Silent());
     EXPECT_TRUE(page->Groups.Unread().empty()) << Status(*page);
@@ -462,6 +464,7 @@ TEST_F(WirelessPageTest, ModeAndAuthenticationNotReadShowNoChoice) {
         ExpectOneLayout(*page);
         SavePicture(*page, "wireless-silent");
     }
+    RestoreDeviceTimeouts();  // the next agent answers
     RestartSimWithout(std::vector<std::string>{"dot11ApMode", "dot11Authentication"}, {});
     OpenedPage<TFM_Wirless> page(FM_Wirless);
     ASSERT_FALSE(page->BasicRequest->lastReadOk);
