@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace tftptest {
@@ -100,13 +101,33 @@ int LossyRelay::RequestsForwarded() const {
     return requests_;
 }
 
+LossyRelay::Drawn LossyRelay::DrawnFaults() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return drawn_;
+}
+
 void LossyRelay::Run() {
     pollfd fds[2] = {{clientSide_, POLLIN, 0}, {serverSide_, POLLIN, 0}};
     while (!stop_) {
-        if (poll(fds, 2, 20) <= 0) continue;
+        if (poll(fds, 2, DeliverDue(20)) <= 0) continue;
         if (fds[0].revents & POLLIN) FromClient();
         if (fds[1].revents & POLLIN) FromServer();
     }
+}
+
+int LossyRelay::DeliverDue(int longest) {
+    const Clock::time_point now = Clock::now();
+    // Due ones go on in the order they fell due.
+    std::sort(late_.begin(), late_.end(), [](const Late& a, const Late& b) { return a.due < b.due; });
+    size_t due = 0;
+    while (due < late_.size() && late_[due].due <= now) {
+        Deliver(late_[due].way, late_[due].fd, late_[due].packet, late_[due].port, 1);
+        ++due;
+    }
+    late_.erase(late_.begin(), late_.begin() + static_cast<std::ptrdiff_t>(due));
+    if (late_.empty()) return longest;
+    auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(late_.front().due - now).count();
+    return static_cast<int>(std::clamp<long long>(wait + 1, 1, longest));
 }
 
 void LossyRelay::FromClient() {
@@ -124,8 +145,12 @@ void LossyRelay::FromServer() {
 }
 
 void LossyRelay::Pass(Way way, int fd, const std::string& packet, uint16_t port) {
-    int copies = Copies(way, packet);
-    if (copies == 1) copies = DrawnCopies();
+    Fate fate{Copies(way, packet), 0};
+    if (fate.copies == 1 && !EndsAGet(way, packet)) fate = DrawnFate();
+    if (fate.delayMs > 0) {
+        late_.push_back({Clock::now() + std::chrono::milliseconds(fate.delayMs), way, fd, packet, port});
+    }
+    int copies = fate.copies;
     int index = static_cast<int>(way);
     if (copies < 0) {
         if (held_[index].empty()) {
@@ -142,15 +167,41 @@ void LossyRelay::Pass(Way way, int fd, const std::string& packet, uint16_t port)
     }
 }
 
-int LossyRelay::DrawnCopies() {
+bool LossyRelay::EndsAGet(Way way, const std::string& packet) {
+    constexpr size_t kFullData = 4 + 512;
+    if (way == Way::ToClient && Field(packet, 0) == 3 && packet.size() < kFullData) {
+        lastBlockOfGet_ = Field(packet, 2);
+    }
+    return way == Way::ToServer && Field(packet, 0) == 4 && lastBlockOfGet_ == Field(packet, 2);
+}
+
+LossyRelay::Fate LossyRelay::DrawnFate() {
     std::lock_guard<std::mutex> lock(mutex_);
     int draw = static_cast<int>(random_() % 100);
-    if (draw < chances_.losePercent) return 0;
+    if (draw < chances_.losePercent) {
+        ++drawn_.lost;
+        return {0, 0};
+    }
     draw -= chances_.losePercent;
-    if (draw < chances_.doublePercent) return 2;
+    if (draw < chances_.doublePercent) {
+        ++drawn_.doubled;
+        // Without delays both copies go on at once.
+        int delay = DelayMs();
+        return delay > 0 ? Fate{1, delay} : Fate{2, 0};
+    }
     draw -= chances_.doublePercent;
-    if (draw < chances_.reorderPercent) return -1;
-    return 1;
+    if (draw < chances_.reorderPercent) return {-1, 0};
+    draw -= chances_.reorderPercent;
+    if (draw < chances_.delayPercent && chances_.longestDelayMs > 0) {
+        ++drawn_.delayed;
+        return {0, DelayMs()};
+    }
+    return {1, 0};
+}
+
+int LossyRelay::DelayMs() {
+    if (chances_.longestDelayMs <= 0) return 0;
+    return 1 + static_cast<int>(random_() % static_cast<unsigned>(chances_.longestDelayMs));
 }
 
 void LossyRelay::Deliver(Way way, int fd, const std::string& packet, uint16_t port, int copies) {

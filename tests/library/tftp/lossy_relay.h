@@ -1,11 +1,13 @@
 #pragma once
-// A UDP relay between a TFTP client and the server that loses or doubles
-// chosen datagrams. The client talks to the relay's port only; requests go on to the
-// server's listening port, everything else to the session port the server
-// answered from. Runs on its own thread so that the message loop and an
-// outside client process stay free.
+// A UDP relay between a TFTP client and the server that loses, doubles or
+// delays datagrams: chosen ones, or ones drawn at random like a lossy link.
+// The client talks to the relay's port only; requests go on to the server's
+// listening port, everything else to the session port the server answered
+// from. Runs on its own thread so that the message loop and an outside
+// client process stay free.
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <mutex>
 #include <random>
@@ -32,13 +34,17 @@ public:
     };
 
     // Faults drawn at random for every datagram past the rules, in percent:
-    // lost, passed on twice, or held back until the next datagram the same
-    // way has gone on. The same seed draws the same faults.
+    // lost, passed on twice, held back until the next datagram the same way
+    // has gone on, or passed on late (by up to longestDelayMs; the second
+    // copy of a doubled datagram comes that late too). The same seed draws
+    // the same faults.
     struct Chances {
         int losePercent = 0;
         int doublePercent = 0;
         int reorderPercent = 0;
         unsigned seed = 1;
+        int delayPercent = 0;
+        int longestDelayMs = 0;
     };
 
     LossyRelay(uint16_t serverPort, std::vector<Rule> rules);
@@ -54,15 +60,45 @@ public:
     int Delivered(Way way) const;
     // How many requests (RRQ/WRQ) went on to the server.
     int RequestsForwarded() const;
+    // How many datagrams the random faults lost, doubled and delayed so far.
+    struct Drawn {
+        int lost = 0;
+        int doubled = 0;
+        int delayed = 0;
+    };
+    Drawn DrawnFaults() const;
 
 private:
+    using Clock = std::chrono::steady_clock;
+    // What becomes of one datagram: how many copies go on now (-1: held
+    // back), and whether one more goes on late, after delayMs.
+    struct Fate {
+        int copies = 1;
+        int delayMs = 0;
+    };
+    // A datagram passed on late.
+    struct Late {
+        Clock::time_point due;
+        Way way;
+        int fd;
+        std::string packet;
+        uint16_t port;
+    };
+
     void Run();
+    // Passes on the late datagrams that are due; the milliseconds until the
+    // next one is (at most `longest`).
+    int DeliverDue(int longest);
     void FromClient();
     void FromServer();
     // How many copies of a datagram to pass on: 0 (lost), 1 or 2 (doubled).
     int Copies(Way way, const std::string& packet);
-    // Copies after the random faults; -1 when the datagram is held back.
-    int DrawnCopies();
+    // Whether packet is the client's ACK of the last block of a get (noting
+    // that block as it goes to the client).
+    bool EndsAGet(Way way, const std::string& packet);
+    // The datagram's fate after the random faults.
+    Fate DrawnFate();
+    int DelayMs();
     void Deliver(Way way, int fd, const std::string& packet, uint16_t port, int copies);
     void Pass(Way way, int fd, const std::string& packet, uint16_t port);
 
@@ -81,6 +117,9 @@ private:
     uint16_t heldPort_[2] = {0, 0};
     int delivered_[2] = {0, 0};  // per way
     int requests_ = 0;
+    int lastBlockOfGet_ = -1;  // the number of a short DATA block sent to the client
+    Drawn drawn_;
+    std::vector<Late> late_;  // relay thread only
     std::atomic<bool> stop_{false};
     std::thread thread_;
 };
