@@ -139,14 +139,22 @@ void _TFTPSession::Resend() {
         SetStatus(TFTP_ERR_SOCKET_IO);
         return;
     }
-    resendMs = std::min(2 * resendMs, WaitMilliseconds());
+    // Each resend waits twice as long as the one before, past one wait if
+    // need be: a device whose own time-out is longer than the gap between
+    // our sends (atftp waits 5 s, and every copy it ignores starts that wait
+    // again) answers only once the session leaves it that long.
+    resendMs = static_cast<int>(std::min<uint64_t>(2 * static_cast<uint64_t>(resendMs), Patience()));
     RenewDeadline();
     SetStatus(TFTP_TRANSFERRING);
 }
 
 bool _TFTPSession::Stalled(uint64_t now) const {
     if (state != kActive || deadline == 0) return false;
-    return now - progressAt >= Waits(mostSends);
+    return now - progressAt >= Patience();
+}
+
+uint64_t _TFTPSession::Patience() const {
+    return std::max(Waits(mostSends), static_cast<uint64_t>(os::Scaled(kLeastPatienceMs)));
 }
 
 void _TFTPSession::AnswerRepeatedRequest(uint64_t arrivedAt) {

@@ -18,9 +18,11 @@
 //   first answer was lost), and when its resend time runs out: the last DATA
 //   of a read, the last ACK of a write. The first resend comes after twice
 //   the time the device took to answer the packet before (at least
-//   kFirstResendMs; a device that answered both sends of a block counts as
-//   slow as from the first), each further one after twice the time before, never
-//   later than one wait: a lost packet costs about a second, not a wait;
+//   kFirstResendMs, at most one wait; a device that answered both sends of
+//   a block counts as slow as from the first), so a lost packet costs about
+//   a second, not a wait; each further one after twice the time before, so
+//   that a device that answers only on its own time-out (and starts that
+//   time-out again on every copy it ignores) gets the quiet it needs;
 // - answers a repeat only when it arrived kLeastRepeatMs or more after its
 //   own last send (by the time the datagram arrived, not the time it was
 //   read, which a busy machine puts off): a copy that came sooner, or before
@@ -28,8 +30,9 @@
 //   that sends again on every answer, and answering it would double every
 //   packet from then on. A repeated ACK is never answered with DATA;
 // - gives up when its retries are spent: the most sends times the wait with
-//   no new block, whatever the device sends meanwhile (an old ACK, a
-//   repeated request or block keeps no stalled session alive); an answer
+//   no new block, but never sooner than kLeastPatienceMs, whatever the
+//   device sends meanwhile (an old ACK, a repeated request or block keeps no
+//   stalled session alive); an answer
 //   that came before it gives up but was not read yet (a busy machine puts
 //   the read off) is taken first, as a device that answered in time;
 // - ends a write with ERROR 4 when a DATA block is longer than 512 bytes;
@@ -66,6 +69,12 @@ public:
     // is shorter): a device answers within it, a lost packet is sent again
     // about as soon as by other servers.
     static constexpr int kFirstResendMs = 1000;
+    // The least time a session waits for a new block before it gives up. On
+    // a lossy link a block may need many sends, and a client's own resends
+    // come up to 5 s apart, five times, and only once the session has left
+    // it that long without a copy: a session that gave up after a few waits
+    // of seconds dropped transfers that other servers complete.
+    static constexpr int kLeastPatienceMs = 60000;
 
     // Opens the session's socket and reports status 1 (or -1109 when the
     // socket cannot be set up; such a session never begins).
@@ -83,8 +92,9 @@ public:
     // packet (DATA of a read, ACK of a write) again and doubles the resend
     // time (at most one wait).
     void Resend();
-    // True when an active session has moved no block for its retries (the
-    // most sends times the wait): it gives up, whatever the device sends.
+    // True when an active session has moved no block for its patience (the
+    // most sends times the wait, at least kLeastPatienceMs): it gives up,
+    // whatever the device sends.
     bool Stalled(uint64_t now) const;
     // Takes the datagrams that came to the session's socket and were not
     // read yet, until one of them changes the session. True when one did
@@ -155,6 +165,8 @@ private:
     int WaitMilliseconds() const;
     // count waits (at least one), in milliseconds.
     uint64_t Waits(int count) const;
+    // How long the session waits for a new block before it gives up.
+    uint64_t Patience() const;
 
     int state = kActive;
     uint64_t deadline = 0;     // 0 when no answer is awaited

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <future>
 
+#include "platform/os/clock.h"
 #include "tests/library/tftp/tftp_test_support.h"
 
 namespace tftptest {
@@ -48,12 +49,12 @@ Command ClientCommand(Client client, Direction direction, uint16_t port, const s
     return {};
 }
 
-os::ProcessResult RunClient(const Command& command) {
-    auto running = std::async(std::launch::async, [command] {
-        return os::RunProcess(command.program, command.arguments, kClientBoundMs);
+os::ProcessResult RunClient(const Command& command, int boundMs) {
+    auto running = std::async(std::launch::async, [command, boundMs] {
+        return os::RunProcess(command.program, command.arguments, boundMs);
     });
     RunUntil([&] { return running.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
-             kClientBoundMs + 5000);
+             os::Scaled(boundMs) + 5000);
     return running.get();
 }
 

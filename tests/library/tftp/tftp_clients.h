@@ -26,10 +26,11 @@ struct Command {
 Command ClientCommand(Client client, Direction direction, uint16_t port, const std::string& remote,
                       const std::string& local);
 
-// The longest a client may take before it is killed.
+// The longest a client may take before it is killed (scaled by the time
+// scale, as every bound of RunProcess).
 constexpr int kClientBoundMs = 120000;
 
 // Runs the client while the message loop serves it.
-os::ProcessResult RunClient(const Command& command);
+os::ProcessResult RunClient(const Command& command, int boundMs = kClientBoundMs);
 
 }  // namespace tftptest

@@ -59,7 +59,7 @@ protected:
 
 // DATA 2 keeps getting lost while the device repeats its ACK of block 1: the
 // server sends DATA 2 again on its own time, sooner than a wait at first
-// (1, 3 and 6 s after the first send), never on the repeated ACK.
+// (1, 3 and 7 s after the first send), never on the repeated ACK.
 TEST_F(TftpRepeatTest, ReaderStillAskingGetsTheBlockAgainOnTheServersTime) {
     std::string content = PatternBytes(1000);
     WriteFile(root.File("fw.bin"), content);
@@ -86,7 +86,7 @@ TEST_F(TftpRepeatTest, ReaderStillAskingGetsTheBlockAgainOnTheServersTime) {
 }
 
 // A device that repeats for ever without taking the next step: the session
-// still ends once its retries are spent, and removes the upload.
+// still ends once its patience is spent, and removes the upload.
 class TftpEndlessRepeatTest : public TftpRepeatTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(TftpEndlessRepeatTest, EndsWhenItsRetriesAreSpent) {
@@ -108,9 +108,10 @@ TEST_P(TftpEndlessRepeatTest, EndsWhenItsRetriesAreSpent) {
         << "statuses: " << ::testing::PrintToString(recorder.Statuses());
     EXPECT_TRUE(Finished());
     if (!write) {
-        // Only the server's own resends (at 1, 3 and 6 s), none on a repeat.
+        // Only the server's own resends (at 1, 3, 7, 15 and 31 s, before it
+        // gives up at 60 s), none on a repeat.
         EXPECT_EQ(answers, recorder.Last().sendCount - 1);
-        EXPECT_EQ(answers, 3);
+        EXPECT_EQ(answers, 5);
     }
     EXPECT_EQ(root.Entries(), std::vector<std::string>{"fw.bin"});
 }

@@ -1,10 +1,11 @@
 // A scripted device that loses, doubles, reorders or repeats given packets:
-// every session makes progress, finishes, or times out once its retries are
+// every session makes progress, finishes, or times out once its patience is
 // spent, whatever the device sends; a lost packet is sent again sooner than a
 // whole wait; Stop ends a stalled session after its one wait; an answer a
 // busy loop did not read in time still counts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <optional>
@@ -13,6 +14,7 @@
 #include <thread>
 
 #include "library/tftp/tftp_packet.h"
+#include "library/tftp/tftp_session.h"
 #include "platform/os/clock.h"
 #include "tests/library/tftp/tftp_test_support.h"
 
@@ -28,6 +30,12 @@ constexpr int kTimeout = 1000;
 constexpr int kSends = 3;
 
 int WaitMs() { return os::Scaled(kTimeout * 10); }
+
+// How long a session waits for a new block before it gives up: its sends
+// times the wait, at least its least patience.
+uint64_t PatienceMs() {
+    return static_cast<uint64_t>(std::max(kSends * WaitMs(), os::Scaled(_TFTPSession::kLeastPatienceMs)));
+}
 
 // What the device sends every second while the packet it waits for is lost.
 enum class Ask { Nothing, OldAck, Request, SameBlock };
@@ -101,7 +109,7 @@ protected:
         if (!c.write) WriteFile(root.File("file.bin"), content);
         device.Send(c.write ? WriteRequest("file.bin") : ReadRequest("file.bin"), Port());
         int askMs = os::Scaled(1000);
-        uint64_t bound = os::TickCount() + static_cast<uint64_t>(20 * WaitMs());
+        uint64_t bound = os::TickCount() + 3 * PatienceMs();
         uint64_t nextAsk = 0;
         int lost = 0;
         while (!Ended() && os::TickCount() < bound) {
@@ -139,12 +147,11 @@ TEST_P(TftpScriptedPeerTest, EndsWithinItsRetries) {
     ASSERT_TRUE(Ended()) << "statuses: " << ::testing::PrintToString(recorder.Statuses());
     ASSERT_GT(lostAt, 0u);
     uint64_t stalled = endedAt - lostAt;
-    uint64_t retries = static_cast<uint64_t>(kSends * WaitMs());
     if (!c.succeeds) {
-        // Never acknowledged: the retries are spent, and no later.
+        // Never acknowledged: the patience is spent, and no later.
         EXPECT_EQ(recorder.Count(TFTP_ERR_TIMEOUT), 1);
-        EXPECT_GE(stalled, retries * 9 / 10);
-        EXPECT_LT(stalled, retries + 2 * static_cast<uint64_t>(WaitMs()));
+        EXPECT_GE(stalled, PatienceMs() * 9 / 10);
+        EXPECT_LT(stalled, PatienceMs() + 2 * static_cast<uint64_t>(WaitMs()));
         return;
     }
     // The lost packet is sent again sooner than a wait (or a write lost only
@@ -241,7 +248,7 @@ TEST_F(ServerTest, StopEndsAStalledSessionAfterItsOneWait) {
 }
 
 // The device answers DATA 1 at once, but the server's loop does not run (a
-// busy machine) until the session has waited all its sends. At the server's
+// busy machine) until the session has waited out its patience. At the server's
 // next tick a new ACK that came in time carries the transfer on; an old ACK
 // keeps no stalled session alive.
 struct UnreadAnswerCase {
@@ -262,7 +269,7 @@ TEST_P(TftpUnreadAnswerTest, IsTakenBeforeTheSessionIsJudgedStalled) {
     device.Send(ReadRequest("fw.bin"), Port());
     uint16_t session = Expect(device, kData, 1).port;
     device.Send(AckPacket(c.ackedBlock), session);
-    std::this_thread::sleep_for(std::chrono::milliseconds(WaitMs() * kSends + 100));
+    std::this_thread::sleep_for(std::chrono::milliseconds(PatienceMs() + 100));
 
     server->TimerTick();
     EXPECT_EQ(recorder.Count(TFTP_ERR_TIMEOUT), c.carriesOn ? 0 : 1)

@@ -83,12 +83,13 @@ INSTANTIATE_TEST_SUITE_P(
                       SequenceCase{"Write", WriteOf600Bytes, {C, T, T, S, D}, 600},
                       SequenceCase{"MissingFile", ReadOfMissingFile,
                                    {C, TFTP_ERR_FILE_NOT_FOUND, D}, 0},
-                      // Sent at 0, 1, 3 and 6 s; the retries (three 3 s
-                      // waits) are spent at 9 s.
+                      // Sent at 0, 1, 3, 7, 15 and 31 s; the session gives
+                      // up at 60 s, its least patience (three 3-s waits
+                      // would be 9 s).
                       SequenceCase{"ReadTimeOut", SilentReader,
-                                   {C, T, T, T, T, TFTP_ERR_TIMEOUT, D}, 512},
+                                   {C, T, T, T, T, T, T, TFTP_ERR_TIMEOUT, D}, 512},
                       SequenceCase{"WriteTimeOut", SilentWriter,
-                                   {C, T, T, T, T, TFTP_ERR_TIMEOUT, D}, 0}),
+                                   {C, T, T, T, T, T, T, TFTP_ERR_TIMEOUT, D}, 0}),
     [](const ::testing::TestParamInfo<SequenceCase>& info) {
         return std::string(info.param.label);
     });
