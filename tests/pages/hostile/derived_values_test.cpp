@@ -6,7 +6,9 @@
 // out in no SET, the write journal holds no value of it and the device
 // keeps it, while the rest of the write reaches the device and the page
 // says it succeeded; a valid switch is written as the rule says (so the
-// rule's path is taken).
+// rule's path is taken). Where the setting the rule is worked out from was
+// itself not understood, the rule decides nothing: even a valid switch is
+// kept as the device holds it.
 
 #include <gtest/gtest.h>
 
@@ -55,8 +57,8 @@ struct RulePage {
     const char* object;  // the switch's name in the journal
     const char* rule;
     const char* derived;  // as the SET log gives it ("integer:0"); null: the valid switch is not derived
-    const char* carriedOid;
-    const char* carried;  // as the SET log gives it
+    const char* carriedOid;  // null: the write has nothing else to send, and sends nothing
+    const char* carried;     // as the SET log gives it
     void (*saveAfterChange)(DerivedValuesTest&);
 };
 
@@ -76,6 +78,25 @@ public:
         ASSERT_TRUE(page->IfEnabMuSSID->Checked());
         page->IfEnabMuSSID->SetChecked(false);
         test.Press(*page, page->ApplyBtn, nullptr);  // the page reads again after Save and says so
+    }
+
+    // Multi-SSID read as a state the page does not understand: its box shows
+    // off, and a write keeps the state. The page lets "Enable Priority" into
+    // a write once the Multi-SSID box changed since the switches were last
+    // taken (HeldSwitch); taken here while the box showed on, as a Save that
+    // wrote it on leaves them, the next Save carries the priority, and only
+    // the rule's sources keep it from being turned off by a state the page
+    // never understood.
+    static void SavedOverAMultiSsidStateNotUnderstood(DerivedValuesTest& test) {
+        WarnApModeOnEnable = false;
+        OpenedPage<TFM_MultiSSIDNewForm> page(FM_MultiSSIDNewForm);
+        ASSERT_TRUE(test.Settle(*page));
+        ASSERT_FALSE(page->IfEnabMuSSID->Checked());
+        page->IfEnabMuSSID->SetChecked(true);
+        page->TakePriority();
+        page->IfEnabMuSSID->SetChecked(false);
+        ASSERT_TRUE(page->Priority.Written()) << "the Save carries the priority";
+        test.Press(*page, page->ApplyBtn, nullptr);
     }
 
     // By NTP in a zone with daylight saving; the user picks one without it.
@@ -137,8 +158,13 @@ protected:
         Control("clearlog");
         page.saveAfterChange(*this);
         const std::vector<std::string> sets = Logged("SET");
-        EXPECT_EQ(Varbinds(sets, page.carriedOid), std::vector<std::string>{DeviceOid(page.carriedOid) + "=" + page.carried})
-            << "the write went out with its other settings";
+        if (page.carriedOid != nullptr) {
+            EXPECT_EQ(Varbinds(sets, page.carriedOid),
+                      std::vector<std::string>{DeviceOid(page.carriedOid) + "=" + page.carried})
+                << "the write went out with its other settings";
+        } else {
+            EXPECT_EQ(sets, std::vector<std::string>{}) << "nothing of the write was the page's to send";
+        }
         const std::vector<SentValue> journal = JournalOf(page.object);
         if (held.understood && page.derived != nullptr) {
             EXPECT_EQ(Varbinds(sets, page.switchOid),
@@ -193,6 +219,11 @@ const RulePage kPages[] = {
     {"Time and Date, NTP turned off in a zone not understood", "E.4.8.5.0 1\nE.4.8.2.0 99\n", "E.4.8.3.0",
      "sntpDayLightSaving", "a time zone without daylight saving writes daylight saving off", nullptr,
      "E.4.8.5.0", "integer:0", DerivedValuesTest::NtpTurnedOffInAZoneNotUnderstood},
+    // The rule is worked out from the Multi-SSID state: one not understood
+    // turns no priority off.
+    {"Multi-SSID saved off over a state not understood", "E.3.3.1.1.1.1 9\n", "E.3.3.1.1.2.1",
+     "dot11MssidPriorityState", "Multi-SSID off turns priority off", nullptr, nullptr, nullptr,
+     DerivedValuesTest::SavedOverAMultiSsidStateNotUnderstood},
 };
 
 TEST_F(DerivedValuesTest, ARuleWritesItsSwitchOnlyOverAValueUnderstood) {

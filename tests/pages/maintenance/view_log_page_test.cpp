@@ -155,6 +155,57 @@ TEST_F(ViewLogPageTest, AFailedUploadSaysGetFailAndKeepsTheTable) {
     EXPECT_TRUE(Closable(*page));
 }
 
+// A fetch that fails, wherever it fails, leaves the log file already in the
+// log folder as it was, byte for byte, and no other file beside it: the
+// device's upload arrives beside the file and replaces it only once whole.
+// Each case's failure is named in the status line, and the fetch went as
+// far as the case says (the upload started where the device took Get).
+TEST_F(ViewLogPageTest, AFailedFetchKeepsTheLogFileAlreadyThere) {
+    ASSERT_TRUE(Started());
+    // A log of several blocks, so that an upload that stops does so before its end.
+    for (int n = 0; n < 40; ++n)
+        Control("devicelog \"Jan 02 00:00:" + std::to_string(10 + n) + " | ntpd [System] clock stepped by a while\"");
+    OpenedPage<TLogForm> page(LogForm);
+    ASSERT_TRUE(Settle(*page));
+    ASSERT_EQ(Status(*page), LogGetOkText);
+    ASSERT_GT(ReadFile(logFile).size(), 2048u) << "the device's log spans blocks";
+    const std::string kRefused = "(SNMP) Cannot perform operation, General Error!";
+    const std::string earlier = "Dec 31 23:59:59 | kept [System] the log fetched before\r\n\x01\xff";
+    const struct {
+        const char* what;
+        std::string arrange;
+        std::string says;     // the status line
+        bool uploadStarts;    // the device's upload started (and failed)
+    } cases[] = {
+        {"the upload stops after its first block", "tftpfault stall",
+         std::string(LogGetFailText) + " (VkTFTP) Timeout!", true},
+        {"the device uploads under another name", "tftpfault wrongname",
+         std::string(LogGetFailText) + " The device did not start the file transfer.", true},
+        {"the device refuses Get", "error " + DeviceOid("E.5.4.6.0") + " genErr", kRefused, false},
+        {"the device refuses the transfer's name", "error " + DeviceOid("E.5.4.5.0") + " genErr", kRefused, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile(logFile, earlier);
+        const std::string transferBefore = DeviceTransfer();
+        Arrange(c.arrange);
+        page->GetBtn->Click();
+        ASSERT_TRUE(Settle(*page));
+        EXPECT_EQ(Status(*page), c.says);
+        const std::string transfer = DeviceTransfer();
+        if (c.uploadStarts) {
+            EXPECT_NE(transfer, transferBefore);
+            EXPECT_EQ(transfer.rfind("state=failed operation=put", 0), 0u) << transfer;
+        } else {
+            EXPECT_EQ(transfer, transferBefore) << "no upload started";
+        }
+        EXPECT_EQ(ReadFile(logFile), earlier);
+        EXPECT_EQ(support::TempFolder::EntriesOf(logFolder), std::vector<std::string>{"LogFile.RD"});
+        EXPECT_TRUE(Closable(*page));
+        Control("tftpfault none");
+    }
+}
+
 TEST_F(ViewLogPageTest, AnUnansweredGetCommandEndsTheFetch) {
     ASSERT_TRUE(Started());
     OpenedPage<TLogForm> page(LogForm);

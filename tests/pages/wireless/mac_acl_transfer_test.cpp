@@ -101,15 +101,28 @@ TEST_F(MacAclTransferTest, TheListGoesToAFileAndComesBackWhole) {
 
 // A failure at any step ends the chain with the failure box and the reason
 // in the status line; the device is not told to take a list it did not
-// fetch whole, and a download leaves no file.
+// fetch whole, and a download leaves no file. A file the user already has
+// under the chosen name (the save dialog asked before overwriting it) stays
+// as it was, byte for byte: the list arrives beside it and replaces it only
+// once whole.
 struct FailureCase {
     const char* label;
     bool upload;
     std::vector<std::string> setup;  // control commands before the click
     size_t setsSent;                 // how many of the chain's SETs went out
+    const char* says = nullptr;      // the status line (null: not judged beyond saying something)
+    bool usersFile = false;          // a download over a file the user already has
+    bool transferStarts = false;     // the device's transfer started (and failed)
 };
 
 void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.label; }
+
+// The status line after a failed download: nothing of the page's settings
+// was written, then why the chain ended.
+constexpr char kRefusedText[] = "Nothing was written. (SNMP) Cannot perform operation, General Error!";
+constexpr char kUnansweredText[] = "Nothing was written. (SNMPClass) SNMP request timed out!";
+constexpr char kStoppedText[] = "Nothing was written. (VkTFTP) Timeout!";
+constexpr char kNotStartedText[] = "Nothing was written. The device did not start the file transfer.";
 
 class MacAclTransferFailureTest : public MacAclTransferTest, public ::testing::WithParamInterface<FailureCase> {};
 
@@ -123,11 +136,15 @@ TEST_P(MacAclTransferFailureTest, EndsWithTheFailureAndLeavesTheListAsItWas) {
     WriteFile(files.File("new.acl"), file);
     if (!c.upload)
         for (int row = 5; row <= 64; ++row) SetValue(Row(row), Numbered(row));
+    const std::string usersFile = std::string("0011223344AA\r\n# the user's own list\n") + '\0' + "\xff";
+    if (c.usersFile) WriteFile(files.File("out.acl"), usersFile);
     OpenedPage<TFM_FilterMACACL> page(FM_FilterMACACL);
     ASSERT_TRUE(Settle(*page));
     const std::string before = DeviceList();
+    const std::string transferBefore = DeviceTransfer();
     ShortenAnswerWaits({page->TftpServerRequest, page->TftpCommandRequest, page->UpgradeCommandRequest});
     for (const std::string& command : c.setup) Arrange(command);
+    if (c.usersFile) Dialogs().ExpectBox(ui::ReplaceQuestionCaption, ui::ReplaceQuestion("out.acl"), Answer::Yes);
     Dialogs().ExpectBox("ERROR", AclFailText, Answer::Ok);
     if (c.upload) Upload(*page, files.File("new.acl"));
     else Download(*page, files.File("out.acl"));
@@ -136,6 +153,14 @@ TEST_P(MacAclTransferFailureTest, EndsWithTheFailureAndLeavesTheListAsItWas) {
     expected.resize(c.setsSent);
     EXPECT_EQ(Sets(), expected);
     EXPECT_NE(page->StatusBar1->PanelText(0), "");
+    if (c.says != nullptr) EXPECT_EQ(page->StatusBar1->PanelText(0), c.says);
+    const std::string transfer = DeviceTransfer();
+    if (c.transferStarts) {
+        EXPECT_NE(transfer, transferBefore);
+        EXPECT_EQ(transfer.rfind("state=failed", 0), 0u) << transfer;
+    } else if (c.usersFile) {
+        EXPECT_EQ(transfer, transferBefore) << "no transfer started";
+    }
     EXPECT_FALSE(page->TftpServer.Transfer().Busy());
     EXPECT_TRUE(page->Btn_Upload->Enabled());
     EXPECT_TRUE(page->Btn_Download->Enabled());
@@ -143,7 +168,12 @@ TEST_P(MacAclTransferFailureTest, EndsWithTheFailureAndLeavesTheListAsItWas) {
     page->FormCloseQuery(nullptr, canClose);
     EXPECT_TRUE(canClose);
     EXPECT_EQ(DeviceList(), before);
-    EXPECT_EQ(files.Entries(), Pdus{"new.acl"}) << "no partial file";
+    if (c.usersFile) {
+        EXPECT_EQ(ReadFile(files.File("out.acl")), usersFile);
+        EXPECT_EQ(files.Entries(), (Pdus{"new.acl", "out.acl"})) << "no partial file beside it";
+    } else {
+        EXPECT_EQ(files.Entries(), Pdus{"new.acl"}) << "no partial file";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -156,7 +186,15 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"UploadFetchOfAnotherName", true, {"tftpfault wrongname"}, 2},
         FailureCase{"UploadGetAclRefused", true, {"error " + pagetest::DeviceOid(kUpgradeCommand) + " genErr"}, 3},
         FailureCase{"DownloadPutAclRefused", false, {"error " + pagetest::DeviceOid(kTftpCommand) + " genErr"}, 2},
-        FailureCase{"DownloadStalls", false, {"tftpfault stall"}, 2}),
+        FailureCase{"DownloadStalls", false, {"tftpfault stall"}, 2},
+        FailureCase{"DownloadOverTheUsersFilePutAclRefused", false,
+                    {"error " + pagetest::DeviceOid(kTftpCommand) + " genErr"}, 2, kRefusedText, true, false},
+        // The address write passes; putacl and its retry are not answered.
+        FailureCase{"DownloadOverTheUsersFilePutAclUnanswered", false, {"drop 2 after 1"}, 1, kUnansweredText,
+                    true, false},
+        FailureCase{"DownloadOverTheUsersFileStalls", false, {"tftpfault stall"}, 2, kStoppedText, true, true},
+        FailureCase{"DownloadOverTheUsersFileUnderAnotherName", false, {"tftpfault wrongname"}, 2, kNotStartedText,
+                    true, true}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.label); });
 
 // The device saved the list, then refused to take it back in (getacl): the
