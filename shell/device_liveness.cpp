@@ -15,6 +15,7 @@ std::function<void()> answerListener;
 std::function<void()> probeListener;
 uint64_t lastAnswerAt = 0;  // os::TickCount() of the device's last answer to any exchange
 uint64_t silentSince = 0;   // os::TickCount() when the device became known silent
+uint64_t lastStopAt = 0;    // os::TickCount() when the user last stopped a wait (0: never)
 
 void BecomeSilent() {
     if (state != Liveness::Silent) silentSince = os::TickCount();
@@ -43,6 +44,11 @@ bool DeviceKnownSilent() { return state == Liveness::Silent || state == Liveness
 
 bool DeviceAnsweredSince(uint64_t tick) { return lastAnswerAt > tick; }
 
+bool UnansweredEndsReading(uint64_t sentAt) {
+    const bool stoppedSince = lastStopAt != 0 && lastStopAt >= sentAt;
+    return state == Liveness::Unknown || DeviceKnownSilent() || stoppedSince;
+}
+
 void FollowDevice() {
     if (state == Liveness::Unknown) state = Liveness::Answering;
     FollowExchanges(true);
@@ -63,6 +69,7 @@ void NoteProbeFailure(int code, const std::string& text) {
 }
 
 void NoteExchangeUnanswered(const snmpengine::UnansweredExchange& exchange) {
+    if (exchange.stopped) lastStopAt = os::TickCount();
     if (state == Liveness::Unknown || DeviceAnsweredSince(exchange.sentAt)) return;
     if (exchange.stopped || exchange.waitHundredths >= kProbeTimeout || !probeListener) return SilencedByExchange();
     probeListener();
@@ -86,6 +93,7 @@ void SetProbeListener(std::function<void()> listener) { probeListener = std::mov
 void ForgetDeviceLiveness() {
     state = Liveness::Unknown;
     lastAnswerAt = 0;
+    lastStopAt = 0;
     refusal.clear();
     FollowExchanges(false);
 }

@@ -37,6 +37,14 @@ constexpr int kProbeTimeout = 3000;
 
 // True while the device is known silent or refusing.
 bool DeviceKnownSilent();
+// Whether a read left unanswered, sent at the tick given (os::TickCount()),
+// ends what it was part of (a page's load: the reads after it are not
+// made): the device is known silent now (by the rule above, or by the probe
+// it asked), the user stopped a wait since that tick, or nothing follows the
+// device (nothing else could judge, so the time-out decides alone). A shorter
+// read on a device the probe judges ends as timed out and nothing more: the
+// reads after it are made, and the probe's silence would end their waits.
+bool UnansweredEndsReading(uint64_t sentAt);
 // Whether the device answered any exchange after the tick given
 // (os::TickCount()).
 bool DeviceAnsweredSince(uint64_t tick);

@@ -7,6 +7,7 @@
 #include "pages/common/field_labels.h"
 #include "pages/common/shown_value.h"
 #include "pages/common/status_sentences.h"
+#include "platform/os/clock.h"
 #include "platform/ui/control.h"
 #include "platform/ui/edit.h"
 #include "shell/device_liveness.h"
@@ -109,9 +110,12 @@ void PageGroups::NoteUnread(const VkSNMPRequest2Controls& group) {
     if (std::find(unread_.begin(), unread_.end(), name) == unread_.end()) unread_.push_back(name);
 }
 
-void PageGroups::RecordFailure(Group& group, int code) {
+// A read left unanswered ends the load only when that shows the device
+// silent (device_liveness.h): a shorter wait on a device the probe judges
+// says nothing of it, and the groups after it are read.
+void PageGroups::RecordFailure(Group& group, int code, uint64_t sentAt) {
     NoteUnread(*group.request);
-    if (code != VK_ERR_TIMEOUT) return;
+    if (code != VK_ERR_TIMEOUT || !UnansweredEndsReading(sentAt)) return;
     if (!silent_) silentFrom_ = group.name;
     silent_ = true;
 }
@@ -139,12 +143,13 @@ bool PageGroups::Read(VkSNMPRequest2Controls& request) {
         return false;
     }
     request.request.ClearFailure();
+    const uint64_t sentAt = os::TickCount();
     const bool answered = request.Get();
     if (WalkGaveNoSetting(request)) request.lastReadOk = false;
     const bool ok = answered && request.lastReadOk;
     if (group != nullptr) {
         group->readFailed = !ok;
-        if (!ok) RecordFailure(*group, request.request.Failure().code);
+        if (!ok) RecordFailure(*group, request.request.Failure().code, sentAt);
     }
     return ok;
 }
@@ -161,11 +166,12 @@ bool PageGroups::StartRead(VkSNMPRequest2Controls& request) {
     // back in place for the group's next read.
     VkSNMPDoneEvent pageHandler = request.OnGetDone;
     auto answered = std::make_shared<bool>(false);
-    request.OnGetDone = [this, pageHandler, answered](VkSNMPRequest2Controls* sender, VkSNMPError* result) {
+    const uint64_t sentAt = os::TickCount();
+    request.OnGetDone = [this, pageHandler, answered, sentAt](VkSNMPRequest2Controls* sender, VkSNMPError* result) {
         *answered = true;
         sender->OnGetDone = pageHandler;
         if (result->code != VK_OK) {
-            if (Group* g = Find(*sender)) RecordFailure(*g, result->code);
+            if (Group* g = Find(*sender)) RecordFailure(*g, result->code, sentAt);
         } else if (!sender->lastReadOk || WalkGaveNoSetting(*sender)) {
             sender->lastReadOk = false;
             NoteUnread(*sender);  // answered, but without a value it asked for

@@ -15,9 +15,13 @@
 //   StatusBar->ShowMessage(Groups.LoadText());
 //
 // Reading. A load reads its groups in the page's order. Once a read got no
-// answer at all (a time-out), the device is taken to be silent: the groups
-// after it are not asked, they count as unread, and LoadText says so. Every
-// failed read is remembered by the group's name, in reading order. A load
+// answer at all (a time-out) and that shows the device silent (the liveness
+// record's one rule, device_liveness.h: known silent now, a wait the user
+// stopped, or nothing that follows the device), the load stops: the groups
+// after it are not asked, they count as unread, and LoadText says so. A read
+// whose shorter wait only asked the probe is named as not read and the load
+// goes on (a slow device is not a silent one). Every failed read is
+// remembered by the group's name, in reading order. A load
 // that begins while the device is known not to answer (shell/device_liveness.h:
 // the main window's probe finds it silent) asks nothing at all, so that the
 // page opens at once; the next load (Refresh) asks again.
@@ -98,7 +102,7 @@ public:
     // silent only when it is known not to answer (then nothing is read).
     void BeginLoad();
     // Reads a group synchronously unless the device went silent during this
-    // load; true when every value was read.
+    // load (see Reading above); true when every value was read.
     bool Read(VkSNMPRequest2Controls& group);
     // Starts an asynchronous read unless the device went silent during this
     // load (the group then counts as unread and nothing is sent); false when
@@ -157,8 +161,8 @@ public:
     // The name the group was made with ("" for a request not made here).
     std::string NameOf(const VkSNMPRequest2Controls& group) const;
     // How texts name a field bound to a group's row: the name the page gave
-    // it (NameField), else the label of the visible control that feeds its
-    // hidden one (NameFieldFedBy), else what the page shows beside a control
+    // it (NameField), else the label of the visible control that feeds or
+    // shows its hidden one (NameFieldFedBy), else what the page shows beside a control
     // of it that is shown (field_labels.h), else the group's name. Never the
     // device's name of the object.
     std::string FieldName(const VkSNMPRequest2Edits& group, int row) const;
@@ -166,7 +170,8 @@ public:
     // group is taken away.
     void NameField(const VkSNMPRequest2Edits& group, int row, const std::string& name);
     // Names a field whose control is a hidden one the page fills from
-    // `feeding` (a list, a pair of radio buttons) as `feeding` is named.
+    // `feeding` (a list, a pair of radio buttons), or shows in it (an edit
+    // that shows the hidden list's text), as `feeding` is named.
     void NameFieldFedBy(const VkSNMPRequest2Edits& group, int row, const ui::Control& feeding);
     // Marks a field as a secret (a key, pass phrase, password): texts name
     // it, never its value. A field whose edit masks what is typed is one
@@ -199,7 +204,8 @@ private:
     VkSNMPRequest2Edits& Adopt(VkSNMPRequest2Edits* request, const GroupSpec& spec);
     Group* Find(const VkSNMPRequest2Controls& group);
     const Group* Find(const VkSNMPRequest2Controls& group) const;
-    void RecordFailure(Group& group, int code);
+    // sentAt: os::TickCount() when the read was sent.
+    void RecordFailure(Group& group, int code, uint64_t sentAt);
     // LoadText without a failed action's end.
     std::string ReadText(const std::vector<std::string>& alsoNotUnderstood) const;
     void DeleteAnswered();

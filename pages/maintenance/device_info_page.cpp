@@ -140,7 +140,9 @@ void TFM_DevInfo::MakeGroups() {
     InterfaceRequest->BindLabel(DevInfoInterfaceRow::SsidMacStart, Lab_Seccondary1);
     InterfaceRequest->BindLabel(DevInfoInterfaceRow::SsidMacEnd, Lab_Seccondary2);
 
-    Groups.Make(FirmwareRequest, {"firmware version", VarsFirmwareVersion, SVT_SV, 0, 0});
+    // The firmware version waits as long as every other read: a device that
+    // answers late is read, not taken for a silent one.
+    Groups.Make(FirmwareRequest, {"firmware version", VarsFirmwareVersion, SVT_SV, 0, kTimeout});
     FirmwareRequest->BindEdits(SingleRow::Value, "%s", Ed_Firmware);
 
     Groups.Make(RadioRequest, {"radio", VarsDevInfoRadioTable, MVT_UMV, 1, kTimeout});
@@ -165,6 +167,8 @@ void TFM_DevInfo::MakeGroups() {
     ApArrayRequest->BindEdits(DevInfoApArrayRow::Name, "%s", Ed_Array);
     ApArrayRequest->BindComboBox(DevInfoApArrayRow::Role, Cbox_Role);
     ApArrayRequest->BindEdits(DevInfoApArrayRow::Location, "%s", Ed_Location);
+    // The role's hidden list is shown in Ed_Role: texts name it "Role".
+    Groups.NameFieldFedBy(*ApArrayRequest, DevInfoApArrayRow::Role, *Ed_Role);
 }
 
 // Reads in the page's order; each derived text follows the read it comes

@@ -8,8 +8,13 @@
 #include <string>
 #include <vector>
 
+#include <QTimer>
+
 #include "library/common/messages.h"
+#include "library/snmp/netsnmp_engine.h"
 #include "pages/common/page_groups.h"
+#include "pages/common/status_sentences.h"
+#include "platform/os/clock.h"
 #include "shell/device_liveness.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/form.h"
@@ -99,6 +104,87 @@ TEST_F(PageGroupsTest, ALoadAgainstADeviceKnownNotToServeSaysWhatIsKnownOfIt) {
         EXPECT_EQ(groups.FailureText("page's own"), text);
     }
     ForgetDeviceLiveness();
+}
+
+// A read left unanswered ends the load only when that shows the device
+// silent (device_liveness.h). Where the main window follows the device and
+// its probe judges, a read whose wait is shorter than the probe's only asks
+// the probe: the load goes on and names that group as not read. The
+// probe's silence (which ends the wait under way), the time-out itself
+// where nothing probes or nothing follows the device, and a wait the user
+// stopped (even on a device that answered something meanwhile) end it. The
+// device's clock is left alone: the first group is given a short time-out
+// of its own, the others wait as long as a page's reads, which an answering
+// simulator never reaches.
+TEST_F(PageGroupsTest, AnUnansweredReadEndsTheLoadOnlyWhenItShowsTheDeviceSilent) {
+    ASSERT_TRUE(Started());
+    enum class Judge { nothingFollows, nothingProbes, probeAnswers, probeFindsSilent, userStops };
+    const std::string notReadFirst = std::string(NotReadPrefix) + "LAN settings";
+    const struct {
+        const char* label;
+        Judge judge;
+        bool secondRead, thirdRead;
+        std::string text;
+        int probes;              // how often the probe was asked
+    } cases[] = {
+        {"nothing follows the device", Judge::nothingFollows, false, false, DeviceSilentFrom("LAN settings"), 0},
+        {"nothing probes", Judge::nothingProbes, false, false, DeviceSilentFrom("LAN settings"), 0},
+        {"the probe finds the device answering", Judge::probeAnswers, true, true, notReadFirst, 1},
+        {"the probe finds the device silent", Judge::probeFindsSilent, false, false,
+         JoinSentences({DeviceSilentFrom("band"), notReadFirst}), 1},
+        {"the user stops the wait", Judge::userStops, false, false, DeviceSilentFrom("LAN settings"), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        int probes = 0;
+        if (c.judge != Judge::nothingFollows) FollowDevice();
+        // The device leaves every request unanswered from now on; one the
+        // probe finds answering answers again as it is asked.
+        if (c.judge != Judge::nothingFollows && c.judge != Judge::nothingProbes) {
+            SetProbeListener([&] {
+                ++probes;
+                if (c.judge == Judge::probeAnswers) {
+                    EXPECT_TRUE(Sim().Control("drop 0").ok);
+                }
+            });
+        }
+        // A user's stop waits for a read that would wait long; the others
+        // end the first read after a second.
+        first->request.timeout = c.judge == Judge::userStops ? Seconds(100) : Seconds(1);
+        second->request.timeout = Seconds(100);
+        third->request.timeout = Seconds(100);
+        // What acts while a read waits: the probe's silence ends the wait as
+        // the main window does; the user stops it after the probe's answer
+        // came in meanwhile.
+        bool acted = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (acted || !snmpengine::ExchangeWaiting()) return;
+            if (c.judge == Judge::probeFindsSilent && probes > 0) {
+                acted = true;
+                NoteProbeOutcome(false);
+                snmpengine::StopWaiting();
+            } else if (c.judge == Judge::userStops) {
+                acted = true;
+                NoteDeviceAnswered(os::TickCount());
+                snmpengine::StopWaiting();
+            }
+        });
+        watch.start(5);
+        ASSERT_TRUE(Sim().Control("drop 1000").ok);  // not Control(): the device's clock stays whole
+        Load();
+        watch.stop();
+        ASSERT_TRUE(Sim().Control("drop 0").ok);
+        EXPECT_EQ(acted, c.judge == Judge::probeFindsSilent || c.judge == Judge::userStops);
+        EXPECT_FALSE(groups.WasRead(*first));
+        EXPECT_EQ(groups.WasRead(*second), c.secondRead);
+        EXPECT_EQ(groups.WasRead(*third), c.thirdRead);
+        EXPECT_EQ(groups.Silent(), !c.thirdRead);
+        EXPECT_EQ(groups.LoadText(), c.text);
+        EXPECT_EQ(probes, c.probes);
+        SetProbeListener(nullptr);
+        ForgetDeviceLiveness();
+    }
 }
 
 TEST_F(PageGroupsTest, ARefusedReadIsNamedAndTheLoadGoesOn) {

@@ -1,12 +1,16 @@
 // The Device Information page against the simulated access point: every
 // group read once in the page's order and nothing written, the derived texts
-// from what the device holds, a silent device named in the status line.
+// from what the device holds, a late device read whole, a silent device
+// named in the status line, the values not understood named by the page's
+// labels.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "pages/maintenance/device_info_page.h"
+#include "platform/os/clock.h"
+#include "shell/device_liveness.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/group_box.h"
 #include "platform/ui/label.h"
@@ -83,8 +87,90 @@ TEST_F(DeviceInfoPageTest, DerivedTextsFollowTheDevice) {
     EXPECT_EQ(page->Ed_Sec->Text().find("abc"), std::string::npos);
 }
 
-TEST_F(DeviceInfoPageTest, ASilentDeviceStopsTheLoadAndSaysSo) {
+// What the module knows of the device while the page reads: nothing (as
+// the page tests run), or what the main window knows, whose probe judges a
+// read left unanswered (device_liveness.h); the test plays the probe and
+// counts how often it was asked.
+enum class Follower { nobody, mainWindow };
+
+class FollowedDeviceTest : public pagetest::PageTest {
+protected:
+    ~FollowedDeviceTest() override {
+        SetProbeListener(nullptr);
+        ForgetDeviceLiveness();
+    }
+    void Follow(Follower follower) {
+        if (follower == Follower::nobody) return;
+        FollowDevice();
+        SetProbeListener([this] { ++probesAsked; });
+    }
+    int probesAsked = 0;
+};
+
+// Every value the page shows, with the device's values the tests set.
+void ExpectEveryGroupShown(const TFM_DevInfo& page) {
+    EXPECT_EQ(page.Ed_Firmware->Text(), "2.10");
+    EXPECT_EQ(page.Ed_Mac->Text(), "00907A1C2D3E");
+    EXPECT_EQ(page.Ed_IPaddr->Text(), "192.168.0.50");
+    EXPECT_EQ(page.Ed_SSID->Text(), "VAP7720");
+    EXPECT_EQ(page.Ed_Channel->Text(), "6");
+    EXPECT_EQ(page.Ed_DRate->Text(), "Auto");
+    EXPECT_EQ(page.Ed_Sec->Text(), "None");
+    EXPECT_EQ(page.GB_Wireless->Caption(), "Wireless(2.4GHz)");
+    EXPECT_EQ(page.Ed_Array->Text(), "APArray");
+    EXPECT_EQ(page.Ed_Role->Text(), "Backup Master");
+    EXPECT_EQ(page.Ed_Location->Text(), "Lab rack 2");
+}
+
+// A late device is a slow one, not a silent one: every read waits as long
+// as a page's reads do (the firmware version's too), so answers that come
+// 1.5 or 3 s late fill every group, with nobody following the device or
+// with the main window's probe judging. The device's clock is left alone:
+// the simulator's delay runs on the test's clock and is scaled back to real
+// milliseconds, the reads keep their whole time-outs.
+struct LateCase {
+    int lateMs;
+    Follower follower;
+};
+
+void PrintTo(const LateCase& c, std::ostream* out) {
+    *out << c.lateMs << " ms late, " << (c.follower == Follower::nobody ? "nobody follows" : "main window follows");
+}
+
+class LateDeviceTest : public FollowedDeviceTest, public ::testing::WithParamInterface<LateCase> {};
+
+TEST_P(LateDeviceTest, EveryGroupIsReadAndNoneCountsAsUnanswered) {
+    const LateCase c = GetParam();
     ASSERT_TRUE(Started());
+    SetValue(kFirmware, "2.10.7");
+    SetValue(kRole, "2");
+    Follow(c.follower);
+    const std::string late = "delay " + std::to_string(static_cast<int>(c.lateMs / os::TimeScale()));
+    ASSERT_TRUE(Sim().Control(late).ok) << late;  // not Control(): the device's clock stays whole
+    const uint64_t began = os::TickCount();
+    OpenedPage<TFM_DevInfo> page(FM_DevInfo);
+    EXPECT_GE(os::TickCount() - began, static_cast<uint64_t>(c.lateMs)) << "the reads waited for the answers";
+    ASSERT_TRUE(Sim().Control("delay 0").ok);
+    EXPECT_EQ(page->StatusBar->SimpleText(), "");
+    ExpectEveryGroupShown(*page);
+    EXPECT_EQ(probesAsked, 0) << "no read went unanswered";
+    EXPECT_FALSE(DeviceKnownSilent());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LateDeviceTest,
+                         ::testing::Values(LateCase{0, Follower::nobody}, LateCase{1500, Follower::nobody},
+                                           LateCase{3000, Follower::nobody}, LateCase{0, Follower::mainWindow},
+                                           LateCase{1500, Follower::mainWindow},
+                                           LateCase{3000, Follower::mainWindow}));
+
+// A device that answers nothing ends the load at its first read, which
+// waits longer than the probe: the device is known silent, nobody following
+// it or the main window's probe judging.
+class SilentDeviceTest : public FollowedDeviceTest, public ::testing::WithParamInterface<Follower> {};
+
+TEST_P(SilentDeviceTest, ASilentDeviceStopsTheLoadAndSaysSo) {
+    ASSERT_TRUE(Started());
+    Follow(GetParam());
     ShortenTimeouts();
     Control("down");
     OpenedPage<TFM_DevInfo> page(FM_DevInfo);
@@ -96,6 +182,22 @@ TEST_F(DeviceInfoPageTest, ASilentDeviceStopsTheLoadAndSaysSo) {
                            page->Ed_Role, page->Ed_Location})
         EXPECT_EQ(edit->Text(), "") << edit->Name();
     EXPECT_EQ(page->GB_Wireless->Caption(), "Wireless");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SilentDeviceTest, ::testing::Values(Follower::nobody, Follower::mainWindow),
+                         [](const ::testing::TestParamInfo<Follower>& info) {
+                             return std::string(info.param == Follower::nobody ? "NobodyFollows" : "MainWindowFollows");
+                         });
+
+// The AP array's name and role, both not understood, are two fields, each
+// named once by the label the page shows beside it (the role's hidden list
+// is shown in the "Role" edit), never by the group's name. The name, of
+// another type than a text, has no value to show.
+TEST_F(DeviceInfoPageTest, TheApArrayFieldsNotUnderstoodAreNamedByTheirLabels) {
+    ASSERT_TRUE(Started());
+    RestartSim({"--fixture", std::string(VAP_MAINTENANCE_FIXTURES) + "/ap_array_not_understood.txt"});
+    OpenedPage<TFM_DevInfo> page(FM_DevInfo);
+    EXPECT_EQ(page->StatusBar->SimpleText(), std::string(NotUnderstoodPrefix) + "Ap Array, Role: 7");
 }
 
 // A device without the band object (or one the page does not understand):
