@@ -43,13 +43,19 @@ const ui::Label* NearestLabel(const ui::Component& owner, const ui::Control& con
 
 }  // namespace
 
-std::string LabelBeside(const ui::Control& control) {
+std::string LabelOnItsLine(const ui::Control& control) {
     if (const auto* toggle = dynamic_cast<const ui::ToggleButton*>(&control)) return Trimmed(toggle->Caption());
     if (const auto* radios = dynamic_cast<const ui::RadioGroup*>(&control)) {
         if (!Trimmed(radios->Caption()).empty()) return Trimmed(radios->Caption());
     }
     int distance = INT_MAX;
     if (const ui::Label* label = NearestLabel(*TopOwner(control), control, distance)) return Trimmed(label->Caption());
+    return std::string();
+}
+
+std::string LabelBeside(const ui::Control& control) {
+    if (std::string label = LabelOnItsLine(control); !label.empty()) return label;
+    if (dynamic_cast<const ui::ToggleButton*>(&control) != nullptr) return std::string();
     for (const ui::Control* parent = control.Parent(); parent != nullptr; parent = parent->Parent())
         if (const auto* box = dynamic_cast<const ui::GroupBox*>(parent)) return Trimmed(box->Caption());
     return std::string();
