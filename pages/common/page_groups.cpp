@@ -254,7 +254,7 @@ namespace {
 // What names a field's control: the label beside it when the page shows it
 // (perhaps only in a panel or on a sheet shown later); for a hidden one only
 // what stands on its own line, as when a mode that hides it shows it (its
-// caption, the label left of it). A control the page keeps hidden to fill
+// caption, the label left of it, shown or hidden with it). A control the page keeps hidden to fill
 // from others has neither (field_labels.h), and the group box around a
 // hidden control does not name it.
 std::string LabelOf(const ui::Control& control) {
@@ -275,7 +275,7 @@ std::string PageGroups::FieldName(const VkSNMPRequest2Edits& group, int row) con
         if (named.first.first == &group && named.first.second == row) return named.second;
     for (const auto& fed : feeders_) {
         if (fed.first.first != &group || fed.first.second != row) continue;
-        const std::string label = LabelBeside(*fed.second);
+        const std::string label = LabelOf(*fed.second);
         if (!label.empty()) return label;
     }
     for (const auto& binding : group.bindings) {

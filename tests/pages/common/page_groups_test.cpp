@@ -289,7 +289,9 @@ TEST_F(PageGroupsTest, AFieldIsNamedByItsLabelWithoutASecretOrAPlaceholder) {
     address->SetVisible(false);
     EXPECT_EQ(groups.FieldName(*first, LanAddressRow::Address), "IP Address") << "hidden for now";
     label->SetVisible(false);
-    EXPECT_EQ(groups.FieldName(*first, LanAddressRow::Address), "LAN settings") << "its label hidden with it";
+    EXPECT_EQ(groups.FieldName(*first, LanAddressRow::Address), "IP Address") << "its label hidden with it";
+    address->SetVisible(true);
+    EXPECT_EQ(groups.FieldName(*first, LanAddressRow::Address), "LAN settings") << "a shown control's hidden label";
     label->SetVisible(true);
     address->SetVisible(true);
     EXPECT_EQ(groups.FieldAndValue(*first, LanAddressRow::Address, "(NULL)"), "IP Address");

@@ -63,6 +63,9 @@ const std::vector<NamingCase>& Cases() {
         // the outgoing mail server's list.
         {"numbers outside every option list", "LogSettings1", {"Log Server / IP Address", "Outgoing mail server"},
          {"log settings", "mail server preset"}},
+        // Each SSID's partition, set from its radio buttons.
+        {"numbers outside every option list", "WLANPartition1", {"Primary SSID", "Multi-SSID 7"},
+         {"partition settings"}},
         // The schedule, filled from its list.
         {"zero bytes in texts", "LogSettings1", {"Schedule"}, {"e-mail schedule"}},
     };
