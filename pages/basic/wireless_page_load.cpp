@@ -149,6 +149,7 @@ void TFM_Wirless::LoadPassphraseSettings() {
         wpa.BindComboBox(RekeyControl, CB_AutoRekeyType);
         wpa.BindComboBox(RekeyStartWeek, CB_TimeWeek);
         wpa.BindEdits(RekeyStartTime, "%s", Ed_TimeStart);
+        Groups.NameFieldFedBy(wpa, RekeyStartTime, *CB_TimeHour);
         wpa.BindEdits(RekeyInterval, "%u", Ed_TimeInterval);
         wpa.BindEdits(RekeyPassPhrase, "%s", Ed_AutoRekeyPassphrase);
         for (int row : {PassPhrase, RekeyPassPhrase}) Groups.MarkSecret(wpa, row);

@@ -23,14 +23,16 @@ const ui::Component* TopOwner(const ui::Component& component) {
 }
 
 // The label of the same container nearest to the control's left whose line
-// meets the control's middle.
+// meets the control's middle: a shown one, or for a hidden control also one
+// hidden with it.
 const ui::Label* NearestLabel(const ui::Component& owner, const ui::Control& control, int& distance) {
     const ui::Label* best = nullptr;
     for (int i = 0; i < owner.ComponentCount(); ++i) {
         const ui::Component* component = owner.ComponentAt(i);
         if (const ui::Label* found = NearestLabel(*component, control, distance)) best = found;
         const auto* label = dynamic_cast<const ui::Label*>(component);
-        if (label == nullptr || label->Parent() != control.Parent() || !label->Visible()) continue;
+        if (label == nullptr || label->Parent() != control.Parent()) continue;
+        if (!label->Visible() && control.Visible()) continue;
         const int middle = control.Top() + control.Height() / 2;
         const bool sameLine = label->Top() - 4 <= middle && middle <= label->Top() + label->Height() + 4;
         const int gap = control.Left() - label->Left();
@@ -43,13 +45,19 @@ const ui::Label* NearestLabel(const ui::Component& owner, const ui::Control& con
 
 }  // namespace
 
-std::string LabelBeside(const ui::Control& control) {
+std::string LabelOnItsLine(const ui::Control& control) {
     if (const auto* toggle = dynamic_cast<const ui::ToggleButton*>(&control)) return Trimmed(toggle->Caption());
     if (const auto* radios = dynamic_cast<const ui::RadioGroup*>(&control)) {
         if (!Trimmed(radios->Caption()).empty()) return Trimmed(radios->Caption());
     }
     int distance = INT_MAX;
     if (const ui::Label* label = NearestLabel(*TopOwner(control), control, distance)) return Trimmed(label->Caption());
+    return std::string();
+}
+
+std::string LabelBeside(const ui::Control& control) {
+    if (std::string label = LabelOnItsLine(control); !label.empty()) return label;
+    if (dynamic_cast<const ui::ToggleButton*>(&control) != nullptr) return std::string();
     for (const ui::Control* parent = control.Parent(); parent != nullptr; parent = parent->Parent())
         if (const auto* box = dynamic_cast<const ui::GroupBox*>(parent)) return Trimmed(box->Caption());
     return std::string();

@@ -36,7 +36,10 @@ ui::Edit* NewEdit(ui::Control* parent, const std::string& name, const std::strin
 ui::ComboBox* NewComboBox(ui::Control* parent, const std::string& name, int left, int top, int width);
 // Controls a page keeps out of sight: a combo whose entries (the option
 // list's texts, in order) choose a command or setting by position, an edit
-// that carries a value between the page and its requests.
+// that carries a value between the page and its requests. They stand at
+// their parent's corner, where no label names them (field_labels.h): a
+// field held so is named by the visible control that feeds it
+// (PageGroups::NameFieldFedBy).
 ui::ComboBox* NewHiddenComboBox(ui::Control* parent, const std::string& name);
 ui::ComboBox* NewHiddenComboBox(ui::Control* parent, const std::string& name, const VkOptionList& options);
 ui::Edit* NewHiddenEdit(ui::Control* parent, const std::string& name);

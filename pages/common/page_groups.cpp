@@ -257,10 +257,15 @@ std::string PageGroups::NotUnderstoodText(const std::vector<std::string>& alsoNo
 
 namespace {
 
-// Whether a field's control is one the page shows (perhaps only in a panel
-// or on a sheet shown later), not one it hides to fill from others: a
-// hidden control has no label beside it that names it.
-bool ShownByThePage(const ui::Control& control) { return control.Visible(); }
+// What names a field's control: the label beside it when the page shows it
+// (perhaps only in a panel or on a sheet shown later); for a hidden one only
+// what stands on its own line, as when a mode that hides it shows it (its
+// caption, the label left of it, shown or hidden with it). A control the page keeps hidden to fill
+// from others has neither (field_labels.h), and the group box around a
+// hidden control does not name it.
+std::string LabelOf(const ui::Control& control) {
+    return control.Visible() ? LabelBeside(control) : LabelOnItsLine(control);
+}
 
 // A cell's or a value's text as texts name it: nothing for the library's
 // placeholders (the device gave no value).
@@ -276,14 +281,12 @@ std::string PageGroups::FieldName(const VkSNMPRequest2Edits& group, int row) con
         if (named.first.first == &group && named.first.second == row) return named.second;
     for (const auto& fed : feeders_) {
         if (fed.first.first != &group || fed.first.second != row) continue;
-        const std::string label = LabelBeside(*fed.second);
+        const std::string label = LabelOf(*fed.second);
         if (!label.empty()) return label;
     }
     for (const auto& binding : group.bindings) {
         if (binding->item != row || binding->controls.empty() || binding->controls.front() == nullptr) continue;
-        const ui::Control& control = *binding->controls.front();
-        if (!ShownByThePage(control)) continue;
-        const std::string label = LabelBeside(control);
+        const std::string label = LabelOf(*binding->controls.front());
         if (!label.empty()) return label;
     }
     const std::string name = NameOf(group);

@@ -193,6 +193,8 @@ void TFM_Admin2::MakeGroups() {
     Groups.Make(ConsoleRequest, {"console", VarsAdminConsole, MVT_SV, 0, kTimeout});
     ConsoleRequest->BindComboBox(AdminConsoleRow::Telnet, CB_Telnet);
     ConsoleRequest->BindComboBox(AdminConsoleRow::Ssh, CB_SHH);
+    Groups.NameFieldFedBy(*ConsoleRequest, AdminConsoleRow::Telnet, *RB_Telnet);
+    Groups.NameFieldFedBy(*ConsoleRequest, AdminConsoleRow::Ssh, *RB_SHH);
     Groups.Make(ConsoleTimeoutRequest, {"console time-out", VarsAdminConsoleTimeout, SVT_SV, 0, kTimeout})
         .BindComboBox(SingleRow::Value, CB_Timeout);
     Groups.Make(SystemNameRequest, {"system name", VarsAdminSystemName, SVT_SV, 0, kTimeout});
@@ -202,6 +204,7 @@ void TFM_Admin2::MakeGroups() {
     UserRequest->BindEdits(AdminUserRow::Name, "%s", Ed_Usr);
     UserRequest->BindEdits(AdminUserRow::Password, "%s", Ed_Pwd);
     Groups.MarkSecret(*UserRequest, AdminUserRow::Password);
+    Groups.NameFieldFedBy(*UserRequest, AdminUserRow::Password, *Ed_NPwd);
     // Texts a person reads: bytes that are not UTF-8 are kept as the device
     // holds them, never shown as other characters and written back.
     SystemNameRequest->ShowAsUtf8(AdminSystemNameRow::Name);

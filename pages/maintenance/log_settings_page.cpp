@@ -153,10 +153,12 @@ void TLogSetForm::MakeGroups() {
     SyslogRequest->BindCheckBox(LogSyslogRow::NoticeLevel, CheckBox_Notice);
     SyslogRequest->BindEdits(LogSyslogRow::ServerAddress, "%s", Ed_LogServerIp);
     SyslogRequest->BindComboBox(LogSyslogRow::RemoteLogState, CB_RemoteLogState);
+    Groups.NameFieldFedBy(*SyslogRequest, LogSyslogRow::RemoteLogState, *Ed_LogServerIp);
     Groups.Make(UserNameRequest, {"e-mail user name", VarsLogSetEmailUser, MVT_SV, 0, kTimeout});
     UserNameRequest->BindEdits(SingleRow::Value, "%s", Ed_UserName);
     Groups.Make(ScheduleRequest, {"e-mail schedule", VarsLogSetEmailSchedule, MVT_SV, 0, kScheduleTimeout});
     ScheduleRequest->BindEdits(SingleRow::Value, "%s", Ed_Schdule);
+    Groups.NameFieldFedBy(*ScheduleRequest, SingleRow::Value, *CB_Schedule);
     Groups.Make(EmailRequest, {"e-mail notification", VarsLogSetEmail, MVT_SV, 0, kTimeout});
     EmailRequest->BindComboBox(LogEmailRow::MailServerIndex, CB_OutServer);
     EmailRequest->BindCheckBox(LogEmailRow::Status, CheckBox_EMNotifca);
@@ -169,6 +171,7 @@ void TLogSetForm::MakeGroups() {
     EmailRequest->BindCheckBox(LogEmailRow::Ssl, Cbk_SSL);
     Groups.Make(MailServerRequest, {"mail server preset", VarsLogSetMailServer, MVT_SV, 0, kTimeout});
     MailServerRequest->BindComboBox(SingleRow::Value, CB_OutServerSet);
+    Groups.NameFieldFedBy(*MailServerRequest, SingleRow::Value, *CB_OutServer);
     for (VkSNMPRequest2Edits* group :
          {SyslogRequest, UserNameRequest, ScheduleRequest, EmailRequest, MailServerRequest})
         group->SetStatusBar(StatusBar);

@@ -181,9 +181,12 @@ void TFM_Time::MakeGroups() {
     SntpRequest->BindComboBox(TimeSntpRow::EndDayOfWeek, CB_EndDay);
     SntpRequest->BindComboBox(TimeSntpRow::EndTime, CB_EndTime);
     SntpRequest->BindComboBox(TimeSntpRow::DayLightSavingOffset, CB_InDays);
+    // The offset goes with the daylight saving rules the switch turns on.
+    Groups.NameFieldFedBy(*SntpRequest, TimeSntpRow::DayLightSavingOffset, *CheckBox_Daylight);
     SntpRequest->SetStatusMemo(StatusBar, 0);
     Groups.Make(ManualTimeRequest, {"manual time", VarsTimeManual, SVT_SV, 0, kTimeout});
     ManualTimeRequest->BindEdits(SingleRow::Value, "%s", Ed_DateTime);
+    Groups.NameFieldFedBy(*ManualTimeRequest, SingleRow::Value, *CB_Year);
     ManualTimeRequest->SetStatusMemo(StatusBar, 0);
 }
 

@@ -131,7 +131,10 @@ void TFM_WLANPart::ReadGroups() {
     VkSNMPRequest2Edits& partition =
         Groups.Make(PartitionRequest, {"partition settings", VarsWlanPartition, MVT_SV, 0, Seconds(100)});
     partition.BindComboBox(EthernetToWlanAccess, CB_WLANAccess);
-    for (int k = 0; k < kSsids; ++k) partition.BindComboBox(PrimarySsid + k, Cbox_Ssid[k]);
+    for (int k = 0; k < kSsids; ++k) {
+        partition.BindComboBox(PrimarySsid + k, Cbox_Ssid[k]);
+        Groups.NameFieldFedBy(partition, PrimarySsid + k, *RadioGroup[k]);
+    }
     partition.BindComboBox(LinkIntegrate, Cbox_LinkInte);
     partition.SetStatusBar(StatusBar);
     Groups.Read(partition);

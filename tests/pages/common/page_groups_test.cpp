@@ -16,7 +16,9 @@
 #include "pages/common/status_sentences.h"
 #include "platform/os/clock.h"
 #include "shell/device_liveness.h"
+#include "platform/ui/check_box.h"
 #include "platform/ui/edit.h"
+#include "platform/ui/group_box.h"
 #include "platform/ui/form.h"
 #include "platform/ui/label.h"
 #include "shell/mib_tables.h"
@@ -368,6 +370,16 @@ TEST_F(PageGroupsTest, AFieldIsNamedByItsLabelWithoutASecretOrAPlaceholder) {
     EXPECT_EQ(groups.FieldName(*first, LanAddressRow::Mask), "Subnet Mask");
 
     EXPECT_EQ(groups.FieldAndValue(*first, LanAddressRow::Address, "1\x01"), "IP Address: 1\\x01");
+    // A control a mode hides for now is named as when shown: by what stands
+    // on its line, never by the box around it.
+    address->SetVisible(false);
+    EXPECT_EQ(groups.FieldName(*first, LanAddressRow::Address), "IP Address") << "hidden for now";
+    label->SetVisible(false);
+    EXPECT_EQ(groups.FieldName(*first, LanAddressRow::Address), "IP Address") << "its label hidden with it";
+    address->SetVisible(true);
+    EXPECT_EQ(groups.FieldName(*first, LanAddressRow::Address), "LAN settings") << "a shown control's hidden label";
+    label->SetVisible(true);
+    address->SetVisible(true);
     EXPECT_EQ(groups.FieldAndValue(*first, LanAddressRow::Address, "(NULL)"), "IP Address");
     EXPECT_EQ(groups.FieldAndValue(*first, LanAddressRow::Address, "(NOTDONE)"), "IP Address");
     groups.MarkSecret(*first, LanAddressRow::Address);
@@ -375,6 +387,36 @@ TEST_F(PageGroupsTest, AFieldIsNamedByItsLabelWithoutASecretOrAPlaceholder) {
     gateway->SetPasswordChar('*');
     EXPECT_EQ(groups.FieldAndValue(*first, LanAddressRow::Gateway, "s3cret"), "LAN settings") << "a masked edit";
     EXPECT_EQ(groups.FieldAndValue(*first, LanAddressRow::Mask, "s3cret"), "Subnet Mask: s3cret");
+}
+
+// Hidden controls: a switch the page does not show is named by its own
+// caption; a control kept hidden to fill from others (made at its parent's
+// corner) is named neither by a label nor by the box around it, but by the
+// group, until the page names the visible control that feeds it.
+TEST_F(PageGroupsTest, AHiddenSwitchIsNamedByItsCaptionAHeldValueByItsGroup) {
+    ASSERT_TRUE(Started());
+    auto* box = new ui::GroupBox(form);
+    box->SetCaption("Addresses");
+    box->SetBounds(0, 0, 300, 200);
+    auto* label = new ui::Label(box);
+    label->SetCaption("Subnet Mask:");
+    label->SetBounds(10, 20, 80, 20);
+    auto* picker = new ui::Edit(box);
+    picker->SetBounds(100, 20, 120, 20);
+    auto* held = new ui::Edit(box);
+    held->SetBounds(0, 0, 80, 20);
+    held->SetVisible(false);
+    first->BindEdits(LanAddressRow::Mask, "%s", held);
+    auto* gatewaySwitch = new ui::CheckBox(box);
+    gatewaySwitch->SetCaption("Use a gateway ");
+    gatewaySwitch->SetBounds(10, 60, 120, 20);
+    gatewaySwitch->SetVisible(false);
+    first->BindCheckBox(LanAddressRow::Gateway, gatewaySwitch);
+
+    EXPECT_EQ(groups.FieldName(*first, LanAddressRow::Gateway), "Use a gateway");
+    EXPECT_EQ(groups.FieldName(*first, LanAddressRow::Mask), "LAN settings") << "never the box around it";
+    groups.NameFieldFedBy(*first, LanAddressRow::Mask, *picker);
+    EXPECT_EQ(groups.FieldName(*first, LanAddressRow::Mask), "Subnet Mask");
 }
 
 }  // namespace

@@ -1,0 +1,114 @@
+// Pages whose values not understood sit in hidden controls or in controls a
+// mode hides name them in their status line by the label the user sees
+// (the visible control that feeds the hidden one, the label on the hidden
+// control's line, a switch's caption), never by the group's name. Each case
+// opens one page as the menu does against a device of one hostile fixture
+// (hostile_fixtures.h) and reads the list of values not understood that
+// its load shows.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "pages/all_pages.h"
+#include "pages/common/page_groups.h"
+#include "tests/pages/hostile/hostile_fixtures.h"
+#include "tests/pages/page_test_support.h"
+#include "tests/pages/page_visit.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+// The fields a status text names in its list of values not understood.
+std::vector<std::string> FieldsNotUnderstood(const std::string& status) {
+    std::vector<std::string> fields;
+    const size_t start = status.find(NotUnderstoodPrefix);
+    if (start == std::string::npos) return fields;
+    const std::string list = status.substr(start + std::string(NotUnderstoodPrefix).size());
+    for (size_t at = 0; at <= list.size();) {
+        const size_t end = std::min(list.find(", ", at), list.size());
+        const std::string entry = list.substr(at, end - at);
+        fields.push_back(entry.substr(0, entry.find(": ")));
+        at = end + 2;
+    }
+    return fields;
+}
+
+struct NamingCase {
+    const char* fixture;  // a hostile fixture's name
+    const char* entry;    // the page's menu entry
+    std::vector<std::string> labels;  // named in the list
+    std::vector<std::string> groups;  // group names the list must not hold
+};
+
+const std::vector<NamingCase>& Cases() {
+    static const std::vector<NamingCase> cases = {
+        // The rekey start time, filled from the hour and minute lists.
+        {"zero bytes in texts", "hWirelessBand1", {"Activated From"}, {"pass phrase settings"}},
+        // The device's password, replaced by the new one typed.
+        {"zero bytes in texts", "tAdmin2", {"New Password"}, {"login"}},
+        // The console switches, set from the protocol's radio buttons.
+        {"numbers outside every option list", "tAdmin2", {"Telnet", "SSH"}, {"console"}},
+        // Synchronized switches the page keeps hidden, named by their captions.
+        {"numbers outside every option list", "mniAPArray1", {"Limit Administrator", "Ping Control Setting", "Band"},
+         {"synchronized parameters"}},
+        // The daylight saving offset goes with the switch of its rules.
+        {"numbers outside every option list", "Time", {"Enable Daylight Saving"}, {"time settings"}},
+        // The manual time, filled from the date and time lists.
+        {"zero bytes in texts", "Time", {"Set the Date and Time Manually"}, {"manual time"}},
+        // The remote log switch follows the log server; the preset follows
+        // the outgoing mail server's list.
+        {"numbers outside every option list", "LogSettings1", {"Log Server / IP Address", "Outgoing mail server"},
+         {"log settings", "mail server preset"}},
+        // Each SSID's partition, set from its radio buttons.
+        {"numbers outside every option list", "WLANPartition1", {"Primary SSID", "Multi-SSID 7"},
+         {"partition settings"}},
+        // The schedule, filled from its list.
+        {"zero bytes in texts", "LogSettings1", {"Schedule"}, {"e-mail schedule"}},
+    };
+    return cases;
+}
+
+const pagetest::PageStop* StopOf(const std::string& entry) {
+    for (const pagetest::PageStop& stop : pagetest::SavingPages())
+        if (stop.entry == entry) return &stop;
+    return nullptr;
+}
+
+class HiddenFieldNames : public pagetest::PageTest {};
+
+TEST_F(HiddenFieldNames, ValuesNotUnderstoodAreNamedByTheLabelsTheUserSees) {
+    ASSERT_TRUE(Started());
+    RegisterAllPages();
+    const std::vector<hostile::Fixture> fixtures = hostile::MakeFixtures(VAP_SIM_OBJECT_FOLDER);
+    support::TempFolder folder;
+    for (const NamingCase& c : Cases()) {
+        SCOPED_TRACE(std::string(c.entry) + " against " + c.fixture);
+        const auto fixture = std::find_if(fixtures.begin(), fixtures.end(),
+                                          [&c](const hostile::Fixture& f) { return f.name == c.fixture; });
+        ASSERT_NE(fixture, fixtures.end());
+        const pagetest::PageStop* stop = StopOf(c.entry);
+        ASSERT_NE(stop, nullptr);
+        const std::string file = folder.Path() + "/fixture.txt";
+        std::ofstream(file) << fixture->lines;
+        RestartSim({"--fixture", file});
+        ASSERT_TRUE(Started());
+        // Only the load is judged: no press.
+        pagetest::PageStop loadOnly = *stop;
+        loadOnly.presses.clear();
+        const pagetest::Visit visit = pagetest::VisitPage(Sim(), loadOnly);
+        EXPECT_EQ(visit.problems, std::vector<std::string>{});
+        const std::vector<std::string> named = FieldsNotUnderstood(visit.loadStatus);
+        ASSERT_FALSE(named.empty()) << visit.loadStatus;
+        const auto names = [&named](const std::string& field) {
+            return std::find(named.begin(), named.end(), field) != named.end();
+        };
+        for (const std::string& label : c.labels) EXPECT_TRUE(names(label)) << label << " missing: " << visit.loadStatus;
+        for (const std::string& group : c.groups) EXPECT_FALSE(names(group)) << group << " named: " << visit.loadStatus;
+    }
+}
+
+}  // namespace
