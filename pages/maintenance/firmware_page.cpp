@@ -222,7 +222,7 @@ void TFM_Firmware::ContinueFirmware() {
 void TFM_Firmware::RebootAfterUpdate() {
     RestartDevice(Transfer, kFwRestartSteps, [this](const CommandEnd& end) {
         using Outcome = CommandEnd::Outcome;
-        if (end.outcome == Outcome::NotBack || end.outcome == Outcome::NothingAnswered)
+        if (end.outcome == Outcome::NotBack || end.outcome == Outcome::RestartNotKnown)
             return Fail(end.text, "ERROR", end.text);
         const char* installed = TextsOf(Operation).notRestarted;
         if (end.outcome == Outcome::NotRestarted) return InstallFailed(installed);
