@@ -9,6 +9,7 @@
 #include "platform/os/clock.h"
 #include "platform/ui/post.h"
 #include "shell/device_boot_watch.h"
+#include "shell/device_liveness.h"
 
 const char* const CommandAlreadyWaitingText =
     "A command is already waiting for the device: nothing was sent.";
@@ -17,6 +18,9 @@ const char* const CommandUnansweredText =
 const char* const DeviceNotBackText = "The device did not answer again after the restart.";
 const char* const CommandNothingAnsweredText =
     "The device did not answer the command and has not answered since: whether it restarted is not known.";
+const char* const CommandAnsweredThenSilentText =
+    "The device did not answer the command; it answered after the command, then did not answer again: whether it "
+    "restarted is not known.";
 const char* const CommandNotRestartedText =
     "The device did not restart: the command was not taken; press again.";
 
@@ -26,7 +30,8 @@ using Outcome = CommandEnd::Outcome;
 
 // What the command's answer and the dialog share.
 struct Follow {
-    bool ended = false;  // the command's done ran
+    uint64_t sentAt = 0;  // os::TickCount() at the press
+    bool ended = false;   // the command's done ran
     VkSNMPError result;
     TFM_Waiting* dialog = nullptr;
 };
@@ -52,18 +57,26 @@ CommandEnd AnswerEnd(const VkSNMPError& result, const DeviceCommandKind& kind) {
 // Whether the device answered the command (a refusal ends the count before).
 bool CommandAnswered(const Follow& follow) { return follow.ended && follow.result.code == 0; }
 
+// The end of a device that answered none of the dialog's reads: one that
+// answered the command went down on it and did not come back; of one that
+// did not, the liveness record tells whether it answered anything after the
+// press (then stopped) or nothing at all (it may never have had the command).
+CommandEnd SilentEnd(const Follow& follow) {
+    if (CommandAnswered(follow)) return End(Outcome::NotBack, DeviceNotBackText);
+    return End(Outcome::RestartNotKnown,
+               DeviceAnsweredSince(follow.sentAt) ? CommandAnsweredThenSilentText : CommandNothingAnsweredText);
+}
+
 // The end once the dialog closed: a refusal stands; a restart is told by
-// the device's up-time, and without an answer since the press by whether the
-// device took the command: one that answered it went down on it and did not
-// come back, one that answered nothing may never have had it.
+// the device's up-time, and without an answer to it by what else the device
+// answered since the press.
 CommandEnd Verdict(const Follow& follow, const DeviceCommandKind& kind, const BootWatch& watch) {
     if (follow.ended && Refusal(follow.result)) return End(Outcome::Refused, TextOf(follow.result));
     CommandEnd end;
     if (!kind.restarts) {
         end = follow.ended ? AnswerEnd(follow.result, kind) : End(Outcome::Unanswered, CommandUnansweredText);
     } else if (!watch.Answered()) {
-        end = CommandAnswered(follow) ? End(Outcome::NotBack, DeviceNotBackText)
-                                      : End(Outcome::NothingAnswered, CommandNothingAnsweredText);
+        end = SilentEnd(follow);
     } else {
         end = watch.Restarted() ? End(Outcome::Taken, kind.takenText)
                                 : End(Outcome::NotRestarted, CommandNotRestartedText);
@@ -80,7 +93,7 @@ void FollowDeviceCommand(VkSNMPRequest2Controls& request, DeviceCommand command,
     const DeviceCommandKind& kind = KindOf(command);
     auto follow = std::make_shared<Follow>();
     const bool waits = wait.steps > 0;
-    const uint64_t sentAt = os::TickCount();
+    follow->sentAt = os::TickCount();
     WriteDeviceCommand(request, command, [follow, waits, done, &kind](const VkSNMPError& result) {
         follow->ended = true;
         follow->result = result;
@@ -93,8 +106,8 @@ void FollowDeviceCommand(VkSNMPRequest2Controls& request, DeviceCommand command,
     // The wait runs from the message loop, not inside the caller: a chain
     // gives its Reboot from the completion of the step before, and no other
     // completion (the command's answer, the up-time reads) runs inside one.
-    auto waitAndJudge = [&request, follow, &kind, sentAt, wait, done] {
-        BootWatch watch(sentAt);
+    auto waitAndJudge = [&request, follow, &kind, wait, done] {
+        BootWatch watch(follow->sentAt);
         RunWaitingDialog(wait.steps, wait.texts, [&watch] { return watch.Back(); }, [follow, &watch](TFM_Waiting& dialog) {
             follow->dialog = &dialog;
             dialog.DeviceAsked = [&watch] { return watch.Reading(); };

@@ -12,9 +12,12 @@
 // - a command that restarts the device took only when the device's up-time
 //   says it booted after the press; a device answering without having
 //   restarted never got it ("press again"); one that answered the command
-//   and never answers again within the dialog did not come back, and of
-//   one that answered nothing at all since the press (it may have been
-//   down before it) whether it restarted is not known;
+//   and never answers again within the dialog did not come back; of one
+//   that left the command unanswered and the dialog's reads too, whether it
+//   restarted is not known, and the end says what the liveness record
+//   (device_liveness.h) knows: that it answered other exchanges after the
+//   command and then stopped, or that it answered nothing at all since the
+//   press (it may have been down before it);
 // - any other command took only when the device answered it without an
 //   error; one left unanswered may or may not have been taken.
 //
@@ -44,7 +47,7 @@ struct CommandEnd {
         Unanswered,      // no answer: may or may not have been taken
         NotRestarted,    // answered again without having restarted: never got it
         NotBack,         // answered the command, then did not answer again after the restart
-        NothingAnswered, // answered neither the command nor anything after it: restart not known
+        RestartNotKnown, // answered neither the command nor the dialog's reads: restart not known
     };
     Outcome outcome = Outcome::NotSent;
     std::string text;       // what to say: the command kind's text when taken
@@ -59,6 +62,7 @@ extern const char* const CommandUnansweredText;      // "The device did not answ
 extern const char* const CommandNotRestartedText;    // "The device did not restart: ..."
 extern const char* const DeviceNotBackText;          // "The device did not answer again after the restart."
 extern const char* const CommandNothingAnsweredText; // "The device did not answer the command and has not ..."
+extern const char* const CommandAnsweredThenSilentText;  // "The device did not answer the command; it answered ..."
 
 void FollowDeviceCommand(VkSNMPRequest2Controls& request, DeviceCommand command, const CommandWait& wait,
                          const CommandEndDone& done);

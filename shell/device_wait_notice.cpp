@@ -1,5 +1,7 @@
 #include "shell/device_wait_notice.h"
 
+#include <algorithm>
+
 #include "library/snmp/netsnmp_engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input_hold.h"
@@ -22,10 +24,10 @@ ui::Label* NewNoticeLabel(ui::Control* parent, const char* name, int top) {
     return label;
 }
 
-// "at most <n> seconds", rounded up, one at least.
+// "at most <n> seconds" ("1 second"), rounded up, one at least.
 std::string AtMostText(int boundMilliseconds) {
-    const int seconds = (boundMilliseconds + 999) / 1000;
-    return "at most " + std::to_string(seconds < 1 ? 1 : seconds) + " seconds";
+    const int seconds = std::max(1, (boundMilliseconds + 999) / 1000);
+    return "at most " + std::to_string(seconds) + (seconds == 1 ? " second" : " seconds");
 }
 
 }  // namespace

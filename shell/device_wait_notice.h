@@ -34,7 +34,9 @@ public:
     ~TFM_DeviceWait() override;
 
     ui::Label* La_Waiting;  // "Waiting for the device at <address> to answer"
-    ui::Label* La_Bound;    // "(at most <n> seconds); clicks and keys elsewhere are held until then."
+    // "(at most <n> seconds); clicks and keys elsewhere are held until then."
+    // ("at most 1 second" for one).
+    ui::Label* La_Bound;
     ui::Button* Btn_Stop;   // "Stop waiting"
 
     // The engine's report of a wait beginning or ending.
@@ -61,7 +63,8 @@ private:
     int boundMilliseconds_ = 0;
 };
 
-// The text of the notice's first and second line.
+// The text of the notice's first and second line (the bound in whole
+// seconds, rounded up, one at least).
 std::string DeviceWaitText(const std::string& address);
 std::string DeviceWaitBoundText(int boundMilliseconds);
 

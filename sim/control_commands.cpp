@@ -217,6 +217,8 @@ const Command kCommands[] = {
     {"ping", [](const Tokens&, ControlTargets&) { return Ok(); }},
     {"drop", &Drop},
     {"delay", &Delay},
+    {"hold", [](const Tokens&, ControlTargets& t) { t.gate.Hold(); return Ok(); }},
+    {"release", [](const Tokens&, ControlTargets& t) { t.gate.Release(); return Ok(); }},
     {"scandelay", &ScanDelay},
     {"error", &PlanError},
     {"lose", &Lose},

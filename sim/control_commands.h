@@ -10,6 +10,8 @@
 //   tftpport PORT            the port of the TFTP servers the device contacts
 //                            from now on (a test's server took a free one)
 //   delay MS                 answer every request MS later (0: at once)
+//   hold | release           hold every request from now on until release,
+//                            which hands the held ones to the agent at once
 //   scandelay MS             a SET that starts a scan is answered MS later
 //   error OID STATUS [after M]
 //                            answer STATUS (number or name, e.g. genErr) for

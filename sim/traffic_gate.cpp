@@ -14,6 +14,9 @@ namespace {
 
 TrafficGate* g_gate = nullptr;
 
+// The due tick of a request held until released.
+constexpr uint64_t kUntilReleased = UINT64_MAX;
+
 // What the transport reports for a datagram the agent shall not see: a failed
 // receive, which the library passes over for datagram transports.
 int NothingReceived(void** opaque, int* opaqueLength) {
@@ -45,8 +48,15 @@ void TrafficGate::SetDown(bool down) {
     if (down) DiscardHeld();
 }
 
+void TrafficGate::Release() {
+    holding_ = false;
+    const uint64_t now = os::TickCount();
+    for (Held& held : held_)
+        if (held.due == kUntilReleased) held.due = now;
+}
+
 int64_t TrafficGate::MillisecondsToNextRelease() const {
-    if (held_.empty()) return -1;
+    if (held_.empty() || held_.front().due == kUntilReleased) return -1;
     uint64_t now = os::TickCount();
     return held_.front().due > now ? static_cast<int64_t>(held_.front().due - now) : 0;
 }
@@ -82,9 +92,9 @@ int TrafficGate::Filter(void* buffer, int length, void** opaque, int* opaqueLeng
         return NothingReceived(opaque, opaqueLength);
     }
     // Once one request waits, later ones wait behind it, so the order holds.
-    if (delayMs_ > 0 || !held_.empty()) {
-        held_.push_back(Held{std::string(static_cast<char*>(buffer), length), *opaque,
-                             *opaqueLength, os::TickCount() + static_cast<uint64_t>(delayMs_)});
+    if (holding_ || delayMs_ > 0 || !held_.empty()) {
+        const uint64_t due = holding_ ? kUntilReleased : os::TickCount() + static_cast<uint64_t>(delayMs_);
+        held_.push_back(Held{std::string(static_cast<char*>(buffer), length), *opaque, *opaqueLength, due});
         return NothingReceived(opaque, opaqueLength);
     }
     return length;

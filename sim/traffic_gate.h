@@ -1,7 +1,7 @@
 #pragma once
 // Stands between the agent's UDP port and the agent: drops requests (the next
 // N, optionally after letting M more through first, or all while the device
-// is down) and holds them back for a delay, so that
+// is down) and holds them back for a delay, or until released, so that
 // the agent answers later. It wraps the receive function of the agent's
 // transport; a held request is handed to the agent when it is due.
 
@@ -28,6 +28,11 @@ public:
         toPass_ = after;
     }
     void SetDelay(int milliseconds) { delayMs_ = milliseconds; }
+    // Holds every request from now on until Release, which makes the held
+    // ones due at once (in their order): a test orders an answer after an
+    // event of its own without guessing a delay.
+    void Hold() { holding_ = true; }
+    void Release();
     void SetDown(bool down);
     bool Down() const { return down_; }
 
@@ -56,6 +61,7 @@ private:
     int toDrop_ = 0;
     int toPass_ = 0;  // requests let through before the drops begin
     int delayMs_ = 0;
+    bool holding_ = false;
     bool down_ = false;
     bool releasing_ = false;
     std::deque<Held> held_;

@@ -160,7 +160,7 @@ void TFM_CfgFile::RebootAfterRestore() {
         using Outcome = CommandEnd::Outcome;
         if (end.Taken()) return Succeed(CfgRestoreOkText);
         if (end.outcome == Outcome::NotBack) return Fail(CfgNotBackText, true);
-        if (end.outcome == Outcome::NothingAnswered) return Fail(end.text, true);
+        if (end.outcome == Outcome::RestartNotKnown) return Fail(end.text, true);
         Fail(CfgAppliedNotRestartedText, true);
     });
 }

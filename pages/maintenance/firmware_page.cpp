@@ -22,6 +22,7 @@ TFM_Firmware* FM_Firmware = nullptr;
 const char* const FwCantPerformText = "Can't Perform Operation,Please try again!";
 const char* const FwRebootReminderText = "Please reboot the device for update ssl key setting.";
 const char* const FwNotBackText = "The device did not answer again after the restart.";
+const char* const FwRestartWaitText = "Waiting for the device to restart and answer again.";
 const char* const FwInstalledNotRestartedText =
     "The firmware was installed; the device was not restarted: restart it from System Settings.";
 const char* const FwLanguageInstalledNotRestartedText =
@@ -218,11 +219,13 @@ void TFM_Firmware::ContinueFirmware() {
 
 // The device took the file before the Reboot: a Reboot it did not carry out
 // leaves the file installed and the device to be restarted, never a file to
-// send again.
+// send again. During the count the status line says what the page waits
+// for, not the Get's old "Ok": the Reboot's own answer is not known yet.
 void TFM_Firmware::RebootAfterUpdate() {
+    StatusBar->ShowMessage(FwRestartWaitText);
     RestartDevice(Transfer, kFwRestartSteps, [this](const CommandEnd& end) {
         using Outcome = CommandEnd::Outcome;
-        if (end.outcome == Outcome::NotBack || end.outcome == Outcome::NothingAnswered)
+        if (end.outcome == Outcome::NotBack || end.outcome == Outcome::RestartNotKnown)
             return Fail(end.text, "ERROR", end.text);
         const char* installed = TextsOf(Operation).notRestarted;
         if (end.outcome == Outcome::NotRestarted) return InstallFailed(installed);

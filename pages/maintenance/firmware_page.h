@@ -119,6 +119,8 @@ extern TFM_Firmware* FM_Firmware;
 extern const char* const FwCantPerformText;  // "Can't Perform Operation,Please try again!"
 extern const char* const FwRebootReminderText;  // "Please reboot the device for update ssl key setting."
 extern const char* const FwNotBackText;  // the device did not answer after the restart
+// The status line during the restart count: what the page waits for.
+extern const char* const FwRestartWaitText;  // "Waiting for the device to restart and answer again."
 // The file was installed, the Reboot not carried out: "... restart it from System Settings."
 extern const char* const FwInstalledNotRestartedText;
 extern const char* const FwLanguageInstalledNotRestartedText;

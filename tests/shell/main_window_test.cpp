@@ -842,7 +842,9 @@ TEST_F(MainWindowTest, WithoutAWriteCommunityTheStatusLineAndAnUnansweredCommand
 // Only a taken command changes the device's settings, and a setting stored
 // after the end survives the command's time-out (a resend of Discard would
 // throw it away). Refused (genErr, or notWritable as a device without the
-// command objects answers), the count ends at once.
+// command objects answers), the count ends at once, also when the refusal
+// comes while the count shows (the device delays its answers): it never
+// reaches its last step.
 TEST_F(MainWindowTest, EveryAnswerToACommandIsJudgedByWhatTheDeviceDid) {
     ASSERT_TRUE(started_);
     using Outcome = CommandEnd::Outcome;
@@ -899,6 +901,15 @@ TEST_F(MainWindowTest, EveryAnswerToACommandIsJudgedByWhatTheDeviceDid) {
         const std::map<std::string, std::string> before = settings();
         const bool pending = c.outcome == Outcome::Unanswered || c.outcome == Outcome::NotRestarted ||
                              std::string(c.plan) == "quietrestart 1";
+        // A refusal comes while the count shows: the device holds the
+        // requests until the watcher below has seen the count take a step.
+        const bool refused = c.outcome == Outcome::Refused;
+        bool released = false;
+        int firstCount = 0;         // the steps left when first seen
+        bool atLastStep = false;    // the count stood at its last step (where it holds)
+        if (refused) {
+            ASSERT_TRUE(sim_.Control("hold").ok);
+        }
         bool waitedWithTheCommand = false;
         bool pressedAgain = false;
         auto expectEnd = [&] {
@@ -908,7 +919,10 @@ TEST_F(MainWindowTest, EveryAnswerToACommandIsJudgedByWhatTheDeviceDid) {
         watcher.SetInterval(1);
         watcher.OnTimer = [&](ui::Component*) {
             if (FM_Waiting == nullptr || !FM_Waiting->Modal() || pressedAgain) return;
-            waitedWithTheCommand = window.DeviceCommandRequest->busy;
+            waitedWithTheCommand = waitedWithTheCommand || window.DeviceCommandRequest->busy;
+            if (firstCount == 0) firstCount = FM_Waiting->SecondsLeft;
+            atLastStep = atLastStep || FM_Waiting->SecondsLeft == 1;
+            if (refused && !released && FM_Waiting->SecondsLeft < firstCount) released = sim_.Control("release").ok;
             if (!pending) return;
             pressedAgain = true;
             Dialogs().ExpectBox("Warning", CommandAlreadyWaitingText, ui::Answer::Ok);
@@ -922,7 +936,15 @@ TEST_F(MainWindowTest, EveryAnswerToACommandIsJudgedByWhatTheDeviceDid) {
             return Dialogs().Boxes().size() > boxesBefore + (pending ? 1 : 0);
         });
         watcher.SetEnabled(false);
+        if (refused && !released) {
+            ADD_FAILURE() << "the count never showed";
+            sim_.Control("release");
+        }
         Control("sets answer");
+        if (refused) {
+            EXPECT_TRUE(waitedWithTheCommand) << "the count showed while the command still waited for its answer";
+            EXPECT_FALSE(atLastStep) << "the refusal ended the count before its last step";
+        }
         EXPECT_EQ(seen.firstCount, c.command == DeviceCommand::SaveAndActivate ? "20" : "50")
             << "the dialog starts with the command";
         if (pending) {
@@ -944,33 +966,58 @@ TEST_F(MainWindowTest, EveryAnswerToACommandIsJudgedByWhatTheDeviceDid) {
     }
 }
 
-// Discard Changes to a device that answers the command and never answers
-// again: it went down on the command and did not come back, which the box
-// says; never that the command was not taken or to press again.
-TEST_F(MainWindowTest, DiscardChangesToADeviceThatNeverAnswersAgainSaysItDidNotComeBack) {
+// Discard Changes to a device that falls silent during the count and answers
+// none of the dialog's reads: the end says what the device answered. One
+// that answered the command went down on it and did not come back; one that
+// left the command unanswered but answered the probe after it (the lamps
+// green) and then stopped is not said to have been silent since the press:
+// whether it restarted is not known. Neither is told that the command was
+// not taken or to press again.
+TEST_F(MainWindowTest, DiscardChangesToADeviceThatFallsSilentDuringTheCountSaysWhatItAnswered) {
     ASSERT_TRUE(started_);
     TMainForm& window = StartMainWindow();
     ASSERT_TRUE(Answered(window));
     window.DeviceCommandRequest->request.timeout = 600;
-    bool wentDownAfterTheAnswer = false;
-    ui::Timer downAfterTheAnswer(nullptr);
-    downAfterTheAnswer.SetInterval(1);
-    downAfterTheAnswer.OnTimer = [&](ui::Component*) {
-        if (FM_Waiting == nullptr || !FM_Waiting->Modal() || window.DeviceCommandRequest->busy ||
-            snmpengine::ExchangeWaiting())
-            return;
-        downAfterTheAnswer.SetEnabled(false);
-        Control("down");
-        wentDownAfterTheAnswer = true;
+    const struct {
+        const char* name;
+        const char* plan;             // the simulator's plan for the command's SET
+        bool answersAfterTheCommand;  // goes down only once it answered an exchange after the command's end
+        const char* text;
+    } cases[] = {
+        {"answered the command, then down", "sets answer", false, DeviceNotBackText},
+        {"the command lost, the probe answered after it, then down", "sets lose for 1", true,
+         CommandAnsweredThenSilentText},
     };
-    downAfterTheAnswer.SetEnabled(true);
-    Control("clearlog");
-    const size_t boxesBefore = Dialogs().Boxes().size();
-    Dialogs().ExpectBox("Warning", DeviceNotBackText, ui::Answer::Ok);
-    ClickAndWatchTheDialog(window, "DiscardChanges1", [&] { return Dialogs().Boxes().size() > boxesBefore; });
-    EXPECT_TRUE(wentDownAfterTheAnswer) << "the command was answered before the device fell silent";
-    Control("up");
-    EXPECT_EQ(SetLines().size(), 1u) << "the command went out once";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(RunUntil([] { return !DeviceKnownSilent(); }, 30000));
+        Control(c.plan);
+        // The device goes down before the count's last step, where the
+        // dialog's reads begin: none of them is answered.
+        uint64_t commandEndedAt = 0;
+        bool wentDown = false;
+        ui::Timer goesDown(nullptr);
+        goesDown.SetInterval(1);
+        goesDown.OnTimer = [&](ui::Component*) {
+            if (wentDown || FM_Waiting == nullptr || !FM_Waiting->Modal() || window.DeviceCommandRequest->busy ||
+                snmpengine::ExchangeWaiting() || FM_Waiting->SecondsLeft <= 1)
+                return;
+            if (commandEndedAt == 0) commandEndedAt = os::TickCount();
+            if (c.answersAfterTheCommand && !DeviceAnsweredSince(commandEndedAt)) return;
+            Control("down");
+            wentDown = true;
+        };
+        goesDown.SetEnabled(true);
+        Control("clearlog");
+        const size_t boxesBefore = Dialogs().Boxes().size();
+        Dialogs().ExpectBox("Warning", c.text, ui::Answer::Ok);
+        ClickAndWatchTheDialog(window, "DiscardChanges1", [&] { return Dialogs().Boxes().size() > boxesBefore; });
+        goesDown.SetEnabled(false);
+        EXPECT_TRUE(wentDown) << "down before the count's last step, after the device answered";
+        Control("up");
+        Control("sets answer");
+        EXPECT_EQ(SetLines().size(), 1u) << "the command went out once";
+    }
 }
 
 // The command is the user's: it is written whole even when the start-up read

@@ -32,6 +32,14 @@ TEST_F(simControl, DelayHoldsAnswersBackUntilItIsCleared) {
     EXPECT_TRUE(Answers("1"));
 }
 
+TEST_F(simControl, HoldKeepsEveryRequestUnansweredUntilReleased) {
+    Command("hold");
+    EXPECT_FALSE(Answers("0.5")) << "held, however long the wait";
+    EXPECT_FALSE(Answers("0.5"));
+    Command("release");
+    EXPECT_TRUE(Answers()) << "the held ones went to the agent, and new ones pass";
+}
+
 TEST_F(simControl, DelayedSetIsAnsweredAndStored) {
     Command("delay 300");
     ToolResult set = Run("snmpset", kV2Write, {kSysName, "s", "first"}, 0, "3");

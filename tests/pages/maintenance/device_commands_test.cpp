@@ -23,6 +23,7 @@
 #include "platform/ui/timer.h"
 #include "shell/command_follow.h"
 #include "shell/device_liveness.h"
+#include "shell/mib_tables.h"
 #include "shell/waiting_form.h"
 #include "library/snmp/netsnmp_engine.h"
 #include "pages/maintenance/ssl_key_reboot_state.h"
@@ -111,6 +112,18 @@ protected:
     void StoreASettingAndOutwait(VkSNMPRequest2Controls& command) {
         SetValue(kSysName, "kept");
         EXPECT_TRUE(RunUntil([&] { return command.request.pendingCount == 0; }, 30000));
+    }
+
+    // The main window's probe, played: a read the device answers, and the
+    // liveness record following every exchange from then on.
+    void PlayAnsweredProbe() {
+        NoteProbeOutcome(true);
+        VkSNMPRequest read;
+        read.vars = VkSNMPVarList(VarsFirmwareVersion, SVT_SV, 0);
+        read.retries = 0;
+        bool ok = false;
+        read.GetSync(ok, true);
+        EXPECT_TRUE(ok) << "the probe was answered";
     }
 
     bool waitedWithTheCommand = false;
@@ -247,7 +260,9 @@ TEST_F(DeviceCommandsTest, TheRestartWaitHearsALateAnswerToItsLastRead) {
 // command went down on it and is named not back; of one that answered
 // nothing since the press (it was down before it, never got the command and
 // did not boot) no restart is claimed, only that it is not known. Neither
-// is told to press again.
+// is told to press again. The test plays the main window's probe (one read,
+// answered before the press), so the liveness record follows every exchange
+// and holds an answer from before the press, which says nothing of after it.
 TEST_F(DeviceCommandsTest, ADeviceSilentAfterARestartIsNeverSaidToHaveRestartedOrToPressAgain) {
     ASSERT_TRUE(Started());
     const struct {
@@ -261,6 +276,7 @@ TEST_F(DeviceCommandsTest, ADeviceSilentAfterARestartIsNeverSaidToHaveRestartedO
     SslKeyRebootState = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        PlayAnsweredProbe();
         OpenedPage<TFM_Sytem> page(FM_Sytem);
         page->RestartRequest->request.timeout = kCommandTimeout;
         const int bootsBefore = Boots();

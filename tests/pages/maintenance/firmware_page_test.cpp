@@ -13,7 +13,10 @@
 #include "pages/maintenance/ssl_key_reboot_state.h"
 #include "platform/ui/button.h"
 #include "platform/ui/edit.h"
+#include "platform/ui/label.h"
 #include "platform/ui/status_bar.h"
+#include "platform/ui/timer.h"
+#include "shell/waiting_form.h"
 #include "tests/pages/file_page_test_support.h"
 
 namespace {
@@ -293,9 +296,21 @@ TEST_P(FirmwareRebootTest, AnUnansweredRebootGoesOnToTheRestartWait) {
     OpenedPage<TFM_Firmware> page(FM_Firmware);
     ShortenAnswerWaits({page->TftpServerRequest, page->TftpCommandRequest, page->UpgradeCommandRequest});
     Arrange("quietrestart 1");
+    // While the restart count shows, the Reboot has no answer: the status
+    // line says what the page waits for, not the Get's old "Ok".
+    std::string statusDuringTheCount;
+    ui::Timer watcher(nullptr);
+    watcher.SetInterval(1);
+    watcher.OnTimer = [&](ui::Component*) {
+        if (FM_Waiting != nullptr && FM_Waiting->Modal() && FM_Waiting->Label3->Caption() == "Device is restarting...")
+            statusDuringTheCount = Status(*page);
+    };
+    watcher.SetEnabled(true);
     Dialogs().ExpectBox("OK", c.success, Answer::Ok);
     ui::Edit* edit = c.firmware ? page->Ed_UpgFile : page->Ed_UpLanguageFile;
     ASSERT_TRUE(RunChain(*page, edit, c.firmware ? page->Bt_OK : page->Bt_Lpack, files.File("new.bin")));
+    watcher.SetEnabled(false);
+    EXPECT_EQ(statusDuringTheCount, FwRestartWaitText);
     const std::vector<std::string> chain{ServerSet("new.bin"), Command(kTftpCommand, 2), Command(kUpgradeCommand, 1),
                                          Command(kUpgradeCommand, 4)};
     const std::vector<std::string> sets = Logged("SET");
