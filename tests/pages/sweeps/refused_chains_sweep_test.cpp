@@ -78,7 +78,6 @@ class RefusedChains : public filepagetest::FilePageTest, public ::testing::WithP
 TEST_P(RefusedChains, StopAtTheRefusedStepAndNeverReadAsSuccess) {
     ASSERT_TRUE(Started());
     RegisterAllPages();
-    ShortenTimeouts();
     const Chain& chain = GetParam();
     filepagetest::WriteFile(files.File("cert.pem"), "certificate");
     if (!chain.content.empty()) filepagetest::WriteFile(files.File(chain.file), chain.content);

@@ -56,7 +56,6 @@ protected:
 TEST_P(RefusedWrites, AFailureNeverReadsAsSuccess) {
     ASSERT_TRUE(Started());
     RegisterAllPages();
-    ShortenTimeouts();
     const sweep::SweptPage& page = GetParam();
     const std::vector<sweep::DeviceAnswer> answers = sweep::DeviceAnswers(page.number);
     for (size_t k = 0; k < answers.size(); ++k) {
