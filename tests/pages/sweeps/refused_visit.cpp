@@ -38,9 +38,9 @@ struct PressEnd {
 
 // The device's clock of a visit: full while the device answers, so that a
 // busy machine's simulator never meets a time-out; from the press that
-// leaves SETs unanswered on, the device's time-outs pass at the test's scale,
-// so that the lost ones end soon. The clock of the visit's start comes back
-// at its end.
+// leaves SETs unanswered on, the device's time-outs pass at the module's
+// scale, so that the lost ones end soon. The clock of the visit's start
+// comes back at its end.
 class VisitDeviceClock {
 public:
     ~VisitDeviceClock() { os::SetDeviceTimeScale(scale_); }
