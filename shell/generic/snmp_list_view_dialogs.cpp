@@ -167,9 +167,13 @@ void TSNMPListViewPanel::ShowAddDialog() {
 }
 
 // Waits at most a second for a read under way to end; false when it has not.
+// What it waits for is the device's answer to the step on its way, so the
+// second runs on the device's clock (os::DeviceTimeout), as the exchange's own
+// time-out does: a device that answers late is waited for alike whatever the
+// scale of the module's own waits.
 static bool ReadEnded(const VkSNMPRequest2Edits& request) {
     uint64_t start = os::TickCount();
-    uint64_t limit = static_cast<uint64_t>(os::Scaled(kBusyWaitMs));
+    uint64_t limit = static_cast<uint64_t>(os::DeviceTimeout(kBusyWaitMs));
     while (request.busy && os::TickCount() - start < limit)
         ui::Application::Instance()->WaitForMessagesExceptInput(5);
     return !request.busy;

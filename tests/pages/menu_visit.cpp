@@ -5,9 +5,10 @@
 #include <QStatusBar>
 #include <QTimer>
 
-#include <chrono>
+#include <memory>
 
 #include "library/snmp/netsnmp_engine.h"
+#include "platform/os/clock.h"
 #include "platform/ui/post.h"
 #include "platform/ui/timer.h"
 
@@ -20,12 +21,36 @@ std::vector<std::string> StatusTexts(const QWidget& page) {
     return texts;
 }
 
-void WhenModal(int triesLeft, std::function<void(QPointer<QWidget>)> look) {
-    QTimer::singleShot(20, [triesLeft, look] {
+namespace {
+
+constexpr uint64_t kStallMs = 60000;
+constexpr uint64_t kHangMs = 240000;
+
+uint64_t Answered() { return snmpengine::Tally().answered; }
+
+void LookForModal(std::function<void(QPointer<QWidget>)> look, std::shared_ptr<StallGuard> guard) {
+    QTimer::singleShot(20, [look, guard] {
         QPointer<QWidget> page = QApplication::activeModalWidget();
         if (page != nullptr) return look(page);
-        if (triesLeft > 0) WhenModal(triesLeft - 1, look);
+        if (!guard->Stalled()) LookForModal(look, guard);
     });
+}
+
+}  // namespace
+
+StallGuard::StallGuard() : answered_(Answered()), made_(os::TickCount()), since_(made_) {}
+
+bool StallGuard::Stalled() {
+    const uint64_t now = os::TickCount();
+    if (Answered() != answered_) {
+        answered_ = Answered();
+        since_ = now;
+    }
+    return now - since_ > kStallMs || now - made_ > kHangMs;
+}
+
+void WhenModal(std::function<void(QPointer<QWidget>)> look) {
+    LookForModal(std::move(look), std::make_shared<StallGuard>());
 }
 
 void CloseWhenAllowed(QPointer<QWidget> page, int triesLeft, bool& refused) {
@@ -46,23 +71,23 @@ bool ModuleIdle() {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 // Checks in a row that must find the module idle: a call Qt itself queued
 // (a deferred delete, a show event) runs between them.
 constexpr int kIdleChecks = 3;
 
-void CheckIdle(std::function<void(bool)> then, Clock::time_point started, int idleChecks) {
+void CheckIdle(std::function<void(bool)> then, std::shared_ptr<StallGuard> guard, int idleChecks) {
     QTimer::singleShot(20, [=] {
         const int checks = ModuleIdle() ? idleChecks + 1 : 0;
         if (checks == kIdleChecks) return then(true);
-        if (Clock::now() - started > std::chrono::minutes(1)) return then(false);
-        CheckIdle(then, started, checks);
+        if (guard->Stalled()) return then(false);
+        CheckIdle(then, guard, checks);
     });
 }
 
 }  // namespace
 
-void WhenIdle(std::function<void(bool idle)> then) { CheckIdle(std::move(then), Clock::now(), 0); }
+void WhenIdle(std::function<void(bool idle)> then) {
+    CheckIdle(std::move(then), std::make_shared<StallGuard>(), 0);
+}
 
 }  // namespace pagetest

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,11 +16,28 @@ namespace pagetest {
 // The texts of every status line of the page, hidden panels' included.
 std::vector<std::string> StatusTexts(const QWidget& page);
 
+// Whether the module has stalled: a minute has passed since the guard was
+// made or since the device last answered one of the module's exchanges,
+// whichever is later; or four minutes in all (a page that never stops
+// reading). A page that reads, however slowly a busy machine lets it, has
+// its exchanges answered: the guard only ends the waits of a page that
+// hangs.
+class StallGuard {
+public:
+    StallGuard();
+    bool Stalled();
+
+private:
+    uint64_t answered_;
+    uint64_t made_;
+    uint64_t since_;
+};
+
 // Runs `look` from the message loop once a page is modal (a page may run
-// the loop while it opens, before it is shown); tries every 20 ms.
-void WhenModal(int triesLeft, std::function<void(QPointer<QWidget>)> look);
-// Tries enough for a page that opens on a busy machine: a minute at least.
-constexpr int kModalTries = 3000;
+// the loop while it opens, before it is shown, for as long as its reads
+// take); tries every 20 ms, and gives up once the module stalls (StallGuard)
+// with no page shown.
+void WhenModal(std::function<void(QPointer<QWidget>)> look);
 
 // Asks the page to close as its close box does, again while it refuses (an
 // exchange of its own still running); hides it in the end so that the test
@@ -34,8 +52,8 @@ void CloseWhenAllowed(QPointer<QWidget> page, int triesLeft, bool& refused);
 bool ModuleIdle();
 
 // Runs `then` from the message loop once the module has been idle on three
-// checks in a row, 20 ms apart; after a minute without that (a page that
-// never settles) it runs `then(false)`. Nothing waits inside a nested loop:
+// checks in a row, 20 ms apart; once the module stalls without that (a page
+// that never settles, StallGuard) it runs `then(false)`. Nothing waits inside a nested loop:
 // the page's own loop goes on running.
 void WhenIdle(std::function<void(bool idle)> then);
 

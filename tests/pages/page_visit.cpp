@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
 #include <memory>
 #include <set>
 #include <utility>
@@ -21,8 +20,6 @@
 namespace pagetest {
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // The commands pages send at opening to have the device act ("E" stands for
 // the device root).
@@ -64,19 +61,20 @@ public:
     }
 
 private:
-    // Runs `then` once `ready` has held, checked every 20 ms; after 60 s
-    // (a loaded machine) without it, notes `what` and runs `then`.
+    // Runs `then` once `ready` has held, checked every 20 ms; once the
+    // module stalls without it (pagetest::StallGuard: a page that opens reads
+    // for as long as its reads take), notes `what` and runs `then`.
     void When(std::function<bool()> ready, std::function<void()> then, std::string what,
-              Clock::time_point started = Clock::now()) {
+              std::shared_ptr<pagetest::StallGuard> guard = std::make_shared<pagetest::StallGuard>()) {
         auto self = shared_from_this();
         QTimer::singleShot(20, [=] {
             if (self->over_) return;
             if (ready()) return then();
-            if (Clock::now() - started > std::chrono::seconds(60)) {
+            if (guard->Stalled()) {
                 self->visit_.problems.push_back(what);
                 return then();
             }
-            self->When(ready, then, what, started);
+            self->When(ready, then, what, guard);
         });
     }
 
@@ -149,16 +147,21 @@ private:
         Close(100);
     }
 
-    // Asks the page to close as its close box does, again while it refuses.
-    void Close(int triesLeft) {
+    // Asks the page to close as its close box does, again while it refuses;
+    // a page refuses while an exchange of its own ends, so it is asked only
+    // while the module is idle. One that refuses so triesLeft times, or
+    // whose module stalls, is hidden.
+    void Close(int triesLeft,
+               std::shared_ptr<pagetest::StallGuard> guard = std::make_shared<pagetest::StallGuard>()) {
         if (over_ || page_ == nullptr || !page_->isVisible()) return;
-        if (triesLeft == 0) {
+        if (triesLeft == 0 || guard->Stalled()) {
             visit_.closeRefused = true;
             return page_->hide();
         }
-        page_->close();
+        const bool idle = ModuleIdle();
+        if (idle) page_->close();
         auto self = shared_from_this();
-        QTimer::singleShot(20, [self, triesLeft] { self->Close(triesLeft - 1); });
+        QTimer::singleShot(20, [self, triesLeft, idle, guard] { self->Close(idle ? triesLeft - 1 : triesLeft, guard); });
     }
 
     support::SimProcess& sim_;

@@ -97,8 +97,8 @@ TEST_F(AboutFormTest, OkClosesTheModalBox) {
     EXPECT_FALSE(box.Widget()->isVisible());
 }
 
-// The OK button has the focus when the box opens: Return and Space press it,
-// which closes the box.
+// The OK button has the focus when the box opens (looked at once the box is
+// the active window): Return and Space press it, which closes the box.
 TEST_F(AboutFormTest, ReturnOrSpaceOnTheFocusedOkClosesTheModalBox) {
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
         TAboutForm box(nullptr);
@@ -109,7 +109,7 @@ TEST_F(AboutFormTest, ReturnOrSpaceOnTheFocusedOkClosesTheModalBox) {
             ok(sender);
         };
         bool focused = false;
-        Later(50, [&box, &focused, &clicks, key] {
+        WhenActive(box, [&box, &focused, &clicks, key] {
             focused = box.BT_Ok->Focused();
             QTest::keyClick(box.BT_Ok->Widget(), key);
             if (clicks == 0) box.Close();  // the key did nothing: end the loop all the same

@@ -5,6 +5,7 @@
 // answered; the table's Refresh does nothing while a read runs.
 
 #include "library/common/messages.h"
+#include "platform/os/clock.h"
 #include "shell/mib_root.h"
 #include "tests/shell/generic_view_test_support.h"
 
@@ -247,7 +248,13 @@ TEST_F(GenericViewsTest, TheEditDialogOpensOnceARunningReadIsStopped) {
     TSNMPListViewPanel* view = StaticTable("Enable", "Disable");
     Load(view);
     SelectRow(view, 0);
-    Control("delay 400");  // a walk of nine steps outlasts the dialog's opening
+    // Each step answered 200 ms late (the simulator's delay runs on the
+    // test's time scale): a walk of nine steps outlasts the dialog's opening,
+    // and the step on its way outlasts a second of the module's own clock.
+    // The view waits a second of the device's clock for it, twenty here, so
+    // that a busy machine's simulator is always inside that.
+    Control("delay " + std::to_string(static_cast<int>(200 / os::TimeScale())));
+    os::SetDeviceTimeScale(20);
     view->Buttons->RefreshButton->Click();
     ASSERT_TRUE(view->Request->busy);
     bool busyInDialog = true;

@@ -256,7 +256,7 @@ TEST_F(MainWindowTest, ADeviceThatStopsAnsweringTurnsEveryLampBlackUntilItAnswer
     ASSERT_TRUE(Answered(window));
     Control("down");
     const std::string timedOut = MessageText(-405);  // the request-timed-out text
-    ASSERT_TRUE(RunUntil([&] { return window.MainStatusBar->SimpleText() == timedOut; }, 10000))
+    ASSERT_TRUE(RunUntil([&] { return window.MainStatusBar->SimpleText() == timedOut; }))
         << window.MainStatusBar->SimpleText();
     EXPECT_FALSE(DeviceOnline);
     for (ui::Shape* lamp : {window.LED_Power, window.LED_APstatus, window.LED_24GLan, window.LED_5GLan}) {
@@ -335,7 +335,7 @@ TEST_F(MainWindowTest, AnUnansweredReadShowsTheDeviceSilentOnlyAfterTheProbesWai
         } else {
             EXPECT_EQ(window.LED_Power->BrushColor(), kLedGreen);
             EXPECT_EQ(window.MainStatusBar->SimpleText().find("does not answer"), std::string::npos);
-            EXPECT_TRUE(RunUntil([] { return DeviceKnownSilent(); }, 10000)) << "the probe asked at once found it silent";
+            EXPECT_TRUE(RunUntil([] { return DeviceKnownSilent(); })) << "the probe asked at once found it silent";
             EXPECT_EQ(window.MainStatusBar->SimpleText(), MessageText(VK_ERR_TIMEOUT));
         }
     }
@@ -629,7 +629,7 @@ TEST_F(MainWindowTest, ThePollClearsOnlyTheLanAddressAndTheLampsGoDarkWhenItStay
     ASSERT_FALSE(deviceIp.empty());
     // The address read goes unanswered from now on while the probe answers.
     window.LanAddressRequest->request.address = "127.0.0.2";
-    ASSERT_TRUE(RunUntil([&] { return window.IPAddressEdit->Text().empty(); }, 10000));
+    ASSERT_TRUE(RunUntil([&] { return window.IPAddressEdit->Text().empty(); }));
     EXPECT_TRUE(window.SubMaskEdit->Text().empty());
     EXPECT_EQ(window.Ed_SysIpaddress->Text(), deviceIp);
     // A file page looking for the PC's address meanwhile still finds the
@@ -729,7 +729,7 @@ TEST_F(MainWindowTest, WhileTheProbeFindsTheDeviceSilentTheBandIsNotReadAgain) {
     ASSERT_TRUE(Answered(window));
     EXPECT_FALSE(DeviceKnownSilent());
     Control("down");
-    ASSERT_TRUE(RunUntil([] { return DeviceKnownSilent(); }, 10000));
+    ASSERT_TRUE(RunUntil([] { return DeviceKnownSilent(); }));
     RegisterPageOpener("hWirelessBand1", [] {});
     const int errorsBefore = window.BandRequest->request.ErrorCount();
     Entry(window, "hWirelessBand1")->Click();
@@ -809,10 +809,10 @@ TEST_F(MainWindowTest, WithoutAWriteCommunityTheStatusLineAndAnUnansweredCommand
     const std::string note =
         "No write community was given (/W): writes use the default one, \"vambril\", which a device that does "
         "not know it leaves unanswered.";
-    ShortenDeviceTimeouts();  // the commands' writes go unanswered
     TMainForm& window = StartMainWindow({"/I127.0.0.1", "/Rpublic", "/v1"});
     const std::string& line = window.MainStatusBar->SimpleText();
     ASSERT_TRUE(Answered(window)) << line;
+    ShortenDeviceTimeouts();  // the commands' writes go unanswered (the start-up's reads had their whole time)
     EXPECT_EQ(line.substr(line.size() - note.size()), note) << line;
     const struct {
         const char* entry;
@@ -1065,7 +1065,7 @@ TEST_F(MainWindowTest, ACommandToADeviceKnownSilentSaysSoAtOnce) {
     TMainForm& window = StartMainWindow();
     ASSERT_TRUE(Answered(window));
     Control("down");
-    ASSERT_TRUE(RunUntil([] { return DeviceKnownSilent(); }, 10000));
+    ASSERT_TRUE(RunUntil([] { return DeviceKnownSilent(); }));
     Control("clearlog");
     for (const char* entry : {"SaveandActivate1", "DiscardChanges1"}) {
         SCOPED_TRACE(entry);

@@ -13,6 +13,9 @@ using Clock = std::chrono::steady_clock;
 using support::ToolResult;
 
 constexpr int kRestartMs = 2000;  // 8000 ms scaled by 0.25
+// Waits for the device to come back last as long as its restart takes on a
+// busy machine; only a device that never comes back meets this.
+constexpr long kHangGuardMs = 60000;
 // The rounding of two millisecond clocks (the test's and the device's).
 constexpr long kTickMs = 2;
 
@@ -29,7 +32,8 @@ protected:
         return Run("snmpget", kV1Read, {kSysName}, 0, timeoutSeconds).exitCode == 0;
     }
 
-    // Polls with SNMPv1 until the device answers; false after `limitMs`.
+    // Polls with SNMPv1 until the device answers; false after `limitMs`, a
+    // bound only against a device that never comes back.
     bool WaitUntilAnswering(long limitMs) {
         Clock::time_point start = Clock::now();
         while (Milliseconds(start) < limitMs)
@@ -41,7 +45,7 @@ protected:
     void RestartBy(const std::vector<std::string>& setArguments) {
         ToolResult set = Run("snmpset", kV2Write, setArguments, 0);
         ASSERT_EQ(0, set.exitCode) << "the SET is answered before the device goes down\n" << set.output;
-        ASSERT_TRUE(WaitUntilAnswering(10 * kRestartMs));
+        ASSERT_TRUE(WaitUntilAnswering(kHangGuardMs));
     }
 };
 
@@ -72,7 +76,7 @@ TEST_P(simRestartTrigger, SilencesTheDeviceThenBootsItAgain) {
         ToolResult set = Run("snmpset", kV2Write, trigger.set, 0);
         ASSERT_EQ(0, set.exitCode) << "the SET is answered before the device goes down\n" << set.output;
     }
-    ASSERT_TRUE(WaitUntilAnswering(10 * kRestartMs));
+    ASSERT_TRUE(WaitUntilAnswering(kHangGuardMs));
     EXPECT_GE(Milliseconds(triggered), kRestartMs) << "the device answered before its restart time had passed";
 
     EXPECT_EQ("2", Value(kV3ShaDes, kEngineBoots)) << "a new boot";
@@ -107,7 +111,7 @@ TEST_F(simRestart, AQuietRestartGoesDownWithoutAnsweringItsSet) {
     ToolResult set = Run("snmpset", kV2Write, {E(".4.3.2.5.0"), "i", "4"}, 0, "0.5");
     EXPECT_NE(0, set.exitCode) << set.output;
     EXPECT_NE(std::string::npos, set.output.find("Timeout")) << set.output;
-    ASSERT_TRUE(WaitUntilAnswering(10 * kRestartMs));
+    ASSERT_TRUE(WaitUntilAnswering(kHangGuardMs));
     EXPECT_EQ("2", Value(kV3Sha, kEngineBoots)) << "restarted all the same";
 
     RestartBy({E(".4.2.1.0"), "i", "1"});
@@ -160,7 +164,7 @@ TEST_F(simApplyPause, ApplyingSilencesTheDeviceForItsTimeWithoutANewBoot) {
     ToolResult apply = Run("snmpset", kV2Write, {E(".4.2.3.0"), "i", "1"}, 0);
     ASSERT_EQ(0, apply.exitCode) << apply.output;
     EXPECT_FALSE(V1Answers("0.3"));
-    ASSERT_TRUE(WaitUntilAnswering(10 * kRestartMs));
+    ASSERT_TRUE(WaitUntilAnswering(kHangGuardMs));
     EXPECT_EQ("1", Value(kV3Sha, kEngineBoots));
 }
 

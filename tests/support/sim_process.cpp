@@ -11,7 +11,11 @@ namespace support {
 
 namespace {
 
-constexpr int kStartTimeoutMs = 15000;
+// A start is judged by the simulator's own readiness: it is waited for as
+// long as its process runs and its control socket does not answer yet, which
+// on a busy machine may take many times the usual while. The bound only
+// guards against a simulator that hangs, and is far beyond any start.
+constexpr int kHangGuardMs = 180000;
 constexpr int kAttempts = 3;  // a port taken between choosing and binding
 
 bool Exited(pid_t pid) {
@@ -29,7 +33,7 @@ SimProcess::~SimProcess() {
 }
 
 bool RestoresDevice(const std::string& command) {
-    if (command == "up") return true;
+    if (command == "up" || command == "sets answer") return true;
     const std::string word = command.substr(0, command.find(' '));
     return (word == "drop" || word == "lose" || word == "delay") && command == word + " 0";
 }
@@ -61,25 +65,29 @@ bool SimProcess::Start(std::string& error) {
                                  folder_ + "/control.sock", "--state-dir", StateFolder()});
         argv.insert(argv.end(), settings_.arguments.begin(), settings_.arguments.end());
         pid_ = StartProgram(argv, folder_ + "/output.txt", settings_.environment);
-        if (pid_ > 0 && WaitUntilAnswering(kStartTimeoutMs)) return true;
+        const std::string why = pid_ > 0 ? WaitUntilAnswering(kHangGuardMs) : "the simulator could not be started";
+        if (why.empty()) return true;
         Stop();
-        error = Output();
-        if (error.find("cannot listen") == std::string::npos) return false;
+        const std::string output = Output();
+        error = why + "; its output:\n" + output;
+        if (output.find("cannot listen") == std::string::npos) return false;
     }
     return false;
 }
 
-bool SimProcess::WaitUntilAnswering(int timeoutMs) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (std::chrono::steady_clock::now() < deadline) {
+std::string SimProcess::WaitUntilAnswering(int hangGuardMs) {
+    const auto started = std::chrono::steady_clock::now();
+    while (true) {
         if (Exited(pid_)) {
             pid_ = -1;
-            return false;
+            return "the simulator ended before its control socket answered";
         }
-        if (Control("ping").ok) return true;
+        if (Control("ping").ok) return std::string();
+        if (std::chrono::steady_clock::now() - started > std::chrono::milliseconds(hangGuardMs))
+            return "the simulator's process runs, but its control socket did not answer a ping in " +
+                   std::to_string(hangGuardMs / 1000) + " s: it hangs";
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    return false;
 }
 
 int SimProcess::Stop() {

@@ -25,7 +25,7 @@ using sim::ControlReply;
 // device, and shortens the device's time-outs for it.
 bool SilencesDevice(const std::string& command);
 // Whether a control command makes the simulated device answer again ("up",
-// a drop, delay or loss set back to 0): the device's time-outs can be long
+// "sets answer", a drop, delay or loss set back to 0): the device's time-outs can be long
 // again, so that a busy machine's simulator gets its whole time.
 bool RestoresDevice(const std::string& command);
 
@@ -40,7 +40,9 @@ public:
     SimSettings& Settings() { return settings_; }
 
     // Starts it and waits until its control channel answers (the agent's port
-    // is open by then). On failure `error` holds its output.
+    // is open by then), for as long as its process runs: a busy machine may
+    // take long to start it, and only a simulator that hangs meets the
+    // generous bound. On failure `error` says why and holds its output.
     bool Start(std::string& error);
 
     // SIGTERM by process id; returns its exit code (-1: killed or signalled).
@@ -62,7 +64,9 @@ public:
     ControlReply Control(const std::string& line) const;
 
 private:
-    bool WaitUntilAnswering(int timeoutMs);
+    // "" once the control channel answers; otherwise why not (the process
+    // ended, or it ran hangGuardMs without answering).
+    std::string WaitUntilAnswering(int hangGuardMs);
 
     SimSettings settings_;
     std::string folder_;

@@ -31,7 +31,9 @@
 #include "pages/common/device_transfer.h"
 #include "platform/ui/main_menu.h"
 #include "platform/ui/scripted_dialogs.h"
+#include "platform/ui/post.h"
 #include "platform/ui/status_bar.h"
+#include "platform/ui/timer.h"
 #include "shell/main_form.h"
 #include "shell/mib_root.h"
 #include "shell/module_entry.h"
@@ -115,23 +117,46 @@ bool ActingCommand(const std::string& oid) {
     return false;
 }
 
-// How long a page has exchanged nothing when it counts as loaded (in real
-// time; twenty times that in the module's scaled time).
-constexpr std::chrono::milliseconds kQuietPeriod(150);
-
+// The module's own exchanges (the main window's polls and probe included).
 bool SnmpIdle() { return !snmpengine::HasPendingWork() && snmpengine::OutstandingCount() == 0; }
 
+// How many of the main window's timers run: they always do (the probe, the
+// lamps, the poll), while a page's timers run only while it has work left.
+int MainWindowTimers(const TMainForm& window) {
+    int running = 0;
+    for (int i = 0; i < window.ComponentCount(); ++i)
+        if (auto* timer = dynamic_cast<const ui::Timer*>(window.ComponentAt(i)))
+            running += timer->Enabled() && timer->Interval() > 0 ? 1 : 0;
+    return running;
+}
+
+// Whether the page has finished what it started: no exchange sent, queued or
+// waited for, no posted call left to run, and no timer running but the main
+// window's. A page steps from one exchange to the next through these alone.
+bool PageIdle(const TMainForm& window) {
+    return SnmpIdle() && !snmpengine::ExchangeWaiting() && !ui::PostedCallsPending() &&
+           ui::RunningOwnedTimers() == MainWindowTimers(window);
+}
+
+// Checks in a row that must find the page idle: a call Qt itself queued (a
+// deferred delete, a show event) runs between them.
+constexpr int kIdleChecks = 3;
+
+// Only against a module that hangs: a page reading an answering device, or
+// a start-up, never comes near it, however busy the machine.
+constexpr int kHangGuardMs = 180000;
+
 // Runs `then` from the message loop once `ready` holds, checked every 20 ms;
-// after timeoutMs without it, records `what` as a problem and runs `then`.
-void When(std::function<bool()> ready, std::function<void()> then, int timeoutMs, std::string what,
+// after kHangGuardMs without it, records `what` as a problem and runs `then`.
+void When(std::function<bool()> ready, std::function<void()> then, std::string what,
           std::vector<std::string>& problems, Clock::time_point started = Clock::now()) {
     QTimer::singleShot(20, [=, &problems] {
         if (ready()) return then();
-        if (Clock::now() - started > std::chrono::milliseconds(timeoutMs)) {
+        if (Clock::now() - started > std::chrono::milliseconds(kHangGuardMs)) {
             problems.push_back(what);
             return then();
         }
-        When(ready, then, timeoutMs, what, problems, started);
+        When(ready, then, what, problems, started);
     });
 }
 
@@ -151,7 +176,7 @@ struct Visit {
     std::string page;     // the modal page's object name; "" when none showed
     bool loaded = false;  // its reads were over before it was closed
     bool asked = false;   // the tour asked it to close
-    bool forced = false;  // it refused for seconds and was hidden
+    bool forced = false;  // it refused while idle, or never settled, and was hidden
     bool closed = false;  // it closed when asked
 };
 
@@ -163,8 +188,8 @@ public:
     explicit Tour(TMainForm& window) : window_(window) {}
 
     void Begin() {
-        When([this] { return StartupAnswered(); }, [this] { Start(); }, 30000,
-             "the start-up reads were not answered", problems);
+        When([this] { return StartupAnswered(); }, [this] { Start(); }, "the start-up reads were not answered",
+             problems);
     }
 
     std::vector<Visit> visits;
@@ -194,38 +219,45 @@ private:
         const Step& step = steps_[next_++];
         visits.emplace_back();
         visits.back().entry = step.entry;
-        WatchForPage(visits.size() - 1, Clock::now());
+        clicking_ = true;
+        WatchForPage(visits.size() - 1);
         step.click();  // returns when the page has closed
+        clicking_ = false;
         Visit& visit = visits.back();
         visit.closed = visit.asked && !visit.forced;
         QTimer::singleShot(0, [this] { Next(); });
     }
-    // Once the page is modal: lets it load, then asks it to close.
-    void WatchForPage(size_t visit, Clock::time_point started) {
-        QTimer::singleShot(20, [this, visit, started] {
+    // Once the page is modal: lets it load, then asks it to close. A page
+    // reads the device before it shows, for as long as its reads take: the
+    // watch lasts while the click runs, and a click that returned without a
+    // page leaves the visit saying that nothing showed.
+    void WatchForPage(size_t visit) {
+        QTimer::singleShot(20, [this, visit] {
+            if (!clicking_ || visit + 1 != visits.size()) return;  // its click returned
             QPointer<QWidget> page = QApplication::activeModalWidget();
-            if (page == nullptr) {
-                if (Clock::now() - started < std::chrono::seconds(20)) WatchForPage(visit, started);
-                return;  // nothing showed: the visit says so
-            }
+            if (page == nullptr) return WatchForPage(visit);
             visits[visit].page = page->objectName().toStdString();
-            // Loaded: no exchange for a while (a page may wait between its
-            // steps, e.g. for the device to rebuild a list before reading it).
-            auto quietSince = std::make_shared<Clock::time_point>(Clock::now());
-            When(
-                [quietSince] {
-                    if (!SnmpIdle()) *quietSince = Clock::now();
-                    return Clock::now() - *quietSince >= kQuietPeriod;
-                },
-                [this, visit, page] {
-                    visits[visit].loaded = SnmpIdle();
-                    CloseWhenAllowed(visit, page, 250);
-                },
-                30000, visits[visit].entry + " kept reading", problems);
+            WhenLoaded(visit, page, 0, Clock::now());
+        });
+    }
+    // Loaded: the page idle on kIdleChecks checks in a row.
+    void WhenLoaded(size_t visit, QPointer<QWidget> page, int idleChecks, Clock::time_point started) {
+        QTimer::singleShot(20, [this, visit, page, idleChecks, started] {
+            const int checks = PageIdle(window_) ? idleChecks + 1 : 0;
+            if (checks == kIdleChecks) {
+                visits[visit].loaded = true;
+                return CloseWhenAllowed(visit, page, kCloseTries);
+            }
+            if (Clock::now() - started < std::chrono::milliseconds(kHangGuardMs))
+                return WhenLoaded(visit, page, checks, started);
+            problems.push_back(visits[visit].entry + " kept reading");
+            visits[visit].forced = true;
+            if (page != nullptr) page->hide();  // ends its modal loop so that the tour goes on
         });
     }
     // Asks the page to close as its close box does; a page that refuses while
-    // an exchange of its own ends is asked again, as a user would.
+    // an exchange of its own ends is asked again once it is idle, as a user
+    // would. A page that refuses kCloseTries times while idle is hidden.
     void CloseWhenAllowed(size_t visit, QPointer<QWidget> page, int triesLeft) {
         if (page == nullptr || !page->isVisible()) return;
         if (triesLeft == 0) {
@@ -233,10 +265,16 @@ private:
             page->hide();  // ends its modal loop so that the tour goes on
             return;
         }
-        visits[visit].asked = true;
-        page->close();  // the page's modal loop ends when its close handlers let it
-        QTimer::singleShot(20, [this, visit, page, triesLeft] { CloseWhenAllowed(visit, page, triesLeft - 1); });
+        const bool idle = PageIdle(window_);
+        if (idle) {
+            visits[visit].asked = true;
+            page->close();  // the page's modal loop ends when its close handlers let it
+        }
+        QTimer::singleShot(20, [this, visit, page, triesLeft, idle] {
+            CloseWhenAllowed(visit, page, idle ? triesLeft - 1 : triesLeft);
+        });
     }
+    static constexpr int kCloseTries = 10;
 
     struct Step {
         std::string entry;
@@ -245,6 +283,7 @@ private:
     TMainForm& window_;
     std::vector<Step> steps_;
     size_t next_ = 0;
+    bool clicking_ = false;  // a step's click runs (the page's modal loop with it)
 };
 
 // How the tour talks to the device.

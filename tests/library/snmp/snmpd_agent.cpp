@@ -1,5 +1,7 @@
 #include "tests/library/snmp/snmpd_agent.h"
 
+#include <sys/wait.h>
+
 #include "platform/os/clock.h"
 #include "tests/support/run_tool.h"
 #include "tests/support/snmp_tools.h"
@@ -34,8 +36,15 @@ SnmpdAgent::SnmpdAgent() {
                                   "--persistentDir=" + folder_ + "/state", "-M", "/nonexistent", "-m", "",
                                   "-I", "-smux", "-p", folder_ + "/snmpd.pid"},
                                  folder_ + "/output.txt");
-    uint64_t deadline = os::TickCount() + 10000;
-    while (pid_ > 0 && !started_ && os::TickCount() < deadline) {
+    // Waited for while its process runs, however long a busy machine takes
+    // to start it; the bound only guards against an agent that hangs.
+    const uint64_t hangGuard = os::TickCount() + 180000;
+    int status = 0;
+    while (pid_ > 0 && !started_ && os::TickCount() < hangGuard) {
+        if (waitpid(pid_, &status, WNOHANG) == pid_) {
+            pid_ = -1;  // it ended: its log says why
+            break;
+        }
         support::ToolResult probe = support::RunSnmp("snmpget", {"-v2c", "-c", "rdcomm"}, Address(),
                                                      {"1.3.6.1.2.1.1.5.0"}, 0, "0.2");
         started_ = probe.exitCode == 0;

@@ -13,7 +13,6 @@
 #include <QStatusBar>
 #include <QWidget>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -32,13 +31,13 @@
 #include "shell/main_form.h"
 #include "shell/page_openers.h"
 #include "shell/waiting_form.h"
+#include "tests/pages/menu_visit.h"
 #include "tests/pages/page_test_support.h"
 #include "tests/platform/ui/text_room.h"
 
 namespace {
 
 using pagetest::OpenedPage;
-using Clock = std::chrono::steady_clock;
 
 // Whether the SNMP engine has nothing left to do: a page's reads are done.
 bool SnmpIdle() { return !snmpengine::HasPendingWork() && snmpengine::OutstandingCount() == 0; }
@@ -57,16 +56,16 @@ protected:
     // between), measures it and asks it to close as its close box does; the
     // loop runs the close after this call returns. It never waits inside a
     // look: the page's own exchanges may be what called it (a walk shows its
-    // rows from the loop). A page still reading at `deadline` is measured as
-    // it is.
-    void MeasureModalPage(const std::string& entry, Clock::time_point deadline, bool idleBefore = false) {
-        Later(20, [this, entry, deadline, idleBefore] {
+    // rows from the loop). A page still reading once the module stalls
+    // (pagetest::StallGuard) is measured as it is.
+    void MeasureModalPage(const std::string& entry, std::shared_ptr<pagetest::StallGuard> guard, bool idleBefore = false) {
+        Later(20, [this, entry, guard, idleBefore] {
             if (!opening_) return;  // the opener showed nothing modally
             QPointer<QWidget> page = QApplication::activeModalWidget();
             // Measured from the page's own loop, not from inside a wait of its.
-            if (page == nullptr || snmpengine::ExchangeWaiting()) return MeasureModalPage(entry, deadline);
+            if (page == nullptr || snmpengine::ExchangeWaiting()) return MeasureModalPage(entry, guard);
             const bool idle = SnmpIdle();
-            if (!(idle && idleBefore) && Clock::now() < deadline) return MeasureModalPage(entry, deadline, idle);
+            if (!(idle && idleBefore) && !guard->Stalled()) return MeasureModalPage(entry, guard, idle);
             opening_ = false;
             measured_ = page->objectName().toStdString();
             Measure(page, entry + " (" + measured_ + ")");
@@ -92,7 +91,7 @@ protected:
     std::string OpenAndMeasure(const std::string& entry) {
         measured_.clear();
         opening_ = true;
-        MeasureModalPage(entry, Clock::now() + std::chrono::minutes(1));
+        MeasureModalPage(entry, std::make_shared<pagetest::StallGuard>());
         EXPECT_TRUE(OpenRegisteredPage(entry));
         opening_ = false;
         return measured_;

@@ -122,7 +122,7 @@ protected:
         // frame if the page closes by itself.
         auto seen = std::make_shared<Seen>();
         auto refused = std::make_shared<bool>(false);
-        pagetest::WhenModal(pagetest::kModalTries, [seen, refused](QPointer<QWidget> page) {
+        pagetest::WhenModal([seen, refused](QPointer<QWidget> page) {
             pagetest::WhenIdle([seen, refused, page](bool idle) {
                 EXPECT_TRUE(idle) << "the page kept reading";
                 if (page == nullptr) return;

@@ -11,7 +11,6 @@
 
 #include <QWidget>
 
-#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -58,10 +57,10 @@
 #include "platform/ui/status_bar.h"
 #include "shell/page_openers.h"
 #include "tests/pages/file_page_test_support.h"
+#include "tests/pages/menu_visit.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 
 // A page as its opener leaves it: the form, and whether it is idle
 // (pagetest::Idle) while it is open.
@@ -188,16 +187,16 @@ protected:
     // Looks at the entry's page from its modal loop once it is idle on two
     // looks in a row (what it posted to itself has run in between), and closes
     // it. It never waits inside a look: the page's own exchanges may be what
-    // called it (a walk shows its rows from the loop). A page still busy when
-    // `deadline` passes is hidden so that its loop ends.
-    void LookWhenIdle(std::shared_ptr<Seen> seen, Clock::time_point deadline, bool idleBefore = false) {
-        Later(20, [this, seen, deadline, idleBefore] {
+    // called it (a walk shows its rows from the loop). A page still busy once the
+    // module stalls (pagetest::StallGuard) is hidden so that its loop ends.
+    void LookWhenIdle(std::shared_ptr<Seen> seen, std::shared_ptr<pagetest::StallGuard> guard, bool idleBefore = false) {
+        Later(20, [this, seen, guard, idleBefore] {
             if (seen->ended) return;
             ui::Form* page = GetParam().page.form();
             // Looked at from the page's own loop, never inside a wait of its.
-            if (page == nullptr || !page->Modal() || snmpengine::ExchangeWaiting()) return LookWhenIdle(seen, deadline);
+            if (page == nullptr || !page->Modal() || snmpengine::ExchangeWaiting()) return LookWhenIdle(seen, guard);
             const bool idle = GetParam().page.idle();
-            if (!(idle && idleBefore) && Clock::now() < deadline) return LookWhenIdle(seen, deadline, idle);
+            if (!(idle && idleBefore) && !guard->Stalled()) return LookWhenIdle(seen, guard, idle);
             seen->settled = idle && idleBefore;
             Look(*page, *seen);
         });
@@ -224,7 +223,7 @@ TEST_P(MenuEntryTest, OpensItsPageModallyWhichClosesOnceLoaded) {
     if (c.fixture != nullptr) RestartSim({"--fixture", std::string(VAP_WIRELESS_FIXTURES) + "/" + c.fixture + ".txt"});
     for (const auto& [oid, value] : c.device) SetValue(oid, value);
     auto seen = std::make_shared<Seen>();
-    LookWhenIdle(seen, Clock::now() + std::chrono::minutes(1));
+    LookWhenIdle(seen, std::make_shared<pagetest::StallGuard>());
     EXPECT_TRUE(OpenRegisteredPage(c.entry));
     seen->ended = true;
     ASSERT_TRUE(seen->opened) << "no page of this entry was modal";

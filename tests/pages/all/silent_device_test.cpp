@@ -85,7 +85,7 @@ protected:
     Seen Visit(const std::string& entry, bool refreshOnceUp) {
         Seen seen;
         const uint64_t before = Requested();
-        pagetest::WhenModal(pagetest::kModalTries, [&](QPointer<QWidget> page) {
+        pagetest::WhenModal([&](QPointer<QWidget> page) {
             seen.opened = true;
             seen.sentAtOpening = Requested() - before;
             seen.status = pagetest::StatusTexts(*page);

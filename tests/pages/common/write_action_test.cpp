@@ -321,7 +321,6 @@ TEST_F(WriteActionTest, ARefusalOfThePagesOwnSendsNothingAndStaysInFrontOfTheLoa
 
 TEST_F(WriteActionTest, AWriteNamedForWhatItCarriesIsNamedSoWhenItFailsOrIsNotSent) {
     Read();
-    ShortenTimeouts();
     WriteAction deleteAll(groups, "Delete all");
     deleteAll.Needs({lan});
     const char* const typed[] = {"192.168.1.21", "192.168.1.22", "192.168.1.23"};

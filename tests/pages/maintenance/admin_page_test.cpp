@@ -388,7 +388,6 @@ TEST_F(AdminPageTest, RangesAreWrittenByTheRowsIndexWhereRowsStandApart) {
 // stays as the device has it).
 TEST_F(AdminPageTest, ARangeAddTheDeviceDidNotTakeSaysSoAndWritesNothingMore) {
     ASSERT_TRUE(Started());
-    ShortenTimeouts();
     for (const char* answer : {"genErr", "notWritable", "lose"}) {
         SCOPED_TRACE(answer);
         SetRange(2, "192.168.0.10", "192.168.0.20");

@@ -238,7 +238,6 @@ TEST_F(TimePageTest, AFailedWriteSaysSettingError) {
 // manual time not read refuses the whole Save before the first write.
 TEST_F(TimePageTest, AGroupNotReadRefusesTheSaveBeforeAnyWrite) {
     ASSERT_TRUE(Started());
-    ShortenTimeouts();
     Control("drop 1000 after 1");  // the time settings are read, the manual time is not
     OpenedPage<TFM_Time> page(FM_Time);
     Control("drop 0");

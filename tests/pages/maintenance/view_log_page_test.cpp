@@ -101,7 +101,7 @@ TEST_F(ViewLogPageTest, OpeningFetchesTheLogWholeAndShowsItsRows) {
 
     // The hidden "Log Settings" button opens that page.
     bool settingsSeen = false;
-    pagetest::WhenModal(pagetest::kModalTries, [&](QPointer<QWidget>) {
+    pagetest::WhenModal([&](QPointer<QWidget>) {
         settingsSeen = LogSetForm != nullptr && LogSetForm->Modal();
         if (LogSetForm) LogSetForm->Close();
     });

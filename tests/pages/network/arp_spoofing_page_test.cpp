@@ -414,7 +414,6 @@ TEST_F(ArpPageTest, ADeleteLeftUnansweredEndsDeleteAllAndNamesWhatWasNotDeleted)
     Open(page);
     const Texts before = Listed(*page);
     ASSERT_GE(before.size(), 3u);
-    ShortenTimeouts();
     Control("sets lose after 1");  // the first delete is taken, the second never answered
     Dialogs().ExpectBox("Warning", "Are you sure delete all the rules?", ui::Answer::Ok);
     Act(*page, page->Btn_Delall);

@@ -78,7 +78,10 @@ class RefusedChains : public filepagetest::FilePageTest, public ::testing::WithP
 TEST_P(RefusedChains, StopAtTheRefusedStepAndNeverReadAsSuccess) {
     ASSERT_TRUE(Started());
     RegisterAllPages();
+    // The module's own waits pass fast; the device's time-outs stay whole
+    // until a visit meets lost SETs (sweep::RefusalFaults shortens them then).
     ShortenTimeouts();
+    RestoreDeviceTimeouts();
     const Chain& chain = GetParam();
     filepagetest::WriteFile(files.File("cert.pem"), "certificate");
     if (!chain.content.empty()) filepagetest::WriteFile(files.File(chain.file), chain.content);

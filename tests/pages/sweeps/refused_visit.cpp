@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/os/clock.h"
 #include "tests/pages/menu_visit.h"
 #include "tests/pages/sweeps/success_text.h"
 #include "tests/support/sim_process.h"
@@ -35,6 +36,20 @@ struct PressEnd {
     bool waiting = false;
 };
 
+// The device's clock of a visit: full while the device answers, so that a
+// busy machine's simulator never meets a time-out; from the press that
+// leaves SETs unanswered on, the device's time-outs pass at the module's
+// scale, so that the lost ones end soon. The clock of the visit's start
+// comes back at its end.
+class VisitDeviceClock {
+public:
+    ~VisitDeviceClock() { os::SetDeviceTimeScale(scale_); }
+    void DeviceGoesSilent() { os::SetDeviceTimeScale(std::min(scale_, os::TimeScale())); }
+
+private:
+    const double scale_ = os::DeviceTimeScale();
+};
+
 void NoteText(std::vector<std::string>& texts, const std::string& text) {
     if (!text.empty() && std::find(texts.begin(), texts.end(), text) == texts.end()) texts.push_back(text);
 }
@@ -51,8 +66,10 @@ std::vector<PressEnd> VisitPressing(support::SimProcess& sim, const pagetest::Pa
             if (pressed == nullptr) return;
             for (const std::string& text : pagetest::StatusTexts(*pressed)) NoteText(during.shown, text);
         });
+    VisitDeviceClock deviceClock;
     pagetest::VisitHooks hooks;
     hooks.beforePress = [&](size_t press, QWidget& page) {
+        if (press == firstRefused && support::SilencesDevice(command)) deviceClock.DeviceGoesSilent();
         if (press == firstRefused) sim.Control(command);
         BlankStatus(page);
         during = PressEnd();

@@ -56,7 +56,10 @@ protected:
 TEST_P(RefusedWrites, AFailureNeverReadsAsSuccess) {
     ASSERT_TRUE(Started());
     RegisterAllPages();
+    // The module's own waits pass fast; the device's time-outs stay whole
+    // until a visit meets lost SETs (sweep::RefusalFaults shortens them then).
     ShortenTimeouts();
+    RestoreDeviceTimeouts();
     const sweep::SweptPage& page = GetParam();
     const std::vector<sweep::DeviceAnswer> answers = sweep::DeviceAnswers(page.number);
     for (size_t k = 0; k < answers.size(); ++k) {

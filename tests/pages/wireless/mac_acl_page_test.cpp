@@ -58,7 +58,7 @@ const Pdus kStandardList{"00A0C5112233", "00A0C5445566"};
 class MacAclPageTest : public pagetest::PageTest {
 protected:
     bool ClientsShown(TFM_FilterMACACL& page) {
-        return RunUntil([&] { return page.LV_ClientUser->ItemCount() > 0; }, 10000);
+        return RunUntil([&] { return page.LV_ClientUser->ItemCount() > 0; });
     }
     // The listed rows as "ID MAC".
     static Pdus Listed(TFM_FilterMACACL& page) {

@@ -597,7 +597,6 @@ namespace {
 // name it).
 TEST_F(SchedulePageTest, SavesAfterUnansweredWritesSetNothingOnThePagesOwn) {
     ASSERT_TRUE(Started());
-    ShortenTimeouts();
     OpenWithRules();
     SetValue(kApMode, "4");
     OpenedPage<TFM_Scheduling> page(FM_Scheduling);

@@ -148,7 +148,6 @@ TEST_F(WlanPartitionPageTest, AFailedWriteIsReported) {
 // stay as the user made them and the device keeps its values.
 TEST_F(WlanPartitionPageTest, ARefusedSaveSaysSoAndKeepsTheChoices) {
     ASSERT_TRUE(Started());
-    ShortenTimeouts();
     RestartSim({"--fixture", Fixture("partition-multissid")});
     for (const char* answer : {"genErr", "notWritable", "lose"}) {
         SCOPED_TRACE(answer);

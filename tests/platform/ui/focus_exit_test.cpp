@@ -156,7 +156,9 @@ TEST_F(uiFocusExit, ARealRejectionBoxDoesNotRetriggerTheCheck) {
             Later(10, answer);
             return;
         }
-        RunFor(30);  // let the box's activation settle before answering
+        // The box has taken the focus (it is the active window) before it
+        // is answered, however late a busy machine activates it.
+        EXPECT_TRUE(RunUntil([&] { return box->isActiveWindow(); }));
         box->button(QMessageBox::Ok)->click();
         answered = true;
     };
@@ -167,7 +169,7 @@ TEST_F(uiFocusExit, ARealRejectionBoxDoesNotRetriggerTheCheck) {
     EXPECT_EQ(exits_, 1);
     EXPECT_EQ(saves_, 0);
     EXPECT_EQ(port_->Text(), "161");
-    EXPECT_TRUE(RunUntil([&] { return port_->Focused(); }, 2000));
+    EXPECT_TRUE(RunUntil([&] { return port_->Focused(); }));
     EXPECT_EQ(exits_, 1);
 }
 

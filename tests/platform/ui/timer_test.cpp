@@ -46,9 +46,14 @@ TEST_F(uiTimer, EnablingRestartsTheInterval) {
     uint64_t start = os::TickCount();
     timer.OnTimer = [&](ui::Component*) { ticks.push_back(os::TickCount() - start); };
     RunFor(150);
-    timer.SetEnabled(true);  // already enabled: restarts, next tick at ~450
-    ASSERT_TRUE(RunUntil([&] { return !ticks.empty(); }));
-    EXPECT_GE(ticks.front(), 400u);
+    // Already enabled: restarts, the next tick a whole interval (less the
+    // grid's twentieth) after this. Measured from the restart, so that a
+    // stall that let the first interval pass meanwhile judges nothing wrong.
+    const uint64_t restarted = os::TickCount() - start;
+    const size_t ticksBefore = ticks.size();
+    timer.SetEnabled(true);
+    ASSERT_TRUE(RunUntil([&] { return ticks.size() > ticksBefore; }));
+    EXPECT_GE(ticks[ticksBefore] - restarted, 285u);
 }
 
 TEST_F(uiTimer, EnablingInsideItsOwnHandlerKeepsItRunning) {
@@ -131,7 +136,7 @@ TEST_F(uiTimer, AnotherTimerKeepsFiringWhileAHandlerShowsAMessageBox) {
     fast.OnTimer = [&](ui::Component*) { ++fastTicks; };
     Dialogs().ExpectBox("Warning", "Link lost", ui::Answer::Ok, [&] {
         int before = fastTicks;
-        RunUntil([&] { return fastTicks >= before + 3; }, 2000);
+        RunUntil([&] { return fastTicks >= before + 3; });
         fastTicksWhileOpen = fastTicks - before;
     });
     bool shown = false;

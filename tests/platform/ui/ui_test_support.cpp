@@ -85,4 +85,19 @@ void UiTest::Later(int milliseconds, std::function<void()> action) {
     QTimer::singleShot(milliseconds, std::move(action));
 }
 
+namespace {
+
+void LookForActive(ui::Form& form, std::function<void()> action, uint64_t deadline) {
+    QTimer::singleShot(20, [&form, action, deadline] {
+        if (form.Widget()->isActiveWindow() || os::TickCount() >= deadline) return action();
+        LookForActive(form, action, deadline);
+    });
+}
+
+}  // namespace
+
+void UiTest::WhenActive(ui::Form& form, std::function<void()> action) {
+    LookForActive(form, std::move(action), os::TickCount() + 60000);
+}
+
 }  // namespace uitest

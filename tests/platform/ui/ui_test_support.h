@@ -36,6 +36,11 @@ protected:
     // Runs `action` from the message loop after `milliseconds` (for driving a
     // modal loop from the outside).
     static void Later(int milliseconds, std::function<void()> action);
+    // Runs `action` from the message loop once the form is the active window
+    // (a modal form is shown and activated inside its loop, as late as a busy
+    // machine makes it); looks every 20 ms, and after a minute without it
+    // runs `action` all the same, so that the test's checks say what failed.
+    static void WhenActive(ui::Form& form, std::function<void()> action);
 
     // A device's time-outs are not shortened with the test's clock: a busy
     // machine's simulator always gets its whole time to answer.
