@@ -1,6 +1,8 @@
 #include "library/tftp/armed_transfer.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "library/tftp/loop_access.h"
 #include "library/tftp/tftp_packet.h"
@@ -12,10 +14,23 @@ int OpcodeOf(VkTFTPDirection direction) {
     return direction == VkTFTPDirection::DeviceFetches ? tftp::kReadRequest : tftp::kWriteRequest;
 }
 
+// Every transfer alive, for BusyCount (one GUI thread: no lock).
+std::vector<const VkArmedTransfer*>& Living() {
+    static std::vector<const VkArmedTransfer*> living;
+    return living;
+}
+
 }  // namespace
 
 // Both timers tick once per start: each stops itself first.
+int VkArmedTransfer::BusyCount() {
+    const auto& living = Living();
+    return static_cast<int>(std::count_if(living.begin(), living.end(),
+                                          [](const VkArmedTransfer* transfer) { return transfer->Busy(); }));
+}
+
 VkArmedTransfer::VkArmedTransfer() : server(std::make_unique<VkTFTPServer>()) {
+    Living().push_back(this);
     startTimer = tftp::Loop().NewTimer([this] {
         startTimer->Stop();
         if (phase == Phase::Armed) End(VkTFTPTransferEnd::NotStarted, nullptr);
@@ -37,6 +52,8 @@ VkArmedTransfer::VkArmedTransfer() : server(std::make_unique<VkTFTPServer>()) {
 VkArmedTransfer::~VkArmedTransfer() {
     *alive_ = false;
     Disarm();
+    auto& living = Living();
+    living.erase(std::remove(living.begin(), living.end(), this), living.end());
 }
 
 void VkArmedTransfer::SetTimeout(int timeout, int retries) { server->SetTimeout(timeout, retries); }

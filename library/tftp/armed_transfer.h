@@ -73,6 +73,10 @@ public:
     void Disarm();
     // True from Arm until the report (or Disarm).
     bool Busy() const { return phase != Phase::Idle; }
+    // How many transfers of the program are busy now: work on its way that
+    // no SNMP exchange or window timer shows (a test takes the module as
+    // idle only without any).
+    static int BusyCount();
 
     VkTFTPServer& Server() { return *server; }
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "library/snmp/netsnmp_engine.h"
+#include "library/tftp/armed_transfer.h"
 #include "platform/os/clock.h"
 #include "platform/ui/post.h"
 #include "platform/ui/timer.h"
@@ -66,7 +67,7 @@ void CloseWhenAllowed(QPointer<QWidget> page, int triesLeft, bool& refused) {
 
 bool ModuleIdle() {
     return !snmpengine::HasPendingWork() && snmpengine::OutstandingCount() == 0 && !snmpengine::ExchangeWaiting() &&
-           !ui::PostedCallsPending() && ui::RunningOwnedTimers() == 0;
+           !ui::PostedCallsPending() && ui::RunningOwnedTimers() == 0 && VkArmedTransfer::BusyCount() == 0;
 }
 
 namespace {

@@ -46,7 +46,8 @@ void CloseWhenAllowed(QPointer<QWidget> page, int triesLeft, bool& refused);
 
 // Whether the module has nothing under way: no SNMP exchange sent, queued
 // or waited for, no posted call left to run, no handler waiting inside the
-// loop, and no form's timer running. The pages step from one exchange to
+// loop, no form's timer running, and no file transfer armed or running (its
+// TFTP part has no exchange or window timer to show it). The pages step from one exchange to
 // the next through these alone, so a page that is idle has finished what it
 // started. Only without a main window, whose timers always run.
 bool ModuleIdle();
