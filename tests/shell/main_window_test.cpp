@@ -812,7 +812,10 @@ TEST_F(MainWindowTest, WithoutAWriteCommunityTheStatusLineAndAnUnansweredCommand
     TMainForm& window = StartMainWindow({"/I127.0.0.1", "/Rpublic", "/v1"});
     const std::string& line = window.MainStatusBar->SimpleText();
     ASSERT_TRUE(Answered(window)) << line;
-    ShortenDeviceTimeouts();  // the commands' writes go unanswered (the start-up's reads had their whole time)
+    // The commands' writes go unanswered: they alone wait a second (of the
+    // device's clock, in hundredths); the reads that judge them, which the
+    // device answers, keep their whole time, however busy the machine.
+    window.DeviceCommandRequest->request.timeout = 100;
     EXPECT_EQ(line.substr(line.size() - note.size()), note) << line;
     const struct {
         const char* entry;

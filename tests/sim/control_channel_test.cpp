@@ -12,7 +12,7 @@ using support::ToolResult;
 
 class simControl : public SimTest {
 protected:
-    bool Answers(const std::string& timeoutSeconds = "1") {
+    bool Answers(const std::string& timeoutSeconds = support::kAnsweredTimeout) {
         return Run("snmpget", kV2Read, {kSysName}, 0, timeoutSeconds).exitCode == 0;
     }
 };
@@ -27,9 +27,9 @@ TEST_F(simControl, DropLeavesExactlyTheNextRequestsUnanswered) {
 TEST_F(simControl, DelayHoldsAnswersBackUntilItIsCleared) {
     Command("delay 1500");
     EXPECT_FALSE(Answers("1")) << "an answer 1.5 s late misses a 1 s time-out";
-    EXPECT_TRUE(Answers("3"));
+    EXPECT_TRUE(Answers());
     Command("delay 0");
-    EXPECT_TRUE(Answers("1"));
+    EXPECT_TRUE(Answers());
 }
 
 TEST_F(simControl, HoldKeepsEveryRequestUnansweredUntilReleased) {
@@ -42,7 +42,7 @@ TEST_F(simControl, HoldKeepsEveryRequestUnansweredUntilReleased) {
 
 TEST_F(simControl, DelayedSetIsAnsweredAndStored) {
     Command("delay 300");
-    ToolResult set = Run("snmpset", kV2Write, {kSysName, "s", "first"}, 0, "3");
+    ToolResult set = Run("snmpset", kV2Write, {kSysName, "s", "first"}, 0);
     ASSERT_EQ(0, set.exitCode) << set.output;
     EXPECT_EQ("\"first\"", Value(kV2Read, kSysName));
 }
@@ -260,7 +260,7 @@ TEST_F(simControl, LogLeavesOutDroppedRequests) {
 
 TEST_F(simControl, QuitEndsTheProcessCleanly) {
     Command("quit");
-    EXPECT_EQ(0, sim_.WaitForExit(10000)) << "a non-zero exit is also how a leak shows\n"
+    EXPECT_EQ(0, sim_.WaitForExit()) << "a non-zero exit is also how a leak shows\n"
                                          << sim_.Output();
 }
 

@@ -130,7 +130,7 @@ protected:
 TEST_F(simIsolationTraced, TouchesNoSystemSnmpPathAndNoTcp) {
     ASSERT_EQ(0, Run("snmpset", kV2Write, {kSysName, "s", "traced"}).exitCode);
     Command("quit");
-    ASSERT_EQ(0, sim_.WaitForExit(10000)) << sim_.Output();
+    ASSERT_EQ(0, sim_.WaitForExit()) << sim_.Output();
 
     std::string trace = support::ReadFile(trace_);
     ASSERT_THAT(LinesWith(trace, "bind("), ::testing::Not(::testing::IsEmpty())) << "no trace";

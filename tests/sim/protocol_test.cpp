@@ -81,7 +81,10 @@ class simRefusal : public SimTest, public ::testing::WithParamInterface<RefusalC
 
 TEST_P(simRefusal, IsRefusedAsARealAgentRefuses) {
     const RefusalCase& c = GetParam();
-    ToolResult result = Run(c.tool, c.access, c.arguments, 0);
+    // A refusal by silence is waited for a second; an answered one as long
+    // as a busy machine's agent takes.
+    const bool silent = std::string(c.expected) == "Timeout";
+    ToolResult result = Run(c.tool, c.access, c.arguments, 0, silent ? "1" : support::kAnsweredTimeout);
     EXPECT_NE(0, result.exitCode);
     EXPECT_TRUE(Has(result, c.expected)) << result.output;
     EXPECT_EQ("\"VAP-7720\"", Value(kV2Read, kSysName)) << "nothing may have been written";

@@ -28,16 +28,15 @@ class simRestart : public SimTest {
 protected:
     simRestart() : SimTest(StandardSettingsWith({}, {"VAP_TIME_SCALE=0.25"})) {}
 
-    bool V1Answers(const std::string& timeoutSeconds) {
-        return Run("snmpget", kV1Read, {kSysName}, 0, timeoutSeconds).exitCode == 0;
-    }
-
     // Polls with SNMPv1 until the device answers; false after `limitMs`, a
-    // bound only against a device that never comes back.
+    // bound only against a device that never comes back. Each poll resends
+    // every 0.2 s, short enough to see the device come back soon after its
+    // silence, and takes an answer to any of its sends, so a busy simulator
+    // that answers late is still heard.
     bool WaitUntilAnswering(long limitMs) {
         Clock::time_point start = Clock::now();
         while (Milliseconds(start) < limitMs)
-            if (V1Answers("0.2")) return true;
+            if (Run("snmpget", kV1Read, {kSysName}, 4, "0.2").exitCode == 0) return true;
         return false;
     }
 
@@ -122,7 +121,7 @@ TEST_F(simRestart, SaveAndActivateWithZeroesDoesNotRestart) {
     ToolResult save = Run("snmpset", kV2Write,
                           {E(".4.2.3.0"), "i", "1", E(".4.2.4.0"), "i", "0", E(".4.2.1.0"), "i", "0"});
     ASSERT_EQ(0, save.exitCode) << save.output;
-    EXPECT_TRUE(V1Answers("0.5"));
+    EXPECT_EQ(0, Run("snmpget", kV1Read, {kSysName}, 0).exitCode) << "no silence";
     EXPECT_EQ("1", Value(kV3Sha, kEngineBoots));
     EXPECT_EQ(Command("boots"), std::vector<std::string>{"0"});
 }
@@ -152,19 +151,23 @@ TEST_F(simRestart, RestartKeepsTheSettings) {
     EXPECT_EQ("\"mine\"", Value(kV2Read, kSysName));
 }
 
+constexpr long kApplyDownMs = 1000;  // 4000 ms scaled by 0.25
+
 class simApplyPause : public simRestart {
 protected:
     simApplyPause() {
-        sim_.Settings().arguments.insert(sim_.Settings().arguments.end(),
-                                         {"--apply-down-time", "4000"});  // 1 s scaled
+        sim_.Settings().arguments.insert(sim_.Settings().arguments.end(), {"--apply-down-time", "4000"});
     }
 };
 
+// The silence is measured from before the apply was sent, so the machine's
+// load can only make the bound easier to meet.
 TEST_F(simApplyPause, ApplyingSilencesTheDeviceForItsTimeWithoutANewBoot) {
+    Clock::time_point sent = Clock::now();
     ToolResult apply = Run("snmpset", kV2Write, {E(".4.2.3.0"), "i", "1"}, 0);
     ASSERT_EQ(0, apply.exitCode) << apply.output;
-    EXPECT_FALSE(V1Answers("0.3"));
     ASSERT_TRUE(WaitUntilAnswering(kHangGuardMs));
+    EXPECT_GE(Milliseconds(sent), kApplyDownMs) << "the device answered before its apply time had passed";
     EXPECT_EQ("1", Value(kV3Sha, kEngineBoots));
 }
 

@@ -74,7 +74,7 @@ protected:
 
     support::ToolResult Run(const std::string& tool, const support::SnmpAccess& access,
                             const std::vector<std::string>& arguments, int retries = 1,
-                            const std::string& timeoutSeconds = "1") {
+                            const std::string& timeoutSeconds = support::kAnsweredTimeout) {
         return support::RunSnmp(tool, access, sim_.Address(), arguments, retries, timeoutSeconds);
     }
 

@@ -88,9 +88,17 @@ private:
     pid_t pid_ = -1;
 };
 
+// The device's wait for a server's first answer, in ms of the device's
+// clock: a server that answers, however busy the machine, is waited for
+// (the bound stays well below kHangGuard); one that is dead by design is
+// waited for two seconds only.
+constexpr char kAnsweringServerWait[] = "30000";
+constexpr char kDeadServerWait[] = "2000";
+
 class simTftp : public SimTest {
 protected:
-    simTftp() : SimTest(support::SimSettings{}) {}
+    explicit simTftp(const char* serverWait = kAnsweringServerWait)
+        : SimTest(support::SimSettings{}), serverWait_(serverWait) {}
 
     void SetUp() override {
         if (getuid() != 0) GTEST_SKIP() << "in.tftpd needs root to switch to the user nobody";
@@ -98,7 +106,7 @@ protected:
         std::string error;
         ASSERT_TRUE(server_.Start(error)) << error;
         sim_.Settings().arguments = {"--tftp-port", std::to_string(server_.Port()),
-                                     "--tftp-timeout", "2000"};
+                                     "--tftp-timeout", serverWait_};
         SimTest::SetUp();
     }
 
@@ -131,6 +139,12 @@ protected:
     }
 
     TftpServerProcess server_;
+    std::string serverWait_;
+};
+
+class simTftpDeadServer : public simTftp {
+protected:
+    simTftpDeadServer() : simTftp(kDeadServerWait) {}
 };
 
 TEST_F(simTftp, GetFetchesTheFileByteForByteAndFirmwareUpdateInstallsIt) {
@@ -174,27 +188,23 @@ TEST_F(simTftp, GetaclRightAfterGetAdoptsTheFetchedListAndPutaclSendsItBack) {
     EXPECT_EQ(acl, support::ReadFile(server_.Path("back.acl")));
 }
 
+TEST_F(simTftp, AMissingFileIsReportedAsTheServerNamesIt) {
+    Transfer(2, "no-such-file.bin");
+    std::string result = Result();
+    EXPECT_THAT(result, ::testing::StartsWith("state=failed operation=get"));
+    EXPECT_THAT(result, ::testing::HasSubstr("File Not Found"));
+}
+
 // The transfer gives up after its own time-out (seconds on the device's
 // clock), not after the minutes of the transfer library's default: a failure
-// is reported well before the hang guard of Result.
-TEST_F(simTftp, FailuresAreReportedAfterTheTransfersOwnTimeOut) {
-    struct Case {
-        const char* name;
-        std::string server;
-        const char* message;
-    };
-    // A dead server: a port of 127.0.0.2 nobody listens on (the same port
-    // number as the live server, which is bound to 127.0.0.1 only).
-    const Case cases[] = {
-        {"missing file", "127.0.0.1", "File Not Found"},
-        {"dead server", "127.0.0.2", "Timeout"},
-    };
-    for (const Case& c : cases) {
-        Transfer(2, "no-such-file.bin", c.server);
-        std::string result = Result();
-        EXPECT_THAT(result, ::testing::StartsWith("state=failed operation=get")) << c.name;
-        EXPECT_THAT(result, ::testing::HasSubstr(c.message)) << c.name;
-    }
+// is reported well before the hang guard of Result. A dead server: a port of
+// 127.0.0.2 nobody listens on (the same port number as the live server,
+// which is bound to 127.0.0.1 only).
+TEST_F(simTftpDeadServer, IsReportedAfterTheTransfersOwnTimeOut) {
+    Transfer(2, "no-such-file.bin", "127.0.0.2");
+    std::string result = Result();
+    EXPECT_THAT(result, ::testing::StartsWith("state=failed operation=get"));
+    EXPECT_THAT(result, ::testing::HasSubstr("Timeout"));
 }
 
 // The request itself, as a bare UDP socket in the place of the server sees it:
@@ -211,7 +221,9 @@ protected:
         socklen_t length = sizeof address;
         ASSERT_EQ(0, bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address));
         ASSERT_EQ(0, getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length));
-        timeval timeout{5, 0};
+        // The wait for the device's request ends when it comes; the bound
+        // only guards against a device that never sends one.
+        timeval timeout{std::chrono::duration_cast<std::chrono::seconds>(kHangGuard).count(), 0};
         setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
         sim_.Settings().arguments = {"--tftp-port", std::to_string(ntohs(address.sin_port)),
                                      "--tftp-timeout", "1000"};

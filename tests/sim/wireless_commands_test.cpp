@@ -64,27 +64,31 @@ TEST_F(simScan, OneScanLeavesTheOtherTablesAsTheyWere) {
     EXPECT_EQ("00907A0A0C01", Held(E(".2.1.3.3.1.4.2.1.4.1")));
 }
 
+// The first scan's answer waits a minute, far beyond the tools' time-out
+// for answered requests: another request held behind it would time out,
+// however busy the machine.
 class simScanDelay : public SimTest {
 protected:
-    simScanDelay() : SimTest(StandardSettingsWith({"--scan-delay", "1500"})) {}
+    simScanDelay() : SimTest(StandardSettingsWith({"--scan-delay", "60000"})) {}
 };
 
 TEST_F(simScanDelay, AnswersTheScanLateAndOtherRequestsAtOnce) {
     ToolResult early = Run("snmpset", kV2Write, {kClientRefresh, "i", "1"}, 0, "0.7");
-    EXPECT_NE(0, early.exitCode) << "the scan's answer comes after 1.5 s: " << early.output;
+    EXPECT_NE(0, early.exitCode) << "the scan's answer comes after a minute: " << early.output;
     // The scan above is still running; the device answers other requests.
-    ToolResult meanwhile = Run("snmpget", kV2Read, {kSysName}, 0, "0.5");
+    ToolResult meanwhile = Run("snmpget", kV2Read, {kSysName}, 0);
     EXPECT_EQ(0, meanwhile.exitCode) << meanwhile.output;
-    ToolResult otherSet = Run("snmpset", kV2Write, {kSysName, "s", "during scan"}, 0, "0.5");
+    ToolResult otherSet = Run("snmpset", kV2Write, {kSysName, "s", "during scan"}, 0);
     EXPECT_EQ(0, otherSet.exitCode) << "a SET that starts no scan is not held: " << otherSet.output;
 
-    ToolResult patient = Run("snmpset", kV2Write, {kClientRefresh, "i", "1"}, 0, "4");
-    EXPECT_EQ(0, patient.exitCode) << patient.output;
+    Command("scandelay 1500");
+    ToolResult patient = Run("snmpset", kV2Write, {kClientRefresh, "i", "1"}, 0);
+    EXPECT_EQ(0, patient.exitCode) << "a scan is answered after its delay: " << patient.output;
 }
 
 TEST_F(simScanDelay, ControlCommandChangesTheDelay) {
     Command("scandelay 0");
-    EXPECT_EQ(0, Run("snmpset", kV2Write, {kClientRefresh, "i", "1"}, 0, "0.7").exitCode);
+    EXPECT_EQ(0, Run("snmpset", kV2Write, {kClientRefresh, "i", "1"}, 0).exitCode);
     Command("scandelay 1500");
     EXPECT_NE(0, Run("snmpset", kV2Write, {E(".2.1.3.3.6.1.1.4.1"), "i", "1"}, 0, "0.7").exitCode);
     EXPECT_FALSE(sim_.Control("scandelay soon").ok);

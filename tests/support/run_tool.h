@@ -24,8 +24,11 @@ pid_t StartProgram(const std::vector<std::string>& argv, const std::string& logP
                    const std::vector<std::string>& environment = {});
 
 // Stops a program started above: SIGTERM, then SIGKILL after `graceMs`.
-// Returns its exit code, or -1 when it ended by a signal.
-int StopProgram(pid_t pid, int graceMs = 5000);
+// Returns its exit code, or -1 when it ended by a signal. A program that
+// ends on SIGTERM is waited for as long as a busy machine makes its exit
+// take (sanitizer reports included); the grace only guards against one that
+// hangs.
+int StopProgram(pid_t pid, int graceMs = 60000);
 
 // A UDP port on 127.0.0.1 that nothing used a moment ago.
 using os::FreeUdpPort;

@@ -49,8 +49,10 @@ public:
     int Stop();
 
     // Waits for the process to end by itself (after "quit"); returns its exit
-    // code, -1 when it ended by a signal, -2 when it still runs.
-    int WaitForExit(int timeoutMs);
+    // code, -1 when it ended by a signal, -2 when it still runs. The default
+    // bound only guards against a simulator that hangs: a busy machine may
+    // make its exit (sanitizer reports included) take many times the usual.
+    int WaitForExit(int timeoutMs = 60000);
 
     bool Running() const { return pid_ > 0; }
     pid_t Pid() const { return pid_; }

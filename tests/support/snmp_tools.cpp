@@ -1,6 +1,19 @@
 #include "tests/support/snmp_tools.h"
 
+#include <string>
+
 namespace support {
+
+namespace {
+
+// What the tool may take beyond its own time-outs before it counts as hung.
+constexpr int kHangGuardMs = 60000;
+
+int ToolBoundMs(int retries, const std::string& timeoutSeconds) {
+    return static_cast<int>(std::stod(timeoutSeconds) * 1000 * (retries + 1)) + kHangGuardMs;
+}
+
+}  // namespace
 
 ToolResult RunSnmp(const std::string& tool, const SnmpAccess& access, const std::string& address,
                    const std::vector<std::string>& arguments, int retries,
@@ -9,7 +22,7 @@ ToolResult RunSnmp(const std::string& tool, const SnmpAccess& access, const std:
     argv.insert(argv.end(), access.begin(), access.end());
     argv.push_back(address);
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    return RunTool(argv);
+    return RunTool(argv, ToolBoundMs(retries, timeoutSeconds));
 }
 
 std::string SnmpValue(const SnmpAccess& access, const std::string& address, const std::string& oid) {
