@@ -42,7 +42,9 @@
 // its value) until the user picks an entry of its combo box or radio group,
 // or, for its other controls, while they still show what they showed for it;
 // a selection the program makes by itself does not count as a pick. A cell the walk did not return
-// is never written from the selected row. NotUnderstood names them.
+// is never written from the selected row. NotUnderstood names them. Once a
+// write the device took sent such a variable (NoteWritten), the device holds
+// what was written and it is understood.
 //
 // Change tracking: a bound combo box's change event and a check box's or
 // radio group's click event run this object's OnControlChange, which calls
@@ -135,6 +137,11 @@ public:
     // not understood and the user has not changed its controls since. A
     // page's checks of what the user entered pass such a value by.
     bool KeepsDeviceValue(int item) const;
+    // A write the device took sent these variables as the controls show
+    // them: the device holds those values now, so none is kept or named as
+    // not understood any more, and a later change of its controls is
+    // written. A list view's rows keep their marks until they are read again.
+    void NoteWritten(const std::vector<int>& items);
     // Whether the controls of variable `item` still show what the last
     // showing (a read, a selected row) put in them: the user left it alone.
     // False for a variable never shown.

@@ -1,6 +1,7 @@
 // VkSNMPRequest2Edits: the values the controls cannot show. Each is noted
 // with what its controls showed for it; a write leaves it out while they
-// still show that, and always leaves out a cell the walked row lacked.
+// still show that, and always leaves out a cell the walked row lacked. A
+// write the device took clears the marks of what it sent.
 
 #include <algorithm>
 
@@ -15,6 +16,8 @@ namespace {
 bool Holds(const std::vector<int>& items, int item) {
     return std::find(items.begin(), items.end(), item) != items.end();
 }
+
+void Drop(std::vector<int>& items, int item) { items.erase(std::remove(items.begin(), items.end(), item), items.end()); }
 
 }  // namespace
 
@@ -76,6 +79,15 @@ bool VkSNMPRequest2Edits::LeftOutOfWrite(int item) {
     const bool leftOut = cellMissing || KeepsDeviceValue(item);
     if (leftOut) request.LeaveOutOfNextWrite(item);
     return leftOut;
+}
+
+void VkSNMPRequest2Edits::NoteWritten(const std::vector<int>& items) {
+    for (int item : items) {
+        notUnderstood_.erase(item);
+        Drop(picked_, item);
+        Drop(shownMarks_.missing, item);
+        Drop(shownMarks_.mistyped, item);
+    }
 }
 
 void VkSNMPRequest2Edits::NotePicked(ui::Component* sender) {

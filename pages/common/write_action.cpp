@@ -87,12 +87,14 @@ std::string PageName(const PageGroups& groups) { return groups.PageName(); }
 
 }  // namespace
 
-// One write of the action: the group, its rows, and the values as they
-// stood before the controls were collected (the device's, as held).
+// One write of the action: the group, its rows, the values as they stood
+// before the controls were collected (the device's, as held), and the rows
+// it sends as the controls collected them.
 struct WriteAction::Step {
     VkSNMPRequest2Controls& group;
     const std::vector<int>& rows;
     std::vector<std::string> held;
+    std::vector<int> collected;
 };
 
 WriteAction::WriteAction(PageGroups& groups, std::string name) : groups_(groups), name_(std::move(name)) {
@@ -248,6 +250,8 @@ bool WriteAction::Send(VkSNMPRequest2Controls& group, const std::vector<int>& ro
     for (int i = 0; i < vars.Count(); ++i)
         if (!written || std::find(rows.begin(), rows.end(), i) == rows.end()) vars.Item(i)->value = step.held[i];
     if (written) {
+        // What the device took is what it holds: understood from now on.
+        if (edits != nullptr && !command) edits->NoteWritten(step.collected);
         ++sent_;
         return true;
     }
@@ -316,6 +320,7 @@ void WriteAction::Classify(Step& step) {
             variable.value = step.held[row];
             sent.value = variable.value;
         }
+        if (sent.kind != SentKind::SetByPage) step.collected.push_back(row);
         JournalSent(sent);
         ++values_;
     }

@@ -856,3 +856,50 @@ TEST_F(MultiSsidPageTest, AChoiceTheListsLackIsNamedAndKept) {
 }
 
 }  // namespace
+
+namespace {
+
+// Multi-SSID read as a state the page does not understand (9) is kept until
+// the user changes it. A Save the device took writes it on: the device holds
+// what was written and the page understands it, so turning it off again is
+// written and no status line names it. A Save the device refused changes
+// nothing the page knows: the device still holds 9, and unticking the box
+// back to what it showed for it keeps it.
+TEST_F(MultiSsidPageTest, AStateNotUnderstoodIsUnderstoodOnceASaveWroteIt) {
+    for (const bool taken : {true, false}) {
+        SCOPED_TRACE(taken ? "the first Save taken" : "the first Save refused");
+        RestartSim({"--mask-secrets", "--fixture", Fixture("multissid")});
+        SetValue(kMultiSsid, "9");
+        SetValue("E.3.3.1.1.2.1", "1");
+        pagetest::OpenedPage<TFM_MultiSSIDNewForm> page(FM_MultiSSIDNewForm);
+        ASSERT_TRUE(Settle(*page));
+        ASSERT_FALSE(page->IfEnabMuSSID->Checked());
+        ASSERT_NE(Status(*page).find("Enable Multi-SSID: 9"), std::string::npos) << Status(*page);
+        page->IfEnabMuSSID->SetChecked(true);
+        page->Chk_MultiPri->SetChecked(true);
+        if (!taken) Control("sets genErr");
+        Control("clearlog");
+        page->ApplyBtn->Click();
+        ASSERT_TRUE(Settle(*page));
+        Control("sets answer");
+        ASSERT_EQ(Sets(), Pdus{"dot11MssidState=1 dot11MssidPriorityState=1"});
+        ASSERT_EQ(Value(kMultiSsid), taken ? "1" : "9");
+
+        page->IfEnabMuSSID->SetChecked(false);
+        Control("clearlog");
+        page->ApplyBtn->Click();
+        ASSERT_TRUE(Settle(*page));
+        const std::string status = Status(*page);
+        if (taken) {
+            EXPECT_EQ(Sets(), Pdus{"dot11MssidState=0 dot11MssidPriorityState=0"});
+            EXPECT_EQ(Value(kMultiSsid), "0");
+            EXPECT_EQ(status, "Get OK!") << "the walk after the Save ended with everything understood";
+        } else {
+            for (const std::string& set : Sets()) EXPECT_EQ(set.find("dot11MssidState="), std::string::npos) << set;
+            EXPECT_EQ(Value(kMultiSsid), "9");
+            EXPECT_NE(status.find("Enable Multi-SSID: 9"), std::string::npos) << status;
+        }
+    }
+}
+
+}  // namespace
