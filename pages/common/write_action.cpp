@@ -35,6 +35,8 @@ const char* const kNotWrittenPrefix = "Not written: ";
 const char* const kUnansweredPrefix = "No answer came, so the device may or may not have taken: ";
 const char* const kKeptPrefix = "Kept as the device holds them: ";
 
+bool Contains(const std::vector<int>& rows, int row) { return std::find(rows.begin(), rows.end(), row) != rows.end(); }
+
 void AddName(std::vector<std::string>& names, const std::string& name) {
     if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
 }
@@ -95,6 +97,7 @@ struct WriteAction::Step {
     const std::vector<int>& rows;
     std::vector<std::string> held;
     std::vector<int> collected;
+    std::vector<int> leftOut;  // rows asked for that the write left out
 };
 
 WriteAction::WriteAction(PageGroups& groups, std::string name) : groups_(groups), name_(std::move(name)) {
@@ -223,7 +226,7 @@ bool WriteAction::Send(VkSNMPRequest2Controls& group, const std::vector<int>& ro
     if (edits != nullptr && edits->listView != nullptr) edits->SelectedRowToValues();
     SynchronousFor synchronous(group);
     VkRowWriteMarks marks(vars, rows);
-    Step step{group, rows, {}};
+    Step step{group, rows, {}, {}, {}};
     for (int i = 0; i < vars.Count(); ++i) step.held.push_back(vars.Item(i)->value);
     group.request.ClearFailure();
     bool written = false;
@@ -237,6 +240,8 @@ bool WriteAction::Send(VkSNMPRequest2Controls& group, const std::vector<int>& ro
                                  vars.Item(row)->oid, vars.Item(row)->value, SentKind::Command, ""});
                     ++values_;
                 }
+        for (int row : rows)
+            if (group.request.LeftOutOfNextWrite(row)) step.leftOut.push_back(row);
         ++tried_;
         written = group.Set(false, false);
     } catch (const os::Exception& error) {
@@ -245,10 +250,10 @@ bool WriteAction::Send(VkSNMPRequest2Controls& group, const std::vector<int>& ro
         marks.RestoreValues();
         return false;
     }
-    // The rows not sent hold the device's values again; those sent hold what
-    // the device took.
+    // The rows not sent (left out of the write, or not asked for) hold the
+    // device's values again; those sent hold what the device took.
     for (int i = 0; i < vars.Count(); ++i)
-        if (!written || std::find(rows.begin(), rows.end(), i) == rows.end()) vars.Item(i)->value = step.held[i];
+        if (!written || !Contains(rows, i) || Contains(step.leftOut, i)) vars.Item(i)->value = step.held[i];
     if (written) {
         // What the device took is what it holds: understood from now on.
         if (edits != nullptr && !command) edits->NoteWritten(step.collected);

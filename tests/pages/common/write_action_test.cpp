@@ -223,8 +223,24 @@ TEST_F(WriteActionTest, AValueKeptAsHeldIsLeftOutAndNamed) {
     edits[1]->SetText("255.0.0.0");
     EXPECT_TRUE(kept.Write(*lan, {LanAddressRow::Mask, LanAddressRow::Gateway}));
     EXPECT_EQ(Logged("SET"), std::vector<std::string>{Set(kMask, "255.0.0.0")});
-    EXPECT_EQ(kept.EndText("OK", "Fail"),
-              "OK. Kept as the device holds them: " + groups.FieldName(*lan, LanAddressRow::Gateway) + ": " + held + ".");
+    const std::string keptText =
+        "OK. Kept as the device holds them: " + groups.FieldName(*lan, LanAddressRow::Gateway) + ": " + held + ".";
+    EXPECT_EQ(kept.EndText("OK", "Fail"), keptText);
+
+    // The value left out of a taken write is still the device's, whatever the
+    // edit shows: the next action keeps and names that one.
+    Control("clearlog");
+    edits[2]->SetText("192.168.1.99");
+    WriteAction keptAgain(groups, "Save");
+    keptAgain.Needs({lan}).Keep(*lan, LanAddressRow::Gateway, true);
+    EXPECT_TRUE(keptAgain.Write(*lan, {LanAddressRow::Mask, LanAddressRow::Gateway}));
+    EXPECT_EQ(lan->request.vars.Item(LanAddressRow::Gateway)->value, held);
+    EXPECT_EQ(keptAgain.EndText("OK", "Fail"), keptText);
+    WriteAction keptThird(groups, "Save");
+    keptThird.Needs({lan}).Keep(*lan, LanAddressRow::Gateway, true);
+    EXPECT_TRUE(keptThird.Write(*lan, {LanAddressRow::Mask, LanAddressRow::Gateway}));
+    EXPECT_EQ(keptThird.EndText("OK", "Fail"), keptText);
+    EXPECT_EQ(Value(kGateway), held);
 
     Control("clearlog");
     edits[2]->SetText("192.168.1.7");
