@@ -102,6 +102,7 @@ TEST_F(GenericViewsTest, AddIsRefusedWhileTheListWasNotReadWhole) {
     TSNMPListViewPanel* view = StaticTable("Enable", "Disable");
     ASSERT_TRUE(RunUntil([&] { return !PanelLines(view).empty() && !view->Request->busy; }, 60000));
     Control("drop 0");
+    RestoreDeviceTimeouts();  // the device answers again: each exchange gets its whole time
     ASSERT_LT(view->ListViewPanel->ListView->ItemCount(), 3) << "the read stopped before row 3";
     Control("clearlog");
     bool opened = false;
