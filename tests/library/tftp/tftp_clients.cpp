@@ -38,7 +38,7 @@ Command ClientCommand(Client client, Direction direction, uint16_t port, const s
     }
     case Client::Curl:
     case Client::CurlNoOptions: {
-        Command command{"curl", {"-sS", "--max-time", "120"}};
+        Command command{"curl", {"-sS"}};  // bounded by RunClient
         if (client == Client::CurlNoOptions) command.arguments.push_back("--tftp-no-options");
         command.arguments.insert(command.arguments.end(),
                                  {get ? "-o" : "-T", local,

@@ -10,6 +10,7 @@
 #include "platform/os/process_runner.h"
 #include "tests/support/sim_process.h"
 #include "tests/support/snmp_tools.h"
+#include "tests/library/tftp/client_transfer.h"
 #include "tests/library/tftp/tftp_clients.h"
 #include "tests/library/tftp/tftp_test_support.h"
 
@@ -17,39 +18,9 @@ namespace {
 
 using namespace tftptest;
 
-bool SameFiles(const std::string& a, const std::string& b) {
-    os::ProcessResult result = os::RunProcess("cmp", {a, b}, 60000);
-    return result.outcome == os::ProcessResult::Outcome::Exited && result.exitCode == 0;
-}
-
-class TftpInteropTest : public ServerTest {
-protected:
-    void Transfer(Client client, Direction direction, size_t size) {
-        TempFolder local;
-        std::string source = (direction == Direction::Get ? root : local).File("source.bin");
-        std::string target = (direction == Direction::Get ? local : root).File("target.bin");
-        WriteFile(source, PatternBytes(size, static_cast<unsigned>(size)));
-        std::string remote = direction == Direction::Get ? "source.bin" : "target.bin";
-        std::string localFile = direction == Direction::Get ? target : source;
-        os::ProcessResult result =
-            RunClient(ClientCommand(client, direction, Port(), remote, localFile));
-        ASSERT_EQ(result.outcome, os::ProcessResult::Outcome::Exited) << result.errors;
-        EXPECT_EQ(result.exitCode, 0) << result.output << result.errors;
-        // The server's side is complete once the session has reported success.
-        EXPECT_TRUE(RunUntil([&] { return recorder.Count(TFTP_SUCCESS) == 1; }))
-            << "statuses: " << ::testing::PrintToString(recorder.Statuses());
-        EXPECT_TRUE(SameFiles(source, target)) << result.output << result.errors;
-        EXPECT_EQ(recorder.Count(TFTP_ERR_TIMEOUT), 0);
-        // Nothing but the served or received file is left in the folder.
-        EXPECT_EQ(root.Entries(), std::vector<std::string>{direction == Direction::Get
-                                                                ? "source.bin"
-                                                                : "target.bin"});
-    }
-};
-
 using InteropCase = std::tuple<Client, Direction, size_t>;
 
-class TftpInteropTable : public TftpInteropTest,
+class TftpInteropTable : public ClientTransferTest,
                          public ::testing::WithParamInterface<InteropCase> {};
 
 TEST_P(TftpInteropTable, FileArrivesByteForByte) {
@@ -71,29 +42,6 @@ INSTANTIATE_TEST_SUITE_P(
                        ::testing::Values(size_t{0}, size_t{1}, size_t{511}, size_t{512},
                                          size_t{513}, size_t{1} << 20)),
     CaseName);
-
-// More than 65536 blocks: the block number rolls over from 65535 to 0.
-constexpr size_t kBeyondBlockLimit = 65536 * 512 + 1000;
-
-using LargeCase = std::tuple<Client, Direction>;
-
-class TftpLargeFileTest : public TftpInteropTest,
-                          public ::testing::WithParamInterface<LargeCase> {};
-
-TEST_P(TftpLargeFileTest, BlockNumbersRollOver) {
-    auto [client, direction] = GetParam();
-    Transfer(client, direction, kBeyondBlockLimit);
-}
-
-std::string LargeCaseName(const ::testing::TestParamInfo<LargeCase>& info) {
-    auto [client, direction] = info.param;
-    return std::string(ClientLabel(client)) + (direction == Direction::Get ? "_Get" : "_Put");
-}
-
-INSTANTIATE_TEST_SUITE_P(Clients, TftpLargeFileTest,
-                         ::testing::Combine(::testing::Values(Client::TftpHpa, Client::Curl),
-                                            ::testing::Values(Direction::Get, Direction::Put)),
-                         LargeCaseName);
 
 // The armed transfer with real clients: the armed file moves whole in the
 // armed direction; a request for another name or the other direction fails

@@ -103,15 +103,20 @@ TEST_P(TftpEndlessRepeatTest, EndsWhenItsRetriesAreSpent) {
     std::string repeat = write ? step : AckPacket(1);
     int answers = RepeatUntil(device, repeat, session,
                               [&](int) { return recorder.Count(TFTP_ERR_TIMEOUT) == 1; },
-                              write ? kAck : kData, write ? 1 : 2);
+                              write ? kAck : kData, write ? 1 : 2, 60000);
     EXPECT_EQ(recorder.Count(TFTP_ERR_TIMEOUT), 1)
         << "statuses: " << ::testing::PrintToString(recorder.Statuses());
     EXPECT_TRUE(Finished());
     if (!write) {
-        // Only the server's own resends (at 1, 3, 7, 15 and 31 s, before it
-        // gives up at 60 s), none on a repeat.
+        // Only the server's own resends, none on a repeat: each gap twice the
+        // one before, until it gives up at 60 s. The first gap is a second,
+        // or twice the time the device took to answer block 1 if that is
+        // longer (a busy machine's test may take more than half a second),
+        // at most one wait: resends at 1, 3, 7, 15 and 31 s, or at 3, 9, 21
+        // and 45 s.
         EXPECT_EQ(answers, recorder.Last().sendCount - 1);
-        EXPECT_EQ(answers, 5);
+        EXPECT_GE(answers, 4);
+        EXPECT_LE(answers, 5);
     }
     EXPECT_EQ(root.Entries(), std::vector<std::string>{"fw.bin"});
 }
