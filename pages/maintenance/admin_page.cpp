@@ -185,6 +185,9 @@ void TFM_Admin2::MakeGroups() {
     Groups.Make(LimitRequest, {"administrator limit", VarsAdminManagerLimit, SVT_SV, 0, kTimeout});
     LimitRequest->BindComboBox(AdminLimitRow::Status, CB_managerIpAddressStatus);
     LimitRequest->BindEdits(AdminLimitRow::VlanTag, "%u", Ed_VID);
+    // The hidden status is what the two limit boxes show together: named as
+    // the box that holds them is captioned.
+    Groups.NameField(*LimitRequest, AdminLimitRow::Status, "Limit Administrator");
     Groups.Make(VlanStatusRequest, {"VLAN status", VarsDot11VlanStatus, SVT_SV, 0, kTimeout})
         .BindComboBox(SingleRow::Value, CB_VlanStatus);
     Groups.Make(AccessProtectionRequest,

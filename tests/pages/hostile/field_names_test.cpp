@@ -50,8 +50,10 @@ const std::vector<NamingCase>& Cases() {
         {"zero bytes in texts", "hWirelessBand1", {"Activated From"}, {"pass phrase settings"}},
         // The device's password, replaced by the new one typed.
         {"zero bytes in texts", "tAdmin2", {"New Password"}, {"login"}},
-        // The console switches, set from the protocol's radio buttons.
-        {"numbers outside every option list", "tAdmin2", {"Telnet", "SSH"}, {"console"}},
+        // The console switches, set from the protocol's radio buttons; the
+        // limit status, shown by the two boxes of the limit's frame.
+        {"numbers outside every option list", "tAdmin2", {"Telnet", "SSH", "Limit Administrator"},
+         {"console", "administrator limit"}},
         // Synchronized switches the page keeps hidden, named by their captions.
         {"numbers outside every option list", "mniAPArray1", {"Limit Administrator", "Ping Control Setting", "Band"},
          {"synchronized parameters"}},
