@@ -18,7 +18,7 @@ void ClientTransferTest::Transfer(Client client, Direction direction, size_t siz
     WriteFile(source, PatternBytes(size, static_cast<unsigned>(size)));
     std::string remote = direction == Direction::Get ? "source.bin" : "target.bin";
     std::string localFile = direction == Direction::Get ? target : source;
-    os::ProcessResult result = RunClient(ClientCommand(client, direction, Port(), remote, localFile), boundMs);
+    os::ProcessResult result = RunClient(ClientCommand(client, direction, Port(), remote, localFile, boundMs), boundMs);
     ASSERT_EQ(result.outcome, os::ProcessResult::Outcome::Exited) << result.errors;
     EXPECT_EQ(result.exitCode, 0) << result.output << result.errors;
     // The server's side is complete once the session has reported success.

@@ -20,7 +20,7 @@ const char* ClientLabel(Client client) {
 }
 
 Command ClientCommand(Client client, Direction direction, uint16_t port, const std::string& remote,
-                      const std::string& local) {
+                      const std::string& local, int boundMs) {
     std::string portText = std::to_string(port);
     bool get = direction == Direction::Get;
     switch (client) {
@@ -38,7 +38,9 @@ Command ClientCommand(Client client, Direction direction, uint16_t port, const s
     }
     case Client::Curl:
     case Client::CurlNoOptions: {
-        Command command{"curl", {"-sS"}};  // bounded by RunClient
+        // curl resends after a part of its --max-time (5 s of 120 s; without
+        // one, over a minute): the bound is given it as that.
+        Command command{"curl", {"-sS", "--max-time", std::to_string(boundMs / 1000)}};
         if (client == Client::CurlNoOptions) command.arguments.push_back("--tftp-no-options");
         command.arguments.insert(command.arguments.end(),
                                  {get ? "-o" : "-T", local,

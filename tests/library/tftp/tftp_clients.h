@@ -21,14 +21,14 @@ struct Command {
     std::vector<std::string> arguments;
 };
 
-// The command that moves remote (on the server at 127.0.0.1:port) to or from
-// local.
-Command ClientCommand(Client client, Direction direction, uint16_t port, const std::string& remote,
-                      const std::string& local);
-
 // The longest a client may take before it is killed (scaled by the time
 // scale, as every bound of RunProcess).
 constexpr int kClientBoundMs = 120000;
+
+// The command that moves remote (on the server at 127.0.0.1:port) to or from
+// local, within boundMs (the bound RunClient is given).
+Command ClientCommand(Client client, Direction direction, uint16_t port, const std::string& remote,
+                      const std::string& local, int boundMs = kClientBoundMs);
 
 // Runs the client while the message loop serves it.
 os::ProcessResult RunClient(const Command& command, int boundMs = kClientBoundMs);
