@@ -78,6 +78,16 @@ protected:
         EXPECT_TRUE(reply.ok) << command << ": " << reply.error;
     }
 
+    // A control command that leaves the device command unanswered (sets
+    // lose, quietrestart), given without shortening the device's clock:
+    // every exchange the device answers (the probe, the poll, the restart
+    // wait's reads) keeps its whole time-out, which a busy simulator never
+    // reaches; the command's own request waits what the test gave it.
+    void Arrange(const std::string& command) {
+        support::ControlReply reply = sim_.Control(command);
+        EXPECT_TRUE(reply.ok) << command << ": " << reply.error;
+    }
+
     std::vector<std::string> SetLines() {
         std::vector<std::string> sets;
         for (const std::string& line : sim_.Control("log").lines)
@@ -893,13 +903,15 @@ TEST_F(MainWindowTest, EveryAnswerToACommandIsJudgedByWhatTheDeviceDid) {
     };
     auto boots = [&] { return std::stoi(sim_.Control("boots").lines.at(0)); };
     TMainForm& window = StartMainWindow();
-    // A resend would come within the test's time (the time-out is split among the sends).
+    // Six seconds of the device's clock: longer than the window's poll waits
+    // for a device down in its restart, so the count starts while the
+    // command still waits.
     window.DeviceCommandRequest->request.timeout = 600;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.entry) + ", " + c.plan);
         ASSERT_TRUE(RunUntil([] { return !DeviceKnownSilent(); }, 30000));
         Control("clearlog");
-        Control(c.plan);
+        Arrange(c.plan);
         const int bootsBefore = boots();
         const std::map<std::string, std::string> before = settings();
         const bool pending = c.outcome == Outcome::Unanswered || c.outcome == Outcome::NotRestarted ||
@@ -980,21 +992,22 @@ TEST_F(MainWindowTest, DiscardChangesToADeviceThatFallsSilentDuringTheCountSaysW
     ASSERT_TRUE(started_);
     TMainForm& window = StartMainWindow();
     ASSERT_TRUE(Answered(window));
-    window.DeviceCommandRequest->request.timeout = 600;
     const struct {
         const char* name;
         const char* plan;             // the simulator's plan for the command's SET
+        int commandWait;              // the command's time-out (hundredths, device clock): a lost one ends in the count
         bool answersAfterTheCommand;  // goes down only once it answered an exchange after the command's end
         const char* text;
     } cases[] = {
-        {"answered the command, then down", "sets answer", false, DeviceNotBackText},
-        {"the command lost, the probe answered after it, then down", "sets lose for 1", true,
+        {"answered the command, then down", "sets answer", 600, false, DeviceNotBackText},
+        {"the command lost, the probe answered after it, then down", "sets lose for 1", 100, true,
          CommandAnsweredThenSilentText},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(RunUntil([] { return !DeviceKnownSilent(); }, 30000));
-        Control(c.plan);
+        window.DeviceCommandRequest->request.timeout = c.commandWait;
+        Arrange(c.plan);
         // The device goes down before the count's last step, where the
         // dialog's reads begin: none of them is answered.
         uint64_t commandEndedAt = 0;
