@@ -42,6 +42,18 @@ void ChooseQtSettings() {
         if (!qEnvironmentVariableIsSet(name)) qputenv(name, "1");
 }
 
+// Bounds one wait for messages: its event ends the wait at the latest. It
+// repeats: a call the wait runs before it sleeps (a posted call that runs a
+// loop of its own, as a modal dialog does) may take the first event, and
+// the wait would then sleep with nothing left to wake it.
+class WaitBound {
+public:
+    explicit WaitBound(int milliseconds) { timer_.start(milliseconds < 0 ? 0 : milliseconds); }
+
+private:
+    QTimer timer_;
+};
+
 }  // namespace
 
 // Qt's application with the layer's hooks on event dispatch: the focus-exit
@@ -107,19 +119,14 @@ void Application::Run() {
 void Application::ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 void Application::WaitForMessages(int milliseconds) {
-    // The timer bounds the wait; its own event ends it at the latest.
-    QTimer bound;
-    bound.setSingleShot(true);
-    bound.start(milliseconds < 0 ? 0 : milliseconds);
+    WaitBound bound(milliseconds);
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 void Application::WaitForMessagesExceptInput(int milliseconds) {
     PostedCallsHeld held;
     input_hold::HeldPass inputHeld;
-    QTimer bound;
-    bound.setSingleShot(true);
-    bound.start(milliseconds < 0 ? 0 : milliseconds);
+    WaitBound bound(milliseconds);
     // While the window that takes input during waits shows, input is read
     // and held here, but for that window's; otherwise it stays queued.
     const QEventLoop::ProcessEventsFlags flags =

@@ -2,14 +2,21 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QAbstractEventDispatcher>
+#include <QThread>
 #include <QWidget>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <stdexcept>
+#include <thread>
 
+#include "platform/os/clock.h"
 #include "platform/os/exception.h"
 #include "platform/ui/button.h"
 #include "platform/ui/form.h"
+#include "platform/ui/post.h"
 #include "tests/platform/ui/ui_test_support.h"
 
 namespace {
@@ -103,3 +110,32 @@ TEST_F(uiApplication, KnowsItsExecutableAndTitle) {
 }
 
 }  // namespace
+
+// A wait ends once its bound passed, also when the bound passed inside a
+// call the wait itself ran (a posted call that runs a loop of its own, as a
+// modal dialog does): the wait then still has a timer to wake it. Without
+// one it would sleep until some other event came, which may be never. A
+// watchdog thread wakes the loop after a minute and says so.
+TEST_F(uiApplication, AWaitEndsOnceItsBoundPassedInsideACallItRan) {
+    ui::Form form(nullptr);
+    bool ran = false;
+    ui::Post(&form, [&] {
+        const uint64_t until = os::TickCount() + 100;  // longer than the wait's bound
+        while (os::TickCount() < until) App().WaitForMessages(5);
+        ran = true;
+    });
+    std::atomic<bool> waited{false};
+    std::atomic<bool> rescued{false};
+    std::thread watchdog([&] {
+        for (int tenth = 0; tenth < 600 && !waited; ++tenth)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (waited) return;
+        rescued = true;
+        QCoreApplication::instance()->thread()->eventDispatcher()->wakeUp();
+    });
+    App().WaitForMessages(10);
+    waited = true;
+    watchdog.join();
+    EXPECT_TRUE(ran) << "the wait ran the posted call";
+    EXPECT_FALSE(rescued) << "the wait slept on after its bound passed inside the call";
+}
