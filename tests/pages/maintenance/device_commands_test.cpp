@@ -8,6 +8,11 @@
 // success only when the device restarted (told by its up-time).
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+#include <QWidget>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -73,6 +78,26 @@ std::string Plan(Meets meets, int before) {
     }
 }
 
+// Calls `shown` as the restart wait's dialog shows (not the wait for a
+// configuration file's update), for as long as it lives.
+class RestartWaitWatch : public QObject {
+public:
+    explicit RestartWaitWatch(std::function<void()> shown) : shown_(std::move(shown)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~RestartWaitWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && FM_Waiting != nullptr && watched == FM_Waiting->Widget() &&
+            FM_Waiting->Label3->Caption() != "Updating config file...")
+            shown_();
+        return false;
+    }
+
+private:
+    std::function<void()> shown_;
+};
+
 class DeviceCommandsTest : public filepagetest::FilePageTest {
 protected:
     ~DeviceCommandsTest() override { ForgetDeviceLiveness(); }
@@ -87,21 +112,18 @@ protected:
     }
 
     // Presses (click), and runs the loop until the page settled; meanwhile
-    // notes whether the waiting dialog showed while the command request
-    // still waited for its answer.
+    // notes whether the restart wait's dialog showed while the command
+    // request still waited for its answer. The note is taken as the dialog
+    // shows, not by a look now and then, which a busy machine could make
+    // only after the command's short time-out.
     template <class Page>
     void Press(Page& page, ui::Button* button, VkSNMPRequest2Controls* command) {
         waitedWithTheCommand = false;
         dialogShown = false;
-        ui::Timer watcher(nullptr);
-        watcher.SetInterval(1);
-        watcher.OnTimer = [&](ui::Component*) {
-            if (FM_Waiting == nullptr || !FM_Waiting->Modal() || FM_Waiting->Label3->Caption() == "Updating config file...")
-                return;
+        RestartWaitWatch watch([&] {
             dialogShown = true;
             waitedWithTheCommand = waitedWithTheCommand || command->busy;
-        };
-        watcher.SetEnabled(true);
+        });
         button->Click();
         ASSERT_TRUE(Settle(page));
         ASSERT_TRUE(RunUntil([&] { return FM_Waiting == nullptr; }, 60000));
