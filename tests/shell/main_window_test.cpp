@@ -73,9 +73,8 @@ class MainWindowTest : public shell_test::MainWindowFixture {
 protected:
     void Control(const std::string& command) {
         if (support::SilencesDevice(command)) ShortenDeviceTimeouts();
-    if (support::RestoresDevice(command)) RestoreDeviceTimeouts();
-        support::ControlReply reply = sim_.Control(command);
-        EXPECT_TRUE(reply.ok) << command << ": " << reply.error;
+        if (support::RestoresDevice(command)) RestoreDeviceTimeouts();
+        Arrange(command);
     }
 
     // A control command that leaves the device command unanswered (sets
