@@ -77,7 +77,9 @@ void VkArmedTransfer::Arm(const VkTFTPArm& newArm, const VkTFTPTransferEndEvent&
     // and the transfer ends unstarted.
     if (server->Listening()) server->Start(arm.folder, server->msg.serverPort);
     phase = Phase::Armed;
-    startTimer->Start(arm.startWaitMs > 0 ? arm.startWaitMs : 1);
+    // The wait covers the device's answers to the transfer's requests and its
+    // own start after them: it runs on the device's clock, as those answers do.
+    startTimer->StartOnDeviceClock(arm.startWaitMs > 0 ? arm.startWaitMs : 1);
 }
 
 void VkArmedTransfer::Disarm() {

@@ -36,7 +36,7 @@ struct VkTFTPArm {
     std::string folder;         // the served folder
     std::string fileName;       // the bare name the request must give
     VkTFTPDirection direction = VkTFTPDirection::DeviceFetches;
-    int startWaitMs = 30000;    // how long the device has to make its request
+    int startWaitMs = 30000;    // how long the device has to make its request (device's clock)
 };
 
 struct VkTFTPTransferEnd {

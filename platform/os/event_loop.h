@@ -25,6 +25,10 @@ public:
         // one interval from now; starting a running timer restarts it.
         // Stopping it from its own tick prevents further ticks.
         virtual void Start(int milliseconds) = 0;
+        // Starts a wait for the device (for it to act after it answered):
+        // `milliseconds` pass through DeviceTimeout, the clock of the
+        // device's answers, not the module's own.
+        virtual void StartOnDeviceClock(int milliseconds) = 0;
         virtual void Stop() = 0;
     };
 

@@ -17,13 +17,17 @@ public:
         timer_.SetEnabled(false);
         timer_.OnTimer = [onTick = std::move(onTick)](Component*) { onTick(); };
     }
-    void Start(int milliseconds) override {
-        timer_.SetInterval(milliseconds);
-        timer_.SetEnabled(true);
-    }
+    void Start(int milliseconds) override { Run(milliseconds, false); }
+    void StartOnDeviceClock(int milliseconds) override { Run(milliseconds, true); }
     void Stop() override { timer_.SetEnabled(false); }
 
 private:
+    void Run(int milliseconds, bool onDeviceClock) {
+        timer_.SetInterval(milliseconds);
+        timer_.SetOnDeviceClock(onDeviceClock);
+        timer_.SetEnabled(true);
+    }
+
     ui::Timer timer_;
 };
 

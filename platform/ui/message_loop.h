@@ -1,7 +1,7 @@
 #pragma once
 // The application's message loop offered to the layers below as an
-// os::EventLoop: timers are ui::Timer (scaled, on the process's timer grid,
-// firing inside nested loops), read watches are ui::SocketNotifier, guarded
+// os::EventLoop: timers are ui::Timer (scaled, or on the device's clock;
+// on the process's timer grid, firing inside nested loops), read watches are ui::SocketNotifier, guarded
 // code runs through the exception boundary (handler_call.h), and waiting is
 // Application::WaitForMessages. The application object installs one while it
 // lives.

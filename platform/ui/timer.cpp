@@ -55,6 +55,12 @@ void Timer::SetEnabled(bool enabled) {
     Restart();
 }
 
+void Timer::SetOnDeviceClock(bool onDeviceClock) {
+    if (onDeviceClock == onDeviceClock_) return;
+    onDeviceClock_ = onDeviceClock;
+    Restart();
+}
+
 void Timer::Restart() {
     if (enabled_ && interval_ > 0) {
         Running().insert(this);
@@ -66,7 +72,7 @@ void Timer::Restart() {
 }
 
 void Timer::Arm() {
-    uint64_t interval = static_cast<uint64_t>(os::Scaled(interval_));
+    uint64_t interval = static_cast<uint64_t>(onDeviceClock_ ? os::DeviceTimeout(interval_) : os::Scaled(interval_));
     uint64_t now = os::TickCount();
     uint64_t at = os::GridInstant(os::ProcessGridOrigin(), now + interval, interval);
     timer_->start(static_cast<int>(at > now ? at - now : 0));

@@ -30,6 +30,10 @@ public:
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
 
+    // A timer that waits for the device runs on the device's clock: its
+    // interval passes through os::DeviceTimeout instead of os::Scaled.
+    void SetOnDeviceClock(bool onDeviceClock);
+
     NotifyEvent OnTimer;
 
 private:
@@ -41,6 +45,7 @@ private:
     std::unique_ptr<QTimer> timer_;
     int interval_ = 1000;
     bool enabled_ = true;
+    bool onDeviceClock_ = false;
 };
 
 // How many timers that belong to a form (made with an owner) run now. Tests

@@ -11,6 +11,7 @@
 #include "library/tftp/server_port.h"
 #include "library/tftp/tftp_packet.h"
 #include "library/tftp/tftp_server.h"
+#include "platform/os/clock.h"
 #include "tests/library/tftp/tftp_test_support.h"
 #include "tests/support/network_namespace.h"
 
@@ -146,6 +147,29 @@ TEST_F(ArmedTransferTest, NoRequestWithinTheStartWaitIsReportedNotStarted) {
     EXPECT_FALSE(transfer->Busy());
     RawClient late;
     ExpectRefused(late, ReadRequest("fw.bin"));  // no longer armed
+}
+
+// The start wait is a wait for the device (its answers to the transfer's
+// requests, then its own request): the module's clock made a thousand times
+// shorter leaves it whole, and a request that comes well after the module's
+// clock would have ended it is served.
+TEST_F(ArmedTransferTest, TheStartWaitRunsOnTheDevicesClock) {
+    const double moduleScale = os::TimeScale();
+    const double deviceScale = os::DeviceTimeScale();
+    os::SetTimeScale(0.001);
+    os::SetDeviceTimeScale(1);
+    WriteFile(folder.File("fw.bin"), "firmware");
+    Arm("fw.bin", VkTFTPDirection::DeviceFetches, 20000);  // 20 ms on the module's clock
+    RunFor(200);
+    EXPECT_TRUE(ends.empty()) << "the start wait ended on the module's clock";
+    RawClient device;
+    device.Send(ReadRequest("fw.bin"), Port());
+    os::Datagram data = Expect(device, kData, 1);
+    device.Send(AckPacket(1), data.port);
+    os::SetTimeScale(moduleScale);
+    os::SetDeviceTimeScale(deviceScale);
+    ASSERT_TRUE(Reported());
+    EXPECT_EQ(ends[0].kind, VkTFTPTransferEnd::Done);
 }
 
 TEST_F(ArmedTransferTest, FailuresCarryTheSessionsStatusAndText) {

@@ -100,6 +100,18 @@ std::string Lower(std::string text) {
     return text;
 }
 
+// How the presses before the refused one ended (a chain that never started
+// may have been kept from it by an earlier one that failed).
+std::string EarlierEnds(const std::vector<PressEnd>& ends, size_t firstRefused) {
+    std::string said;
+    for (size_t press = 0; press < firstRefused && press < ends.size(); ++press) {
+        said += "; press " + std::to_string(press + 1) + " ended with";
+        for (const std::string& text : ends[press].status) said += " status \"" + text + "\"";
+        for (const std::string& box : ends[press].boxes) said += " box \"" + box + "\"";
+    }
+    return said;
+}
+
 std::string Refusal(unsigned number) { return number % 2 == 0 ? "genErr" : "notWritable"; }
 
 }  // namespace
@@ -191,7 +203,8 @@ std::vector<std::string> RefusalFaults(support::SimProcess& sim, const pagetest:
                              (chain ? "chain" : "rewrite") + " went on after its refused request " +
                              std::to_string(refusedAt + 1));
     }
-    if (chain && before == answerStart) faults.push_back("no chain started: the sweep saw nothing sent");
+    if (chain && before == answerStart)
+        faults.push_back("no chain started: the sweep saw nothing sent" + EarlierEnds(ends, firstRefused));
     return faults;
 }
 

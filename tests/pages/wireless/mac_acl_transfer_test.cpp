@@ -153,7 +153,9 @@ TEST_P(MacAclTransferFailureTest, EndsWithTheFailureAndLeavesTheListAsItWas) {
     expected.resize(c.setsSent);
     EXPECT_EQ(Sets(), expected);
     EXPECT_NE(page->StatusBar1->PanelText(0), "");
-    if (c.says != nullptr) EXPECT_EQ(page->StatusBar1->PanelText(0), c.says);
+    if (c.says != nullptr) {
+        EXPECT_EQ(page->StatusBar1->PanelText(0), c.says);
+    }
     const std::string transfer = DeviceTransfer();
     if (c.transferStarts) {
         EXPECT_NE(transfer, transferBefore);
