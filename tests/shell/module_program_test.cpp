@@ -31,6 +31,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// How long a line the module is to print, or a file it is to write, is
+// waited for: a bound only against a module that hangs, since a busy
+// machine may take a minute or more to start the module and let it read.
+constexpr int kArrivesMs = 180000;
+// How long a signalled program is given to end: a bound only against one
+// that hangs.
+constexpr int kEndsMs = 60000;
+
 constexpr char kShown[] = "Main window shown: VAP-7720 : 127.0.0.1";
 constexpr char kAnswered[] = "Status line: Get: (ZuDUZU++) Ok!. Receive at ";
 const std::vector<std::string> kV2cArguments = {"/I127.0.0.1", "/Rpublic", "/Wprivate", "/v1"};
@@ -72,7 +80,7 @@ TEST_F(ModuleProgramTest, ASilentDeviceGetsTheWindowWithinSecondsWithTheTimeOutI
     ASSERT_TRUE(module_.Start(kV2cArguments, work));
     // Every start-up read in turn would keep the window away for minutes;
     // the first unanswered one (1 s, tried twice) stops them.
-    EXPECT_EQ(module_.WaitForLine("Main window shown", 20000), kShown) << module_.Output();
+    EXPECT_EQ(module_.WaitForLine("Main window shown", kArrivesMs), kShown) << module_.Output();
     auto seconds = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - started).count();
     EXPECT_LT(seconds, 15);
     // The status line may have said meanwhile that the module waits for
@@ -85,7 +93,7 @@ TEST_F(ModuleProgramTest, ASilentDeviceGetsTheWindowWithinSecondsWithTheTimeOutI
 TEST_F(ModuleProgramTest, AWorkingFolderThatCannotBeWrittenSaysSoAndWaitsForTheUser) {
     std::string work = MakeFolder(temp_ / "work", 0555);
     ASSERT_TRUE(module_.Start(kV2cArguments, work, "", true));
-    EXPECT_EQ(module_.WaitForLine("Message box", 20000),
+    EXPECT_EQ(module_.WaitForLine("Message box", kArrivesMs),
               "Message box VAP7720Module: " + MessageText(VK_ERR_SAVE_BOOTS))
         << module_.Output();
     EXPECT_TRUE(module_.RunsAfter(1000)) << "ended without waiting for the user";
@@ -122,7 +130,7 @@ TEST_F(ModuleProgramTest, RefusedStartsSayWhyOnTheErrorOutputToo) {
             ASSERT_TRUE(TakeInstanceGuard(DeviceCaption("VAP-7720", "127.0.0.1")));
         }
         ASSERT_TRUE(program.Start(c.arguments, MakeFolder(root + "/work")));
-        EXPECT_EQ(program.WaitForLine("Message box", 20000), c.box) << program.Output();
+        EXPECT_EQ(program.WaitForLine("Message box", kArrivesMs), c.box) << program.Output();
         EXPECT_NE(program.Output().find(c.said + "\n"), std::string::npos) << program.Output();
         EXPECT_EQ(program.WaitForLine("Main window shown", 0), "");
     }
@@ -203,13 +211,13 @@ TEST_F(ModuleProgramTest, ASignalToTheDemoEndsTheModuleAndTheSimulator) {
                                {"PATH=" + checkout + "/tools:" + (path ? path : "/usr/bin:/bin"), "TMPDIR=" + scratch,
                                 "XDG_RUNTIME_DIR="}));
         const std::string counter = root + "/data/vap7720-run/VkSNMP_PP_BootCounter";
-        const auto deadline = Clock::now() + std::chrono::seconds(60);
+        const auto deadline = Clock::now() + std::chrono::milliseconds(kArrivesMs);
         while (support::ReadFile(counter).empty() && Clock::now() < deadline && demo.RunsAfter(100)) {
         }
         ASSERT_NE(support::ReadFile(counter), "") << demo.Output();
         EXPECT_EQ(ProcessesNaming(checkout).size(), 3u) << "./run, the simulator and the module";
         ASSERT_TRUE(demo.Signal(c.signal));
-        EXPECT_FALSE(demo.RunsAfter(30000));
+        EXPECT_FALSE(demo.RunsAfter(kEndsMs));
         EXPECT_EQ(demo.Stop(), c.exitCode) << demo.Output();
         EXPECT_EQ(ProcessesNaming(checkout), std::vector<std::string>{});
         EXPECT_EQ(support::TempFolder::EntriesOf(scratch), std::vector<std::string>{}) << "the simulator's state";
@@ -229,7 +237,7 @@ TEST_F(ModuleProgramTest, RunWithArgumentsRunsTheModuleInTheCallersFolder) {
     ASSERT_TRUE(module_.Start(arguments, user, checkout + "/run", false,
                               {"PATH=" + checkout + "/tools:" + (path ? path : "/usr/bin:/bin")}));
     // The settings file of the user's folder gave the simulator's port.
-    EXPECT_NE(module_.WaitForLine(kAnswered, 20000), "") << module_.Output();
+    EXPECT_NE(module_.WaitForLine(kAnswered, kArrivesMs), "") << module_.Output();
     EXPECT_NE(support::ReadFile(user + "/VkSNMP_PP_BootCounter"), "");
     EXPECT_EQ(EntriesBelow(checkout), before);
 }
@@ -298,7 +306,7 @@ TEST_F(ModuleProgramTest, TheReadmesSnmpV3ExamplesReachTheSimulatorOverSnmpV3) {
         for (std::string& argument : arguments) Replace(argument, "16161", port);
         shell_test::ModuleProgram module(MakeFolder(temp_ / ("example" + std::to_string(example))));
         ASSERT_TRUE(module.Start(arguments, work));
-        EXPECT_NE(module.WaitForLine(kAnswered, 20000), "") << module.Output();
+        EXPECT_NE(module.WaitForLine(kAnswered, kArrivesMs), "") << module.Output();
     }
 }
 
