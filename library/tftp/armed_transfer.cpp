@@ -83,10 +83,14 @@ void VkArmedTransfer::Arm(const VkTFTPArm& newArm, const VkTFTPTransferEndEvent&
 }
 
 void VkArmedTransfer::Disarm() {
+    const bool running = phase == Phase::Running;
     phase = Phase::Idle;
     startTimer->Stop();
     reportTimer->Stop();
     onEnd = nullptr;
+    // A transfer dropped while it moves the file ends there: an upload leaves
+    // no file behind, a fetch gives the device nothing more.
+    if (running) server->EndSessionOf(admitted);
 }
 
 bool VkArmedTransfer::Admit(const VkTFTPMsg& request) {
@@ -95,6 +99,7 @@ bool VkArmedTransfer::Admit(const VkTFTPMsg& request) {
         return false;
     phase = Phase::Running;
     startTimer->Stop();
+    admitted = request;
     clientAddress = request.clientIP;
     clientPort = request.clientPort;
     return true;

@@ -69,7 +69,8 @@ public:
     // Arms the server for one transfer and reports its end to onEnd. A
     // transfer still armed or running is dropped first.
     void Arm(const VkTFTPArm& arm, const VkTFTPTransferEndEvent& onEnd);
-    // Drops the armed or running transfer; nothing is reported.
+    // Drops the armed or running transfer (a running one's session ends, and
+    // an upload's partial file with it); nothing is reported.
     void Disarm();
     // True from Arm until the report (or Disarm).
     bool Busy() const { return phase != Phase::Idle; }
@@ -98,7 +99,8 @@ private:
     VkTFTPArm arm;
     VkTFTPTransferEndEvent onEnd;
     VkTFTPTransferEnd result;
-    // The admitted request: its client address and port.
+    // The admitted request, and its client address and port.
+    VkTFTPMsg admitted;
     std::string clientAddress;
     int clientPort = 0;
 };

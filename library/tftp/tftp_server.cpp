@@ -212,6 +212,15 @@ void VkTFTPServer::TimerTick() {
     }
 }
 
+void VkTFTPServer::EndSessionOf(const VkTFTPMsg& request) {
+    for (size_t index = 0; index < sessions.size(); ++index) {
+        const _TFTPSession& session = *sessions[index];
+        if (!session.Matches(request)) continue;
+        if (!session.Busy() && session.State() == _TFTPSession::kActive) TimeOutSession(index);
+        return;
+    }
+}
+
 void VkTFTPServer::RemoveSession(size_t index) {
     std::unique_ptr<_TFTPSession> session = std::move(sessions[index]);
     sessions.erase(sessions.begin() + static_cast<std::ptrdiff_t>(index));

@@ -73,6 +73,10 @@ public:
     bool IsDuplicateRequest(const VkTFTPMsg& request) const { return SessionOf(request) != nullptr; }
     // Sessions still moving a file.
     size_t ActiveSessionCount() const;
+    // Ends the session of the request if it still moves its file (an
+    // upload's partial file goes with it); one that ended, or that is inside
+    // one of its own steps, is left.
+    void EndSessionOf(const VkTFTPMsg& request);
     void TimerTick();
 
     bool Listening() const { return listenSocket.IsOpen(); }

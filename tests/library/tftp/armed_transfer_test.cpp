@@ -172,6 +172,24 @@ TEST_F(ArmedTransferTest, TheStartWaitRunsOnTheDevicesClock) {
     EXPECT_EQ(ends[0].kind, VkTFTPTransferEnd::Done);
 }
 
+// A page that fails while the device still sends (its answer to the command
+// lost) disarms the transfer: the rest of the file is not taken, and nothing
+// of it is left in the folder.
+TEST_F(ArmedTransferTest, AnUploadDisarmedOnItsWayLeavesNoFile) {
+    Arm("cfg.dcf", VkTFTPDirection::DeviceSends);
+    RawClient device;
+    device.Send(WriteRequest("cfg.dcf"), Port());
+    uint16_t session = Expect(device, kAck, 0).port;
+    device.Send(Data(1, PatternBytes(512)), session);
+    Expect(device, kAck, 1);
+    transfer->Disarm();
+    EXPECT_EQ(transfer->Server().ActiveSessionCount(), 0u) << "the upload still runs";
+    device.Send(Data(2, "end"), session);
+    RunFor(100);
+    EXPECT_TRUE(folder.Entries().empty()) << "left: " << testing::PrintToString(folder.Entries());
+    EXPECT_TRUE(ends.empty());
+}
+
 TEST_F(ArmedTransferTest, FailuresCarryTheSessionsStatusAndText) {
     struct Case {
         const char* label;
