@@ -41,6 +41,17 @@ protected:
                       [this](const VkTFTPTransferEnd& end) { ends.push_back(end); });
     }
 
+    // Arms an upload of name and sends its request and first full block as
+    // the device would; returns the session's port.
+    uint16_t UploadFirstBlock(RawClient& device, const std::string& name) {
+        Arm(name, VkTFTPDirection::DeviceSends);
+        device.Send(WriteRequest(name), Port());
+        const uint16_t session = Expect(device, kAck, 0).port;
+        device.Send(Data(1, PatternBytes(512)), session);
+        Expect(device, kAck, 1);
+        return session;
+    }
+
     bool Reported() {
         return RunUntil([&] { return !ends.empty(); });
     }
@@ -84,12 +95,8 @@ TEST_F(ArmedTransferTest, FetchOfTheArmedFileIsReportedDoneWithItsBytes) {
 }
 
 TEST_F(ArmedTransferTest, UploadIsReportedDoneOnlyWithTheWholeFileInPlace) {
-    Arm("cfg.dcf", VkTFTPDirection::DeviceSends);
     RawClient device;
-    device.Send(WriteRequest("cfg.dcf"), Port());
-    uint16_t session = Expect(device, kAck, 0).port;
-    device.Send(Data(1, PatternBytes(512)), session);
-    Expect(device, kAck, 1);
+    const uint16_t session = UploadFirstBlock(device, "cfg.dcf");
     RunFor(30);
     EXPECT_TRUE(ends.empty());
     EXPECT_FALSE(Exists(folder.File("cfg.dcf")));
@@ -176,12 +183,8 @@ TEST_F(ArmedTransferTest, TheStartWaitRunsOnTheDevicesClock) {
 // lost) disarms the transfer: the rest of the file is not taken, and nothing
 // of it is left in the folder.
 TEST_F(ArmedTransferTest, AnUploadDisarmedOnItsWayLeavesNoFile) {
-    Arm("cfg.dcf", VkTFTPDirection::DeviceSends);
     RawClient device;
-    device.Send(WriteRequest("cfg.dcf"), Port());
-    uint16_t session = Expect(device, kAck, 0).port;
-    device.Send(Data(1, PatternBytes(512)), session);
-    Expect(device, kAck, 1);
+    const uint16_t session = UploadFirstBlock(device, "cfg.dcf");
     transfer->Disarm();
     EXPECT_EQ(transfer->Server().ActiveSessionCount(), 0u) << "the upload still runs";
     device.Send(Data(2, "end"), session);
