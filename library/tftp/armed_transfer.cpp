@@ -100,14 +100,12 @@ bool VkArmedTransfer::Admit(const VkTFTPMsg& request) {
     phase = Phase::Running;
     startTimer->Stop();
     admitted = request;
-    clientAddress = request.clientIP;
-    clientPort = request.clientPort;
     return true;
 }
 
 bool VkArmedTransfer::IsTracked(const VkTFTPMsg& msg) const {
-    return phase == Phase::Running && msg.clientIP == clientAddress &&
-           msg.clientPort == clientPort && msg.fileName == arm.fileName &&
+    return phase == Phase::Running && msg.clientIP == admitted.clientIP &&
+           msg.clientPort == admitted.clientPort && msg.fileName == arm.fileName &&
            msg.opcode == OpcodeOf(arm.direction);
 }
 

@@ -99,8 +99,6 @@ private:
     VkTFTPArm arm;
     VkTFTPTransferEndEvent onEnd;
     VkTFTPTransferEnd result;
-    // The admitted request, and its client address and port.
+    // The admitted request: its client address and port tell its packets.
     VkTFTPMsg admitted;
-    std::string clientAddress;
-    int clientPort = 0;
 };
