@@ -55,6 +55,21 @@ void SendTo(int fd, const std::string& packet, uint16_t port) {
            sizeof address);
 }
 
+// What a datagram is, for its fate: its way, opcode and number (block,
+// error code, or a request's first two bytes of name).
+uint64_t Kind(LossyRelay::Way way, const std::string& packet) {
+    return static_cast<uint64_t>(way) << 32 | static_cast<uint64_t>(Field(packet, 0)) << 16 | Field(packet, 2);
+}
+
+// A well-spread 64-bit mix (splitmix64's finaliser): nearby inputs give
+// unrelated outputs.
+uint64_t Mixed(uint64_t value) {
+    value += 0x9e3779b97f4a7c15ULL;
+    value = (value ^ (value >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    value = (value ^ (value >> 27)) * 0x94d049bb133111ebULL;
+    return value ^ (value >> 31);
+}
+
 bool IsRequest(const std::string& packet) {
     uint16_t opcode = Field(packet, 0);
     return opcode == 1 || opcode == 2;
@@ -69,8 +84,7 @@ LossyRelay::LossyRelay(uint16_t serverPort, std::vector<Rule> rules, Chances cha
     : serverPort_(serverPort),
       rules_(std::move(rules)),
       applied_(rules_.size(), 0),
-      chances_(chances),
-      random_(chances.seed) {
+      chances_(chances) {
     uint16_t unused = 0;
     clientSide_ = BoundSocket(clientSidePort_);
     serverSide_ = BoundSocket(unused);
@@ -146,7 +160,7 @@ void LossyRelay::FromServer() {
 
 void LossyRelay::Pass(Way way, int fd, const std::string& packet, uint16_t port) {
     Fate fate{Copies(way, packet), 0};
-    if (fate.copies == 1 && !EndsAGet(way, packet)) fate = DrawnFate();
+    if (fate.copies == 1 && !EndsAGet(way, packet)) fate = DrawnFate(way, packet);
     if (fate.delayMs > 0) {
         late_.push_back({Clock::now() + std::chrono::milliseconds(fate.delayMs), way, fd, packet, port});
     }
@@ -175,9 +189,12 @@ bool LossyRelay::EndsAGet(Way way, const std::string& packet) {
     return way == Way::ToServer && Field(packet, 0) == 4 && lastBlockOfGet_ == Field(packet, 2);
 }
 
-LossyRelay::Fate LossyRelay::DrawnFate() {
+LossyRelay::Fate LossyRelay::DrawnFate(Way way, const std::string& packet) {
     std::lock_guard<std::mutex> lock(mutex_);
-    int draw = static_cast<int>(random_() % 100);
+    uint64_t kind = Kind(way, packet);
+    int occurrence = seen_[kind]++;
+    int draw = static_cast<int>(Draw(kind, occurrence, 0) % 100);
+    int delayMs = DelayMs(Draw(kind, occurrence, 1));
     if (draw < chances_.losePercent) {
         ++drawn_.lost;
         return {0, 0};
@@ -186,22 +203,25 @@ LossyRelay::Fate LossyRelay::DrawnFate() {
     if (draw < chances_.doublePercent) {
         ++drawn_.doubled;
         // Without delays both copies go on at once.
-        int delay = DelayMs();
-        return delay > 0 ? Fate{1, delay} : Fate{2, 0};
+        return delayMs > 0 ? Fate{1, delayMs} : Fate{2, 0};
     }
     draw -= chances_.doublePercent;
     if (draw < chances_.reorderPercent) return {-1, 0};
     draw -= chances_.reorderPercent;
-    if (draw < chances_.delayPercent && chances_.longestDelayMs > 0) {
+    if (draw < chances_.delayPercent && delayMs > 0) {
         ++drawn_.delayed;
-        return {0, DelayMs()};
+        return {0, delayMs};
     }
     return {1, 0};
 }
 
-int LossyRelay::DelayMs() {
+uint64_t LossyRelay::Draw(uint64_t kind, int occurrence, unsigned salt) const {
+    return Mixed(Mixed(Mixed(chances_.seed) ^ kind) ^ (static_cast<uint64_t>(occurrence) << 8 | salt));
+}
+
+int LossyRelay::DelayMs(uint64_t draw) const {
     if (chances_.longestDelayMs <= 0) return 0;
-    return 1 + static_cast<int>(random_() % static_cast<unsigned>(chances_.longestDelayMs));
+    return 1 + static_cast<int>(draw % static_cast<unsigned>(chances_.longestDelayMs));
 }
 
 void LossyRelay::Deliver(Way way, int fd, const std::string& packet, uint16_t port, int copies) {

@@ -9,8 +9,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <mutex>
-#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -36,8 +36,11 @@ public:
     // Faults drawn at random for every datagram past the rules, in percent:
     // lost, passed on twice, held back until the next datagram the same way
     // has gone on, or passed on late (by up to longestDelayMs; the second
-    // copy of a doubled datagram comes that late too). The same seed draws
-    // the same faults.
+    // copy of a doubled datagram comes that late too). A datagram's fate is
+    // drawn from the seed and what the datagram is (its way, opcode, number
+    // and how many alike went that way before it), not from its place in the
+    // traffic: the same seed gives the third send of DATA 573 the same fate
+    // however the two ends' resends interleave, which a busy machine changes.
     struct Chances {
         int losePercent = 0;
         int doublePercent = 0;
@@ -97,8 +100,11 @@ private:
     // that block as it goes to the client).
     bool EndsAGet(Way way, const std::string& packet);
     // The datagram's fate after the random faults.
-    Fate DrawnFate();
-    int DelayMs();
+    Fate DrawnFate(Way way, const std::string& packet);
+    // A number drawn for a datagram of `kind` that as many alike as
+    // `occurrence` came before; `salt` draws another one for the same datagram.
+    uint64_t Draw(uint64_t kind, int occurrence, unsigned salt) const;
+    int DelayMs(uint64_t draw) const;
     void Deliver(Way way, int fd, const std::string& packet, uint16_t port, int copies);
     void Pass(Way way, int fd, const std::string& packet, uint16_t port);
 
@@ -112,7 +118,7 @@ private:
     std::vector<Rule> rules_;
     std::vector<int> applied_;  // per rule
     Chances chances_;
-    std::mt19937 random_;
+    std::map<uint64_t, int> seen_;  // per way, opcode and number: datagrams drawn for so far
     std::string held_[2];       // per way: a datagram held back, if any
     uint16_t heldPort_[2] = {0, 0};
     int delivered_[2] = {0, 0};  // per way

@@ -1,6 +1,7 @@
 // A megabyte through a lossy link: a relay that loses a share of the
-// datagrams each way, passes some on late and doubles a few (the same seeded
-// faults each run), between the server as the file pages set it up (a 3-s
+// datagrams each way, passes some on late and doubles a few (each datagram
+// meets the same seeded fault every run, however a busy machine interleaves
+// the two ends' resends), between the server as the file pages set it up (a 3-s
 // wait, three sends) and real clients. The file must arrive byte for byte in
 // one session that never gave up.
 //
@@ -33,6 +34,10 @@ struct Link {
 
 // Late datagrams come up to 150 ms late, so a delayed ACK may arrive after
 // the server's resend; the second copy of a doubled one comes late too.
+// Each lost datagram costs the client's resend time of a second: a put at
+// 10% loss waits out some five hundred of them, about ten minutes of real
+// time whatever the time scale, so a client is given fourteen before it is
+// taken for hung (CTest's limit is fifteen).
 const Link kLinks[] = {
     {"Loss5", {5, 2, 0, 5, 10, 150}},
     {"Loss10", {10, 2, 0, 7, 10, 150}},
@@ -98,7 +103,7 @@ TEST_P(TftpLossyLinkTest, MebibyteArrivesWhole) {
 
     os::ProcessResult result =
         RunClient(QuickClientCommand(c.client, c.direction, relay.Port(), "file.bin", get ? target : source),
-                  kClientBoundMs * 25);  // ten minutes at a fifth
+                  kClientBoundMs * 35);  // fourteen minutes at a fifth: see kLinks
     RunUntil([&] { return recorder.Count(TFTP_SUCCESS) + recorder.Count(TFTP_ERR_TIMEOUT) > 0; });
     EXPECT_EQ(recorder.Count(TFTP_ERR_TIMEOUT), 0)
         << "the server gave up after " << recorder.Last().sendCount << " sends at "
