@@ -1,9 +1,9 @@
 #pragma once
 // The application's message loop offered to the layers below as an
-// os::EventLoop: timers are ui::Timer (scaled, or on the device's clock;
-// on the process's timer grid, firing inside nested loops), read watches are ui::SocketNotifier, guarded
-// code runs through the exception boundary (handler_call.h), and waiting is
-// Application::WaitForMessages. The application object installs one while it
+// os::EventLoop: timers are ui::Timer (scaled, or on the device's clock; on
+// the process's timer grid, firing inside nested loops), read watches are
+// ui::SocketNotifier, guarded code runs through the exception boundary
+// (handler_call.h), and waiting is Application::WaitForMessages. The application object installs one while it
 // lives.
 
 #include "platform/os/event_loop.h"

@@ -72,7 +72,8 @@ void Timer::Restart() {
 }
 
 void Timer::Arm() {
-    uint64_t interval = static_cast<uint64_t>(onDeviceClock_ ? os::DeviceTimeout(interval_) : os::Scaled(interval_));
+    const int milliseconds = onDeviceClock_ ? os::DeviceTimeout(interval_) : os::Scaled(interval_);
+    uint64_t interval = static_cast<uint64_t>(milliseconds);
     uint64_t now = os::TickCount();
     uint64_t at = os::GridInstant(os::ProcessGridOrigin(), now + interval, interval);
     timer_->start(static_cast<int>(at > now ? at - now : 0));

@@ -58,7 +58,8 @@ void SendTo(int fd, const std::string& packet, uint16_t port) {
 // What a datagram is, for its fate: its way, opcode and number (block,
 // error code, or a request's first two bytes of name).
 uint64_t Kind(LossyRelay::Way way, const std::string& packet) {
-    return static_cast<uint64_t>(way) << 32 | static_cast<uint64_t>(Field(packet, 0)) << 16 | Field(packet, 2);
+    const uint64_t opcode = Field(packet, 0);
+    return static_cast<uint64_t>(way) << 32 | opcode << 16 | Field(packet, 2);
 }
 
 // A well-spread 64-bit mix (splitmix64's finaliser): nearby inputs give
