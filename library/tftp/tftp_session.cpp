@@ -154,7 +154,7 @@ bool _TFTPSession::Stalled(uint64_t now) const {
 }
 
 uint64_t _TFTPSession::Patience() const {
-    return std::max(Waits(mostSends), static_cast<uint64_t>(os::Scaled(kLeastPatienceMs)));
+    return std::max(Waits(mostSends), static_cast<uint64_t>(os::DeviceTimeout(kLeastPatienceMs)));
 }
 
 void _TFTPSession::AnswerRepeatedRequest(uint64_t arrivedAt) {
@@ -165,7 +165,7 @@ void _TFTPSession::AnswerRepeatedRequest(uint64_t arrivedAt) {
 }
 
 bool _TFTPSession::AnswersRepeat(uint64_t arrivedAt) const {
-    int least = std::min(os::Scaled(kLeastRepeatMs), WaitMilliseconds() / 2);
+    int least = std::min(os::DeviceTimeout(kLeastRepeatMs), WaitMilliseconds() / 2);
     return arrivedAt >= lastSendAt && arrivedAt - lastSendAt >= static_cast<uint64_t>(least);
 }
 
@@ -184,8 +184,7 @@ void _TFTPSession::MarkProgress() {
         if (msg.sendCount == 1) answerMs = answeredAfterMs;
     }
     progressAt = now;
-    uint64_t first = std::max(static_cast<uint64_t>(os::Scaled(kFirstResendMs)), 2 * answerMs);
-    resendMs = static_cast<int>(std::min(first, static_cast<uint64_t>(WaitMilliseconds())));
+    resendMs = FirstResendMs();
 }
 
 void _TFTPSession::TakeSlowAnswer() {
@@ -194,8 +193,7 @@ void _TFTPSession::TakeSlowAnswer() {
     // Waiting too little would send it every block twice.
     if (answeredAfterMs <= answerMs) return;
     answerMs = answeredAfterMs;
-    uint64_t first = std::max(static_cast<uint64_t>(os::Scaled(kFirstResendMs)), 2 * answerMs);
-    resendMs = static_cast<int>(std::min(first, static_cast<uint64_t>(WaitMilliseconds())));
+    resendMs = FirstResendMs();
     if (deadline != 0 && msg.sendCount == 1) deadline = lastSendAt + static_cast<uint64_t>(resendMs);
 }
 
@@ -376,8 +374,13 @@ bool _TFTPSession::IsFromPeer(const os::Datagram& datagram) const {
 }
 
 void _TFTPSession::Linger() {
-    uint64_t least = static_cast<uint64_t>(os::Scaled(kLeastLingerMs));
+    uint64_t least = static_cast<uint64_t>(os::DeviceTimeout(kLeastLingerMs));
     lingerUntil = os::TickCount() + std::max(Waits(mostSends), least);
+}
+
+int _TFTPSession::FirstResendMs() const {
+    uint64_t first = std::max(static_cast<uint64_t>(os::DeviceTimeout(kFirstResendMs)), 2 * answerMs);
+    return static_cast<int>(std::min(first, static_cast<uint64_t>(WaitMilliseconds())));
 }
 
 uint64_t _TFTPSession::Waits(int count) const {
@@ -389,7 +392,7 @@ void _TFTPSession::RenewDeadline() {
 }
 
 int _TFTPSession::WaitMilliseconds() const {
-    int wait = os::Scaled(msg.timeout * 10);
+    int wait = os::DeviceTimeout(msg.timeout * 10);
     return wait > 0 ? wait : 1;
 }
 

@@ -41,6 +41,10 @@
 // - on cancel tells the device with ERROR 0;
 // - ends the transfer when the device sends ERROR (status -1101 - its code).
 //
+// Every time the session waits, it waits for the device's packets: its waits
+// run on the device's clock (os::DeviceTimeout), so that a test that runs the
+// module's own waits fast still gives a busy simulator the whole wait.
+//
 // The server owns its sessions and destroys them; the destructor closes the
 // socket and the file (removing a partial upload) and reports status 0.
 
@@ -163,6 +167,9 @@ private:
     void Linger();
     void CloseFile();
     int WaitMilliseconds() const;
+    // The first resend time of a packet: twice the device's known answer
+    // time, at least kFirstResendMs, at most one wait.
+    int FirstResendMs() const;
     // count waits (at least one), in milliseconds.
     uint64_t Waits(int count) const;
     // How long the session waits for a new block before it gives up.

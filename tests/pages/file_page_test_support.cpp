@@ -73,6 +73,7 @@ void FilePageTest::ShortenAnswerWaits(std::initializer_list<VkSNMPRequest2Edits*
 void FilePageTest::LeaveUnanswered(const std::string& command,
                                    std::initializer_list<VkSNMPRequest2Edits*> requests) {
     for (VkSNMPRequest2Edits* request : requests) request->request.timeout = kLostAnswerWait;
+    if (!support::SilencesDevice(command)) return Control(command);  // a stalled transfer's bound, say
     const support::ControlReply reply = Sim().Control(command);
     EXPECT_TRUE(reply.ok) << command << ": " << reply.error;
 }

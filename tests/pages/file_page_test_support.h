@@ -56,8 +56,9 @@ protected:
     // A control command that arranges a failure (error, drop, lose,
     // quietrestart, tftpfault ...), given without shortening the device's
     // clock: every exchange the device answers keeps its full time-out, which
-    // a busy simulator never reaches; a request the command leaves unanswered
-    // waits what ShortenAnswerWaits gave it.
+    // a busy simulator never reaches (a stalled transfer bounds it as Control
+    // does); a request the command leaves unanswered waits what
+    // ShortenAnswerWaits gave it.
     void Arrange(const std::string& command) { LeaveUnanswered(command, {}); }
     // A second on the device's clock (in hundredths), shared by a send and
     // its retry: as long as the pages' device time-outs at the least, which a

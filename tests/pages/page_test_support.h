@@ -83,10 +83,15 @@ protected:
     bool RunUntilIdle(const std::function<bool()>& idle);
 
     // One control command that must succeed. A command that leaves requests
-    // unanswered (down, drop, lose, delay, restart ...) shortens the device's
-    // time-outs for the rest of the test (ShortenDeviceTimeouts): the test
-    // waits them out.
+    // unanswered (down, drop, lose, a delay of a second or more, restart ...)
+    // shortens the device's time-outs (ShortenDeviceTimeouts): the test waits
+    // them out. One that stalls the device's transfers bounds them to
+    // kStalledTransferWaitMs: the module's patience with the transfer (three
+    // waits) passes in seconds, while no exchange waits less than its whole
+    // time-out or that much. A command that makes the device answer again
+    // ("up", "delay 0", "tftpfault none" ...) gives them back whole.
     void Control(const std::string& command);
+    static constexpr int kStalledTransferWaitMs = 3000;
     // The simulator's value of an object ("E" stands for the device root).
     std::string Value(const std::string& oid);
     void SetValue(const std::string& oid, const std::string& value);

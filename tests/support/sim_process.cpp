@@ -1,6 +1,7 @@
 #include "tests/support/sim_process.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -23,6 +24,25 @@ bool Exited(pid_t pid) {
     return waitpid(pid, &status, WNOHANG) == pid;
 }
 
+// The shortest time-out a request of the module waits for the device, on the
+// device's whole clock.
+constexpr double kShortestRequestWaitMs = 1000;
+
+// The simulator scales a delay by the time scale it started with, the test's
+// (VAP_TIME_SCALE, which it inherits).
+double SimulatorTimeScale() {
+    const char* text = std::getenv("VAP_TIME_SCALE");
+    if (text == nullptr) return 1.0;
+    const double scale = std::strtod(text, nullptr);
+    return scale > 0 ? scale : 1.0;
+}
+
+// "delay MS": whether the simulator's answers come a second or more late.
+bool DelayOutlastsARequest(const std::string& command) {
+    const double delayMs = std::strtod(command.c_str() + command.find(' ') + 1, nullptr);
+    return delayMs * SimulatorTimeScale() >= kShortestRequestWaitMs;
+}
+
 }  // namespace
 
 SimProcess::SimProcess(SimSettings settings) : settings_(std::move(settings)) {}
@@ -33,7 +53,7 @@ SimProcess::~SimProcess() {
 }
 
 bool RestoresDevice(const std::string& command) {
-    if (command == "up" || command == "sets answer") return true;
+    if (command == "up" || command == "sets answer" || command == "tftpfault none") return true;
     const std::string word = command.substr(0, command.find(' '));
     return (word == "drop" || word == "lose" || word == "delay") && command == word + " 0";
 }
@@ -41,11 +61,14 @@ bool RestoresDevice(const std::string& command) {
 bool SilencesDevice(const std::string& command) {
     if (RestoresDevice(command)) return false;
     const std::string word = command.substr(0, command.find(' '));
-    static const char* const silencing[] = {"down", "drop", "lose", "loseanswer", "delay", "restart", "quietrestart"};
+    if (word == "delay") return DelayOutlastsARequest(command);
+    static const char* const silencing[] = {"down", "drop", "lose", "loseanswer", "restart", "quietrestart"};
     for (const char* name : silencing)
         if (word == name) return true;
     return word == "sets" && command.find("lose") != std::string::npos;
 }
+
+bool StallsTransfers(const std::string& command) { return command == "tftpfault stall"; }
 
 std::string SimProcess::Address() const { return "127.0.0.1:" + std::to_string(port_); }
 

@@ -20,14 +20,23 @@ struct SimSettings {
 using sim::ControlReply;
 
 // Whether a control command makes the device leave requests unanswered, or
-// answer later than a request may wait (down, drop, lose, delay, restart,
-// quietrestart, sets ... lose): a test that sends one waits out a silent
-// device, and shortens the device's time-outs for it.
+// answer later than a request may wait (down, drop, lose, restart,
+// quietrestart, sets ... lose, and a delay of a second or more as the
+// simulator runs it): a test that sends one waits out a silent device, and
+// shortens the device's time-outs for it. A shorter delay is a slow device
+// that answers every request within its time-out on the device's whole
+// clock: shortening that clock would let a busy machine turn it silent.
 bool SilencesDevice(const std::string& command);
 // Whether a control command makes the simulated device answer again ("up",
-// "sets answer", a drop, delay or loss set back to 0): the device's time-outs can be long
-// again, so that a busy machine's simulator gets its whole time.
+// "sets answer", a drop, delay or loss set back to 0, "tftpfault none"): the
+// device's time-outs can be long again, so that a busy machine's simulator
+// gets its whole time.
 bool RestoresDevice(const std::string& command);
+// Whether a control command makes the device stop its file transfers after
+// their first block ("tftpfault stall"): a test that sends one waits out the
+// module's patience with a transfer (a minute and more on the device's clock)
+// and bounds the device's time-outs for it.
+bool StallsTransfers(const std::string& command);
 
 class SimProcess {
 public:

@@ -25,6 +25,10 @@ using tftp::kError;
 
 constexpr char kDevice[] = "127.0.0.1";
 constexpr char kOtherHost[] = "127.0.0.2";  // another loopback address: another sender
+// The start wait of a transfer whose device asks: ten minutes on the device's
+// clock (half a minute at this program's scale), so that however busy the
+// machine, only a test that means the wait to pass sees it pass.
+constexpr int kAskedStartWaitMs = 600000;
 
 class ArmedTransferTest : public ::testing::Test {
 protected:
@@ -35,7 +39,7 @@ protected:
 
     uint16_t Port() const { return transfer->ListeningPort(); }
 
-    void Arm(const std::string& name, VkTFTPDirection direction, int startWaitMs = 20000) {
+    void Arm(const std::string& name, VkTFTPDirection direction, int startWaitMs = kAskedStartWaitMs) {
         ends.clear();
         transfer->Arm({kDevice, folder.Path(), name, direction, startWaitMs},
                       [this](const VkTFTPTransferEnd& end) { ends.push_back(end); });
@@ -156,11 +160,12 @@ TEST_F(ArmedTransferTest, NoRequestWithinTheStartWaitIsReportedNotStarted) {
     ExpectRefused(late, ReadRequest("fw.bin"));  // no longer armed
 }
 
-// The start wait is a wait for the device (its answers to the transfer's
-// requests, then its own request): the module's clock made a thousand times
-// shorter leaves it whole, and a request that comes well after the module's
-// clock would have ended it is served.
-TEST_F(ArmedTransferTest, TheStartWaitRunsOnTheDevicesClock) {
+// The start wait and the session's waits (its resends and patience) are
+// waits for the device: the module's clock made a thousand times shorter
+// leaves them whole. A request that comes well after the module's clock would
+// have ended the start wait is served, and an ACK that comes well after that
+// clock's patience (60 ms) completes the transfer.
+TEST_F(ArmedTransferTest, TheWaitsForTheDeviceRunOnItsClock) {
     const double moduleScale = os::TimeScale();
     const double deviceScale = os::DeviceTimeScale();
     os::SetTimeScale(0.001);
@@ -172,6 +177,8 @@ TEST_F(ArmedTransferTest, TheStartWaitRunsOnTheDevicesClock) {
     RawClient device;
     device.Send(ReadRequest("fw.bin"), Port());
     os::Datagram data = Expect(device, kData, 1);
+    RunFor(200);
+    EXPECT_TRUE(ends.empty()) << "the session gave up on the module's clock";
     device.Send(AckPacket(1), data.port);
     os::SetTimeScale(moduleScale);
     os::SetDeviceTimeScale(deviceScale);
@@ -250,7 +257,7 @@ TEST(ArmedTransferNamespaceTest, RequestFromAnotherHostIsRefused) {
     transfer.Start(0);
     std::vector<VkTFTPTransferEnd> ends;
     auto arm = [&](const std::string& name, VkTFTPDirection direction) {
-        transfer.Arm({kArmedDevice, folder.Path(), name, direction, 20000},
+        transfer.Arm({kArmedDevice, folder.Path(), name, direction, kAskedStartWaitMs},
                      [&](const VkTFTPTransferEnd& end) { ends.push_back(end); });
     };
     RawClient device(kArmedDevice);

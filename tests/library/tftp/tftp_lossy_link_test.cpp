@@ -6,9 +6,10 @@
 // one session that never gave up.
 //
 // So that a run takes minutes, not a quarter of an hour, the clients resend
-// after 1 s instead of their default 5 s, and the server's times run at a
-// fifth (its first resend after 200 ms, not 1 s): the server's times stand
-// to the clients' as they do at full length.
+// after 1 s instead of their default 5 s, and the server's times (waits for
+// the device, on the device's clock) run at a fifth (its first resend after
+// 200 ms, not 1 s): the server's times stand to the clients' as they do at
+// full length.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -20,6 +21,7 @@
 #include "tests/library/tftp/tftp_test_support.h"
 
 [[maybe_unused]] static const bool timeScaleChosen = setenv("VAP_TIME_SCALE", "0.2", 0) == 0;
+[[maybe_unused]] static const bool deviceTimeScaleChosen = setenv("VAP_DEVICE_TIME_SCALE", "0.2", 0) == 0;
 
 namespace {
 

@@ -26,7 +26,7 @@ class TftpRepeatTest : public ServerTest {
 protected:
     TftpRepeatTest() { server->SetTimeout(kTimeout, 3); }
 
-    static int WaitMs() { return os::Scaled(kTimeout * 10); }
+    static int WaitMs() { return os::DeviceTimeout(kTimeout * 10); }
 
     bool Finished() {
         return RunUntil([&] {
@@ -166,7 +166,7 @@ TEST_P(TftpCopyTest, IsAnsweredOnce) {
         recorder.cancelWhen = [&](const VkTFTPMsg& msg) {
             if (msg.status == TFTP_TRANSFERRING && !held) {
                 held = true;
-                HoldTheLoop(os::Scaled(_TFTPSession::kLeastRepeatMs) + 10);
+                HoldTheLoop(os::DeviceTimeout(_TFTPSession::kLeastRepeatMs) + 10);
             }
             return false;
         };

@@ -29,12 +29,13 @@ using tftp::kData;
 constexpr int kTimeout = 1000;
 constexpr int kSends = 3;
 
-int WaitMs() { return os::Scaled(kTimeout * 10); }
+int WaitMs() { return os::DeviceTimeout(kTimeout * 10); }
 
 // How long a session waits for a new block before it gives up: its sends
 // times the wait, at least its least patience.
 uint64_t PatienceMs() {
-    return static_cast<uint64_t>(std::max(kSends * WaitMs(), os::Scaled(_TFTPSession::kLeastPatienceMs)));
+    const int least = os::DeviceTimeout(_TFTPSession::kLeastPatienceMs);
+    return static_cast<uint64_t>(std::max(kSends * WaitMs(), least));
 }
 
 // What the device sends every second while the packet it waits for is lost.
@@ -108,7 +109,7 @@ protected:
         content = PatternBytes(c.size, 5);
         if (!c.write) WriteFile(root.File("file.bin"), content);
         device.Send(c.write ? WriteRequest("file.bin") : ReadRequest("file.bin"), Port());
-        int askMs = os::Scaled(1000);
+        int askMs = os::DeviceTimeout(1000);
         uint64_t bound = os::TickCount() + 3 * PatienceMs();
         uint64_t nextAsk = 0;
         int lost = 0;
@@ -212,7 +213,7 @@ TEST_F(ServerTest, SlowDeviceGetsEveryBlockAfterTheFirstOnce) {
             continue;
         }
         received += PayloadOf(*got);
-        RunFor(os::Scaled(1500));  // the device's time to answer
+        RunFor(os::DeviceTimeout(1500));  // the device's time to answer
         device.Send(AckPacket(expected++), got->port);
     }
     ASSERT_TRUE(RunUntil([&] { return recorder.Count(TFTP_SUCCESS) == 1; }));

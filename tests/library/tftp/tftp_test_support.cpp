@@ -50,7 +50,7 @@ void RunFor(int milliseconds) {
     RunUntil([] { return false; }, milliseconds);
 }
 
-void WaitBeforeRepeat() { RunFor(os::Scaled(_TFTPSession::kLeastRepeatMs) + 5); }
+void WaitBeforeRepeat() { RunFor(os::DeviceTimeout(_TFTPSession::kLeastRepeatMs) + 5); }
 
 namespace {
 

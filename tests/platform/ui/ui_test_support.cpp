@@ -50,6 +50,8 @@ void UiTest::ShortenDeviceTimeouts() {
     if (os::DeviceTimeScale() > timeScale_) os::SetDeviceTimeScale(timeScale_);
 }
 
+void UiTest::BoundDeviceTimeouts(int milliseconds) { os::SetLongestDeviceTimeout(milliseconds); }
+
 void UiTest::RestoreDeviceTimeouts() {
     os::SetDeviceTimeScale(deviceTimeScale_);
     os::SetLongestDeviceTimeout(0);

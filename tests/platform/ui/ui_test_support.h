@@ -52,6 +52,11 @@ protected:
     // test's scale for the module's own waits: the device's time-outs pass
     // at the test's scale (or shorter, after ShortenTimeouts).
     void ShortenDeviceTimeouts();
+    // For a test that waits out a wait for the device far longer than any
+    // exchange's (a transfer the device stopped half-way): every device
+    // time-out lasts at most `milliseconds` of the device's clock, until
+    // RestoreDeviceTimeouts.
+    void BoundDeviceTimeouts(int milliseconds);
     // The usual scales again, for a test that waits out a silent device in
     // one case of a table and talks to an answering one in the next.
     void RestoreTimeouts();
