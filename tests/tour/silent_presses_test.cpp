@@ -5,18 +5,16 @@
 // generic view is pressed. Against a device known silent no action may begin
 // a synchronous exchange (the window holds the user's input while one
 // waits): it says at once that the device does not answer. The engine's own
-// report of each wait judges that, not the machine's pace. The same visit against a device that
-// has just fallen silent (not yet known) measures how late the event loop
-// runs instead: every wait there lasts three seconds, which a frozen loop
-// could not hide below one. Boxes are answered as their first button would,
-// file dialogs cancelled, and windows a press opens on top of the page
-// closed again.
+// report of each wait judges that, not the machine's pace. The same visit
+// against a device that has just fallen silent (not yet known) checks that
+// the event loop runs in every wait the engine reports instead. Boxes are
+// answered as their first button would, file dialogs cancelled, and windows
+// a press opens on top of the page closed again.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -67,48 +65,21 @@ public:
     virtual void Begin(const std::string& label) = 0;
 };
 
-// The longest gap between two runs of the event loop (a 10 ms timer) while
-// each action was the last one begun, by the action's label.
-class LoopLateness : public ActionLog {
-public:
-    LoopLateness() {
-        QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
-        clock_.start();
-        timer_.start(10);
-    }
-
-    void Begin(const std::string& label) override {
-        Tick();
-        label_ = label;
-    }
-    const std::map<std::string, qint64>& Worst() {
-        Tick();
-        return worst_;
-    }
-
-private:
-    void Tick() {
-        const qint64 now = clock_.elapsed();
-        qint64& worst = worst_[label_];
-        worst = std::max(worst, now - last_);
-        last_ = now;
-    }
-
-    QTimer timer_;
-    QElapsedTimer clock_;
-    qint64 last_ = 0;
-    std::string label_ = "start";
-    std::map<std::string, qint64> worst_;
-};
-
-// The synchronous exchanges each action began, by the action's label: the
-// window holds the user's input while one waits (the engine tells each wait
-// as it begins). The main window's notice still follows every wait.
+// The synchronous exchanges each action began, by the action's label, and
+// those in which the event loop never ran. The engine tells each wait as it
+// begins and ends; a 10 ms timer marks the waits open when the loop runs (a
+// wait that begins inside another can only begin from the loop). A wait that
+// lasts its whole time-out (three seconds against a device that has fallen
+// silent) sees the loop run, however busy the machine, unless the wait holds
+// it. The main window's notice still follows every wait.
 class DeviceWaitsPerAction : public ActionLog {
 public:
     explicit DeviceWaitsPerAction(TMainForm& window) : window_(window) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { LoopRan(); });
+        timer_.start(10);
         snmpengine::SetWaitHandler([this](const snmpengine::ExchangeWait& wait) {
-            if (wait.waiting) ++waits_[label_];
+            if (wait.waiting) Began();
+            else Ended();
             window_.DeviceWaitNotice->Follow(wait);
         });
     }
@@ -118,11 +89,34 @@ public:
 
     void Begin(const std::string& label) override { label_ = label; }
     const std::map<std::string, int>& Waits() const { return waits_; }
+    const std::map<std::string, int>& Held() const { return held_; }
 
 private:
+    struct OpenWait {
+        std::string label;
+        bool loopRan = false;
+    };
+
+    void LoopRan() {
+        for (OpenWait& open : open_) open.loopRan = true;
+    }
+    void Began() {
+        LoopRan();
+        open_.push_back({label_});
+        ++waits_[label_];
+    }
+    void Ended() {
+        if (open_.empty()) return;
+        if (!open_.back().loopRan) ++held_[open_.back().label];
+        open_.pop_back();
+    }
+
     TMainForm& window_;
+    QTimer timer_;
     std::string label_ = "start";
+    std::vector<OpenWait> open_;
     std::map<std::string, int> waits_;
+    std::map<std::string, int> held_;
 };
 
 // Answers every box as its first button would and cancels file dialogs.
@@ -286,12 +280,6 @@ size_t VisitEverything(TMainForm& window, Presser& presser, Shard shard) {
     return taken;
 }
 
-// Fails each action that held the loop for `mostMs` or longer.
-void ExpectNoneHeld(LoopLateness& lateness, qint64 mostMs) {
-    for (const auto& [label, worst] : lateness.Worst())
-        EXPECT_LT(worst, mostMs) << label << " held the event loop for " << worst << " ms";
-}
-
 class SilentPressesTest : public shell_test::MainWindowFixture {
 protected:
     SilentPressesTest() { RegisterAllPages(); }
@@ -326,19 +314,13 @@ TEST_F(SilentPressesTest, NoPressHoldsTheWindowWhileTheDeviceIsKnownSilent) {
 // The same with a device that has just stopped answering and is not yet
 // known silent: before each action and press the module believes it answers
 // (the probe is stopped), so the first exchange of each waits out its whole
-// time-out. Every time-out lasts three seconds: a window held for one of them
-// stands out by far from a slow machine's lateness. The menu is visited in
-// shards (ctest runs them side by side: the waits cost time, not work).
+// time-out, three seconds, and the event loop must run while it waits. The
+// menu is visited in shards (ctest runs them side by side: the waits cost
+// time, not work).
 class FallingSilentTest : public SilentPressesTest, public ::testing::WithParamInterface<int> {};
 
 constexpr int kShards = 4;
 constexpr int kEveryTimeOutMs = 3000;
-// A press whose exchange held the loop held it for that exchange's whole
-// time-out, which runs on the device's clock: a busy machine cannot make it
-// shorter. What else holds the loop (a page built, its widgets laid out)
-// grows with the machine's load, so the bound is a margin below the
-// time-out, not a budget for the page's own work.
-constexpr qint64 kHeldForAnExchangeMs = kEveryTimeOutMs - 500;
 
 TEST_P(FallingSilentTest, NoPressHoldsTheWindowWhileTheDeviceIsNotYetKnownSilent) {
     ASSERT_TRUE(started_);
@@ -350,8 +332,8 @@ TEST_P(FallingSilentTest, NoPressHoldsTheWindowWhileTheDeviceIsNotYetKnownSilent
     ASSERT_TRUE(sim_.Control("down").ok);
 
     AnsweringDialogs dialogs;
-    LoopLateness lateness;
-    Presser presser(lateness);
+    DeviceWaitsPerAction waits(window);
+    Presser presser(waits);
     std::set<std::string> metSilence;
     bool noticeShown = false;
     std::string last;
@@ -367,9 +349,11 @@ TEST_P(FallingSilentTest, NoPressHoldsTheWindowWhileTheDeviceIsNotYetKnownSilent
     noticeWatch.start(50);
     VisitEverything(window, presser, {GetParam(), kShards});
     presser.beforeEach("end");
-    ExpectNoneHeld(lateness, kHeldForAnExchangeMs);
+    for (const auto& [label, count] : waits.Held())
+        ADD_FAILURE() << label << " held the event loop through " << count << " wait(s) for the device";
     // The path was taken: presses met the silent device and waited for it.
     EXPECT_GE(metSilence.size(), 5u) << "actions that waited out a time-out";
+    EXPECT_GE(waits.Waits().size(), 5u) << "actions whose synchronous exchanges waited";
     EXPECT_TRUE(noticeShown) << "the notice that the module waits for the device";
     os::SetLongestDeviceTimeout(0);
     ASSERT_TRUE(sim_.Control("up").ok);
