@@ -138,11 +138,19 @@ protected:
     }
 };
 
-TEST_F(LoadStatusTest, APageWhoseFirstObjectIsMissingNeverEndsOnASuccess) {
+// The pages are visited in shards (ctest runs them side by side): each page
+// is opened twice against a simulator started for it, which for every page
+// in one case took ten minutes on a busy machine.
+class FirstObjectMissingTest : public LoadStatusTest, public ::testing::WithParamInterface<int> {};
+
+constexpr int kFirstObjectShards = 8;
+
+TEST_P(FirstObjectMissingTest, APageWhoseFirstObjectIsMissingNeverEndsOnASuccess) {
     ASSERT_TRUE(Started());
     const std::vector<std::string> entries = VisitedEntries();
     ASSERT_GE(entries.size(), 26u);
-    for (const std::string& entry : entries) {
+    for (size_t place = static_cast<size_t>(GetParam()); place < entries.size(); place += kFirstObjectShards) {
+        const std::string& entry = entries[place];
         SCOPED_TRACE(entry);
         RestartSim({});
         Control("clearlog");
@@ -164,6 +172,8 @@ TEST_F(LoadStatusTest, APageWhoseFirstObjectIsMissingNeverEndsOnASuccess) {
         EXPECT_TRUE(reported) << object << " missing: " << testing::PrintToString(seen.texts);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, FirstObjectMissingTest, ::testing::Range(0, kFirstObjectShards));
 
 // Debian's snmpd has none of the device's objects (noSuchObject, or a
 // failed read): every page the menu opens against it shows the values it

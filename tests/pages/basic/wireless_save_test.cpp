@@ -25,6 +25,7 @@
 #include "pages/common/write_action.h"
 #include "pages/common/write_journal.h"
 #include "tests/pages/page_test_support.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -168,12 +169,12 @@ struct WriteCase {
     std::vector<std::string> sets;
 };
 
-TEST_F(WirelessSaveTest, EachModeAndSecurityWritesItsGroupsInOrder) {
-    ASSERT_TRUE(Started());
-    auto none = [](TFM_Wirless&) {};
-    auto partner = [](TFM_Wirless& page) { page.Ed_ReMAddra[0]->SetText("00907A0A0C09"); };
-    const WriteCase cases[] = {
-        {"access point, open", {}, none, {kApBasic, "auth encryption"}},
+void LeaveAsRead(TFM_Wirless&) {}
+void TypePartner(TFM_Wirless& page) { page.Ed_ReMAddra[0]->SetText("00907A0A0C09"); }
+
+std::vector<WriteCase> WriteCases() {
+    return {
+        {"access point, open", {}, LeaveAsRead, {kApBasic, "auth encryption"}},
         {"access point, open, band changed",
          {"band5-us"},
          [](TFM_Wirless& page) {
@@ -183,16 +184,16 @@ TEST_F(WirelessSaveTest, EachModeAndSecurityWritesItsGroupsInOrder) {
          {"ssid broadcast scan mode band width", "auth encryption"}},
         {"access point, shared key, key kept",
          {"ap-wep-shared"},
-         none,
+         LeaveAsRead,
          {kApBasic, "keyType2", "auth keyIndex encryption"}},
         {"access point, shared key, key typed",
          {"ap-wep-shared"},
          [](TFM_Wirless& page) { TypeKey(page, page.Ed_Key2, "0123456789"); },
          {kApBasic, "keyType2 key2", "auth keyIndex encryption"}},
-        {"access point, open with WEP", {"wep-key1"}, none, {kApBasic, "keyType1", "auth keyIndex encryption"}},
+        {"access point, open with WEP", {"wep-key1"}, LeaveAsRead, {kApBasic, "keyType1", "auth keyIndex encryption"}},
         {"access point, WPA-Personal, pass phrase kept",
          {"ap-wpa2-personal"},
-         none,
+         LeaveAsRead,
          {kApBasic, "cipher groupKeyInterval rekey", "auth"}},
         {"access point, WPA-Personal, pass phrase typed",
          {"ap-wpa2-personal"},
@@ -200,7 +201,7 @@ TEST_F(WirelessSaveTest, EachModeAndSecurityWritesItsGroupsInOrder) {
          {kApBasic, "passPhrase cipher groupKeyInterval rekey", "auth"}},
         {"access point, WPA-Enterprise, secret kept",
          {"ap-enterprise"},
-         none,
+         LeaveAsRead,
          {kApBasic, "protection radiusServer radiusPort radiusKeyInterval", "cipher groupKeyInterval",
           "auth"}},
         {"access point, WPA-Enterprise, secret typed",
@@ -218,47 +219,47 @@ TEST_F(WirelessSaveTest, EachModeAndSecurityWritesItsGroupsInOrder) {
           "auth"}},
         {"WDS with AP, open",
          {"wds-with-ap"},
-         none,
+         LeaveAsRead,
          {kWdsBasic, "auth encryption", "deleteAll", "wds1 wds2", "apArray"}},
         {"WDS with AP, WEP",
          {"wds-with-ap", "wep-key1"},
-         none,
+         LeaveAsRead,
          {kWdsBasic, "keyType1", "auth keyIndex encryption", "deleteAll", "wds1 wds2", "apArray"}},
         {"WDS with AP, WPA-Personal",
          {"ap-wpa2-personal", "wds-with-ap"},
-         none,
+         LeaveAsRead,
          {kWdsBasic, "cipher groupKeyInterval rekey", "auth", "deleteAll", "wds1 wds2", "apArray"}},
         {"WDS, open",
          {"wds"},
-         [&](TFM_Wirless& page) {
+         [](TFM_Wirless& page) {
              Pick(page.CB_SecurityMode, "Open System");
-             partner(page);
+             TypePartner(page);
          },
          {kWdsBasic, "auth encryption", "deleteAll", "wds1", "apArray"}},
         {"WDS, WEP",
          {"wds", "wep-key1"},
-         partner,
+         TypePartner,
          {kWdsBasic, "keyType1", "auth keyIndex encryption", "deleteAll", "wds1", "apArray"}},
         {"WDS, WPA-Personal with a new pass phrase, multi-SSID on",
          {"ap-multissid", "wds"},
-         [&](TFM_Wirless& page) {
+         [](TFM_Wirless& page) {
              TypePassPhrase(page, "wds pass phrase");
-             partner(page);
+             TypePartner(page);
          },
          {"mssid", kWdsBasic, "passPhrase cipher groupKeyInterval rekey", "auth", "deleteAll", "wds1",
           "apArray"}},
         {"client, open",
          {"client"},
-         none,
+         LeaveAsRead,
          {kClone, kCloneAddress, kClientBasic, "auth encryption", "wifiMode", "apArray"}},
         {"client, WEP",
          {"client", "wep-key1"},
-         none,
+         LeaveAsRead,
          {kClone, kCloneAddress, kClientBasic, "keyType1", kClone, kCloneAddress, "auth keyIndex encryption",
           "wifiMode", "apArray"}},
         {"client, WPA-Personal, pass phrase kept",
          {"ap-wpa2-personal", "client"},
-         none,
+         LeaveAsRead,
          {kClone, kCloneAddress, kClone, kCloneAddress, kClientBasic, "cipher rekey", "auth", "wifiMode",
           "apArray"}},
         {"client, WPA-Personal, pass phrase typed, multi-SSID on",
@@ -267,17 +268,30 @@ TEST_F(WirelessSaveTest, EachModeAndSecurityWritesItsGroupsInOrder) {
          {"mssid", kClone, kCloneAddress, kClone, kCloneAddress, kClientBasic, "passPhrase cipher rekey",
           "auth", "wifiMode", "apArray"}},
     };
-    for (const WriteCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        UseFixtures(c.fixtures);
-        OpenedPage<TFM_Wirless> page(FM_Wirless);
-        ASSERT_TRUE(Settle(*page));
-        c.change(*page);
-        EXPECT_EQ(SaveAndLogged(*page), c.sets);
-        EXPECT_EQ(Status(*page), kSuccess);
-        EXPECT_TRUE(page->Bt_Apply->Enabled());
-    }
 }
+
+void PrintTo(const WriteCase& c, std::ostream* out) { *out << c.name; }
+
+// Each row is a test case of its own: a row reopens the page against a
+// simulator restarted with its fixtures, and the table as one case took
+// minutes on a busy machine.
+class WirelessWriteTest : public WirelessSaveTest, public ::testing::WithParamInterface<WriteCase> {};
+
+TEST_P(WirelessWriteTest, EachModeAndSecurityWritesItsGroupsInOrder) {
+    ASSERT_TRUE(Started());
+    const WriteCase& c = GetParam();
+    UseFixtures(c.fixtures);
+    OpenedPage<TFM_Wirless> page(FM_Wirless);
+    ASSERT_TRUE(Settle(*page));
+    c.change(*page);
+    EXPECT_EQ(SaveAndLogged(*page), c.sets);
+    EXPECT_EQ(Status(*page), kSuccess);
+    EXPECT_TRUE(page->Bt_Apply->Enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, WirelessWriteTest, ::testing::ValuesIn(WriteCases()),
+                         [](const ::testing::TestParamInfo<WriteCase>& info) { return support::CaseName(info.param.name); });
+
 
 // Each row: the device before opening (fixtures, then objects set), what the
 // user does, the objects the Save writes with their logged values ("": not

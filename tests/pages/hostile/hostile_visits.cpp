@@ -1,10 +1,10 @@
 #include "tests/pages/hostile/hostile_visits.h"
 
-#include <cctype>
 #include <fstream>
 #include <vector>
 
 #include "pages/all_pages.h"
+#include "tests/support/case_name.h"
 #include "tests/support/temp_folder.h"
 
 namespace hostile {
@@ -25,10 +25,6 @@ void HostileVisitTest::VisitEachSavingPage(const Judge& judge) {
     }
 }
 
-std::string TestNameOf(const ::testing::TestParamInfo<Fixture>& info) {
-    std::string name;
-    for (char c : info.param.name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return name;
-}
+std::string TestNameOf(const ::testing::TestParamInfo<Fixture>& info) { return support::CaseName(info.param.name); }
 
 }  // namespace hostile

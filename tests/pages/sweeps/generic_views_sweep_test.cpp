@@ -30,6 +30,7 @@
 #include "tests/pages/sweeps/refused_visit.h"
 #include "tests/pages/sweeps/swept_pages.h"
 #include "tests/shell/generic_view_test_support.h"
+#include "tests/support/case_name.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -103,7 +104,10 @@ const std::vector<ViewPress>& ViewPresses() {
 // states; VAP_SWEEP_STATES draws more.
 constexpr unsigned kDrawnStates = 2;
 
-class GenericViewsSweep : public GenericViewsTest {
+// One view's press per test case (its place in ViewPresses): ctest runs the
+// views side by side, where all of them in one case took ten minutes on a
+// busy machine.
+class GenericViewsSweep : public GenericViewsTest, public ::testing::WithParamInterface<size_t> {
 protected:
     // The simulator on its own data (seed 0) or on a state drawn from the seed.
     void UseDeviceState(unsigned seed) {
@@ -179,83 +183,84 @@ std::vector<std::string> DeleteFaults(const std::vector<std::string>& sets) {
     return faults;
 }
 
-TEST_F(GenericViewsSweep, UntouchedWritesOnlyWhatTheDeviceHeld) {
+TEST_P(GenericViewsSweep, UntouchedWritesOnlyWhatTheDeviceHeld) {
     ASSERT_TRUE(Started());
-    const std::vector<ViewPress>& presses = ViewPresses();
-    for (size_t k = 0; k < presses.size(); ++k) {
-        const ViewPress& press = presses[k];
-        unsigned wrote = 0, states = 0;
-        for (unsigned seed : Seeds(1 + static_cast<unsigned>(k) * 8)) {
-            const std::string where = press.name + ", " + (seed == 0 ? "own data" : "seed " + std::to_string(seed));
-            SCOPED_TRACE(where);
-            UseDeviceState(seed);
-            ASSERT_TRUE(Started());
-            const std::map<std::string, std::string> before = pagetest::DeviceValues(Sim());
-            const Outcome outcome = Press(press);
-            ++states;
-            pagetest::Visit visit;
-            visit.before = before;
-            visit.beforePress = {before};
-            visit.after = pagetest::DeviceValues(Sim());
-            visit.sets = pagetest::SetLines(Sim());
-            visit.pressOfSet.assign(visit.sets.size(), 0);
-            if (!visit.sets.empty()) ++wrote;
-            const pagetest::PageStop stop{press.name, {{press.name}}};
-            std::vector<std::string> faults = press.action == Action::DeleteFirstRow
-                                                  ? DeleteFaults(visit.sets)
-                                                  : pagetest::ChangedBindings(visit, stop);
-            for (const std::string& fault :
-                 sweep::UnwrittenChanges(sweep::SpanOf(visit, 0), stop.presses.front(), definitions_))
-                faults.push_back(fault);
-            for (const std::string& fault : faults) ADD_FAILURE() << where << ": " << fault;
-            if (visit.sets.empty()) {
-                std::printf("coverage: %s wrote nothing: %s%s\n", where.c_str(),
-                            outcome.boxes.empty() ? "" : ("box: " + outcome.boxes.back() + "; ").c_str(),
-                            outcome.lines.empty() ? "" : outcome.lines.back().c_str());
-            }
+    const size_t k = GetParam();
+    const ViewPress& press = ViewPresses()[k];
+    unsigned wrote = 0, states = 0;
+    for (unsigned seed : Seeds(1 + static_cast<unsigned>(k) * 8)) {
+        const std::string where = press.name + ", " + (seed == 0 ? "own data" : "seed " + std::to_string(seed));
+        SCOPED_TRACE(where);
+        UseDeviceState(seed);
+        ASSERT_TRUE(Started());
+        const std::map<std::string, std::string> before = pagetest::DeviceValues(Sim());
+        const Outcome outcome = Press(press);
+        ++states;
+        pagetest::Visit visit;
+        visit.before = before;
+        visit.beforePress = {before};
+        visit.after = pagetest::DeviceValues(Sim());
+        visit.sets = pagetest::SetLines(Sim());
+        visit.pressOfSet.assign(visit.sets.size(), 0);
+        if (!visit.sets.empty()) ++wrote;
+        const pagetest::PageStop stop{press.name, {{press.name}}};
+        std::vector<std::string> faults = press.action == Action::DeleteFirstRow
+                                              ? DeleteFaults(visit.sets)
+                                              : pagetest::ChangedBindings(visit, stop);
+        for (const std::string& fault :
+             sweep::UnwrittenChanges(sweep::SpanOf(visit, 0), stop.presses.front(), definitions_))
+            faults.push_back(fault);
+        for (const std::string& fault : faults) ADD_FAILURE() << where << ": " << fault;
+        if (visit.sets.empty()) {
+            std::printf("coverage: %s wrote nothing: %s%s\n", where.c_str(),
+                        outcome.boxes.empty() ? "" : ("box: " + outcome.boxes.back() + "; ").c_str(),
+                        outcome.lines.empty() ? "" : outcome.lines.back().c_str());
         }
-        std::printf("coverage: generic view %s: %u of %u states wrote\n", press.name.c_str(), wrote, states);
-        const bool replaying = std::getenv("VAP_SWEEP_SEED") != nullptr;  // a replayed seed is one state
-        EXPECT_TRUE(replaying || wrote > 0)
-            << press.name << " wrote in none of " << states << " states: the sweep did not judge it";
     }
+    std::printf("coverage: generic view %s: %u of %u states wrote\n", press.name.c_str(), wrote, states);
+    const bool replaying = std::getenv("VAP_SWEEP_SEED") != nullptr;  // a replayed seed is one state
+    EXPECT_TRUE(replaying || wrote > 0)
+        << press.name << " wrote in none of " << states << " states: the sweep did not judge it";
 }
 
 // Every exchange keeps its full time-out on the device's clock, which a busy
 // simulator that answers never reaches; only the writes of a press whose SETs
 // the device loses wait a short time of their own.
-TEST_F(GenericViewsSweep, ARefusedOrLostSetIsNamedInTheMessagePanel) {
+TEST_P(GenericViewsSweep, ARefusedOrLostSetIsNamedInTheMessagePanel) {
     ASSERT_TRUE(Started());
     constexpr int kLostSetTimeout = 20;
     const std::string ok = "Set: " + MessageText(VK_OK);
-    const std::vector<ViewPress>& presses = ViewPresses();
-    for (size_t k = 0; k < presses.size(); ++k) {
-        const ViewPress& press = presses[k];
-        // The first of the view's states in which the press writes.
-        bool writes = false;
-        for (unsigned seed : Seeds(1 + static_cast<unsigned>(k) * 8)) {
-            UseDeviceState(seed);
-            ASSERT_TRUE(Started());
-            Press(press);
-            if ((writes = !Logged("SET").empty())) break;
-        }
-        ASSERT_TRUE(writes) << press.name << " wrote in none of its states";
-        for (const sweep::DeviceAnswer& answer : {sweep::DeviceAnswers(0)[0], sweep::DeviceAnswers(1)[0],
-                                                  sweep::DeviceAnswers(0)[1]}) {
-            const std::string where = press.name + ", " + answer.name;
-            SCOPED_TRACE(where);
-            Control("sets answer");
-            ASSERT_TRUE(Sim().Control(answer.command).ok) << answer.command;
-            const Outcome outcome = Press(press, answer.lost ? kLostSetTimeout : 0);
-            Control("sets answer");
-            std::vector<std::string> sets;
-            for (const std::string& line : outcome.lines)
-                if (line.rfind("Set: ", 0) == 0) sets.push_back(line);
-            ASSERT_FALSE(sets.empty()) << where << ": the press wrote nothing";
-            for (const std::string& line : sets) EXPECT_NE(line.rfind(ok, 0), 0u) << where << ": " << line;
-            EXPECT_TRUE(sweep::NamesFailure(sets.back())) << where << ": " << sets.back();
-        }
+    const size_t k = GetParam();
+    const ViewPress& press = ViewPresses()[k];
+    // The first of the view's states in which the press writes.
+    bool writes = false;
+    for (unsigned seed : Seeds(1 + static_cast<unsigned>(k) * 8)) {
+        UseDeviceState(seed);
+        ASSERT_TRUE(Started());
+        Press(press);
+        if ((writes = !Logged("SET").empty())) break;
+    }
+    ASSERT_TRUE(writes) << press.name << " wrote in none of its states";
+    for (const sweep::DeviceAnswer& answer : {sweep::DeviceAnswers(0)[0], sweep::DeviceAnswers(1)[0],
+                                              sweep::DeviceAnswers(0)[1]}) {
+        const std::string where = press.name + ", " + answer.name;
+        SCOPED_TRACE(where);
+        Control("sets answer");
+        ASSERT_TRUE(Sim().Control(answer.command).ok) << answer.command;
+        const Outcome outcome = Press(press, answer.lost ? kLostSetTimeout : 0);
+        Control("sets answer");
+        std::vector<std::string> sets;
+        for (const std::string& line : outcome.lines)
+            if (line.rfind("Set: ", 0) == 0) sets.push_back(line);
+        ASSERT_FALSE(sets.empty()) << where << ": the press wrote nothing";
+        for (const std::string& line : sets) EXPECT_NE(line.rfind(ok, 0), 0u) << where << ": " << line;
+        EXPECT_TRUE(sweep::NamesFailure(sets.back())) << where << ": " << sets.back();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Views, GenericViewsSweep, ::testing::Range<size_t>(0, ViewPresses().size()),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                             return support::CaseName(ViewPresses()[info.param].name);
+                         });
 
 }  // namespace

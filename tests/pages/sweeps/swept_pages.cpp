@@ -7,10 +7,11 @@
 #include <QTableWidget>
 
 #include <algorithm>
-#include <cctype>
 #include <fstream>
 #include <map>
 #include <string>
+
+#include "tests/support/case_name.h"
 
 namespace sweep {
 
@@ -439,11 +440,7 @@ unsigned LeastStates(const pagetest::PageStop& stop, unsigned least) {
     return std::max(least, static_cast<unsigned>(stop.combinations.size()));
 }
 
-std::string TestName(const SweptPage& page) {
-    std::string name;
-    for (char c : page.stop.entry) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return name;
-}
+std::string TestName(const SweptPage& page) { return support::CaseName(page.stop.entry); }
 
 std::vector<SweptPage> SweptPages() {
     std::vector<pagetest::PageStop> stops = pagetest::SavingPages();
