@@ -107,7 +107,7 @@ void PageTest::UseAccess(const Access& access) {
 
 void PageTest::Control(const std::string& command) {
     if (support::SilencesDevice(command)) ShortenDeviceTimeouts();
-    if (support::StallsTransfers(command)) BoundDeviceTimeouts(kStalledTransferWaitMs);
+    if (support::FailsTransfersByWaiting(command)) BoundDeviceTimeouts(kFailedTransferWaitMs);
     if (support::RestoresDevice(command)) RestoreDeviceTimeouts();
     support::ControlReply reply = sim_.Control(command);
     EXPECT_TRUE(reply.ok) << command << ": " << reply.error;

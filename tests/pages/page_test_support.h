@@ -85,13 +85,15 @@ protected:
     // One control command that must succeed. A command that leaves requests
     // unanswered (down, drop, lose, a delay of a second or more, restart ...)
     // shortens the device's time-outs (ShortenDeviceTimeouts): the test waits
-    // them out. One that stalls the device's transfers bounds them to
-    // kStalledTransferWaitMs: the module's patience with the transfer (three
-    // waits) passes in seconds, while no exchange waits less than its whole
-    // time-out or that much. A command that makes the device answer again
-    // ("up", "delay 0", "tftpfault none" ...) gives them back whole.
+    // them out. One that makes the device fail its transfers by leaving the
+    // module waiting (a stall, a request for another file) bounds them to
+    // kFailedTransferWaitMs: the module's patience with the transfer (three
+    // waits) or its start wait passes in seconds, while no exchange waits less
+    // than its whole time-out or that much. A command that makes the device
+    // answer again ("up", "delay 0", "tftpfault none" ...) gives them back
+    // whole.
     void Control(const std::string& command);
-    static constexpr int kStalledTransferWaitMs = 3000;
+    static constexpr int kFailedTransferWaitMs = 3000;
     // The simulator's value of an object ("E" stands for the device root).
     std::string Value(const std::string& oid);
     void SetValue(const std::string& oid, const std::string& value);

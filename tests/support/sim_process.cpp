@@ -68,7 +68,9 @@ bool SilencesDevice(const std::string& command) {
     return word == "sets" && command.find("lose") != std::string::npos;
 }
 
-bool StallsTransfers(const std::string& command) { return command == "tftpfault stall"; }
+bool FailsTransfersByWaiting(const std::string& command) {
+    return command == "tftpfault stall" || command == "tftpfault wrongname";
+}
 
 std::string SimProcess::Address() const { return "127.0.0.1:" + std::to_string(port_); }
 

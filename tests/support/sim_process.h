@@ -32,11 +32,13 @@ bool SilencesDevice(const std::string& command);
 // device's time-outs can be long again, so that a busy machine's simulator
 // gets its whole time.
 bool RestoresDevice(const std::string& command);
-// Whether a control command makes the device stop its file transfers after
-// their first block ("tftpfault stall"): a test that sends one waits out the
-// module's patience with a transfer (a minute and more on the device's clock)
-// and bounds the device's time-outs for it.
-bool StallsTransfers(const std::string& command);
+// Whether a control command makes the device fail its file transfers by
+// leaving the module waiting: it stops after the first block ("tftpfault
+// stall"; the module waits its patience, a minute and more on the device's
+// clock) or asks for another file ("tftpfault wrongname"; the module waits
+// its half-minute start wait for the armed one). A test that sends one waits
+// those out, and bounds the device's time-outs for it.
+bool FailsTransfersByWaiting(const std::string& command);
 
 class SimProcess {
 public:
