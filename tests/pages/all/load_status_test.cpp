@@ -149,7 +149,9 @@ TEST_P(FirstObjectMissingTest, APageWhoseFirstObjectIsMissingNeverEndsOnASuccess
     ASSERT_TRUE(Started());
     const std::vector<std::string> entries = VisitedEntries();
     ASSERT_GE(entries.size(), 26u);
-    for (size_t place = static_cast<size_t>(GetParam()); place < entries.size(); place += kFirstObjectShards) {
+    int judged = 0;  // pages of the shard that read an object first
+    for (size_t place = static_cast<size_t>(GetParam()); place < entries.size();
+         place += kFirstObjectShards) {
         const std::string& entry = entries[place];
         SCOPED_TRACE(entry);
         RestartSim({});
@@ -161,6 +163,7 @@ TEST_P(FirstObjectMissingTest, APageWhoseFirstObjectIsMissingNeverEndsOnASuccess
         EXPECT_FALSE(object.empty()) << "no object holds " << oid;
         if (object.empty()) continue;
         RestartSimWithout(object);
+        ++judged;
         const Seen seen = StatusOnceLoaded(entry);
         bool reported = false;
         for (const std::string& text : seen.texts) {
@@ -171,6 +174,7 @@ TEST_P(FirstObjectMissingTest, APageWhoseFirstObjectIsMissingNeverEndsOnASuccess
         }
         EXPECT_TRUE(reported) << object << " missing: " << testing::PrintToString(seen.texts);
     }
+    EXPECT_GT(judged, 0) << "no page of the shard read an object first: the shard judged nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, FirstObjectMissingTest, ::testing::Range(0, kFirstObjectShards));

@@ -190,7 +190,10 @@ std::vector<WriteCase> WriteCases() {
          {"ap-wep-shared"},
          [](TFM_Wirless& page) { TypeKey(page, page.Ed_Key2, "0123456789"); },
          {kApBasic, "keyType2 key2", "auth keyIndex encryption"}},
-        {"access point, open with WEP", {"wep-key1"}, LeaveAsRead, {kApBasic, "keyType1", "auth keyIndex encryption"}},
+        {"access point, open with WEP",
+         {"wep-key1"},
+         LeaveAsRead,
+         {kApBasic, "keyType1", "auth keyIndex encryption"}},
         {"access point, WPA-Personal, pass phrase kept",
          {"ap-wpa2-personal"},
          LeaveAsRead,
@@ -290,7 +293,9 @@ TEST_P(WirelessWriteTest, EachModeAndSecurityWritesItsGroupsInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, WirelessWriteTest, ::testing::ValuesIn(WriteCases()),
-                         [](const ::testing::TestParamInfo<WriteCase>& info) { return support::CaseName(info.param.name); });
+                         [](const ::testing::TestParamInfo<WriteCase>& info) {
+                             return support::CaseName(info.param.name);
+                         });
 
 
 // Each row: the device before opening (fixtures, then objects set), what the

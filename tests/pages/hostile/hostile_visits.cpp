@@ -25,6 +25,8 @@ void HostileVisitTest::VisitEachSavingPage(const Judge& judge) {
     }
 }
 
-std::string TestNameOf(const ::testing::TestParamInfo<Fixture>& info) { return support::CaseName(info.param.name); }
+std::string TestNameOf(const ::testing::TestParamInfo<Fixture>& info) {
+    return support::CaseName(info.param.name);
+}
 
 }  // namespace hostile

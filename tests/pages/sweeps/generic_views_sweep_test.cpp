@@ -189,7 +189,8 @@ TEST_P(GenericViewsSweep, UntouchedWritesOnlyWhatTheDeviceHeld) {
     const ViewPress& press = ViewPresses()[k];
     unsigned wrote = 0, states = 0;
     for (unsigned seed : Seeds(1 + static_cast<unsigned>(k) * 8)) {
-        const std::string where = press.name + ", " + (seed == 0 ? "own data" : "seed " + std::to_string(seed));
+        const std::string state = seed == 0 ? "own data" : "seed " + std::to_string(seed);
+        const std::string where = press.name + ", " + state;
         SCOPED_TRACE(where);
         UseDeviceState(seed);
         ASSERT_TRUE(Started());
