@@ -23,9 +23,9 @@ void ClientTransferTest::Transfer(Client client, Direction direction, size_t siz
     EXPECT_EQ(result.exitCode, 0) << result.output << result.errors;
     // The server's side is complete once the session has reported success.
     EXPECT_TRUE(RunUntil([&] { return recorder.Count(TFTP_SUCCESS) == 1; }))
-        << "statuses: " << ::testing::PrintToString(recorder.Statuses());
+        << "statuses: " << ::testing::PrintToString(recorder.Statuses()) << "\n" << result.errors;
     EXPECT_TRUE(SameFiles(source, target)) << result.output << result.errors;
-    EXPECT_EQ(recorder.Count(TFTP_ERR_TIMEOUT), 0);
+    EXPECT_EQ(recorder.Count(TFTP_ERR_TIMEOUT), 0) << result.errors;
     // Nothing but the served or received file is left in the folder.
     EXPECT_EQ(root.Entries(),
               std::vector<std::string>{direction == Direction::Get ? "source.bin" : "target.bin"});

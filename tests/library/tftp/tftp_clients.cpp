@@ -39,8 +39,9 @@ Command ClientCommand(Client client, Direction direction, uint16_t port, const s
     case Client::Curl:
     case Client::CurlNoOptions: {
         // curl resends after a part of its --max-time (5 s of 120 s; without
-        // one, over a minute): the bound is given it as that.
-        Command command{"curl", {"-sS", "--max-time", std::to_string(boundMs / 1000)}};
+        // one, over a minute): the bound is given it as that. It tells its
+        // steps (-v), which a failing test prints.
+        Command command{"curl", {"-sS", "-v", "--max-time", std::to_string(boundMs / 1000)}};
         if (client == Client::CurlNoOptions) command.arguments.push_back("--tftp-no-options");
         command.arguments.insert(command.arguments.end(),
                                  {get ? "-o" : "-T", local,
