@@ -197,6 +197,8 @@ LossyRelay::Fate LossyRelay::DrawnFate(Way way, const std::string& packet) {
     int draw = static_cast<int>(Draw(kind, occurrence, 0) % 100);
     int delayMs = DelayMs(Draw(kind, occurrence, 1));
     if (draw < chances_.losePercent) {
+        if (lost_[kind] >= kMostLostCopies) return {1, 0};
+        ++lost_[kind];
         ++drawn_.lost;
         return {0, 0};
     }

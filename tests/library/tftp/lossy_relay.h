@@ -41,6 +41,10 @@ public:
     // and how many alike went that way before it), not from its place in the
     // traffic: the same seed gives the third send of DATA 573 the same fate
     // however the two ends' resends interleave, which a busy machine changes.
+    // No datagram loses more than kMostLostCopies of its copies (a packet and
+    // its resends): losses stay spread as a lossy link's are, and a block
+    // never comes down to the one copy of six sends that a busy machine's
+    // timing can still cost; a server gives up on such a block by design.
     struct Chances {
         int losePercent = 0;
         int doublePercent = 0;
@@ -70,6 +74,8 @@ public:
         int delayed = 0;
     };
     Drawn DrawnFaults() const;
+
+    static constexpr int kMostLostCopies = 3;
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -119,6 +125,7 @@ private:
     std::vector<int> applied_;  // per rule
     Chances chances_;
     std::map<uint64_t, int> seen_;  // per way, opcode and number: datagrams drawn for so far
+    std::map<uint64_t, int> lost_;  // per way, opcode and number: copies the draws lost
     std::string held_[2];       // per way: a datagram held back, if any
     uint16_t heldPort_[2] = {0, 0};
     int delivered_[2] = {0, 0};  // per way

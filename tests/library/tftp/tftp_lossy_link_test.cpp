@@ -109,7 +109,7 @@ TEST_P(TftpLossyLinkTest, MebibyteArrivesWhole) {
     RunUntil([&] { return recorder.Count(TFTP_SUCCESS) + recorder.Count(TFTP_ERR_TIMEOUT) > 0; });
     EXPECT_EQ(recorder.Count(TFTP_ERR_TIMEOUT), 0)
         << "the server gave up after " << recorder.Last().sendCount << " sends at "
-        << recorder.Last().bytesTransferred << " bytes";
+        << recorder.Last().bytesTransferred << " bytes; the client said: " << result.output << result.errors;
     EXPECT_EQ(result.outcome, os::ProcessResult::Outcome::Exited) << result.errors;
     EXPECT_EQ(recorder.Count(TFTP_SUCCESS), 1);
     EXPECT_EQ(recorder.Count(TFTP_CONNECTED), 1);
