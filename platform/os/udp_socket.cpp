@@ -6,6 +6,8 @@
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <ctime>
 
@@ -37,18 +39,25 @@ std::string AddressText(const in_addr& address) {
     return text;
 }
 
-int64_t Milliseconds(const timespec& time) {
-    return static_cast<int64_t>(time.tv_sec) * 1000 + time.tv_nsec / 1000000;
+int64_t Nanoseconds(const timespec& time) {
+    return static_cast<int64_t>(time.tv_sec) * 1000000000 + time.tv_nsec;
 }
 
 // A stamp of the real-time clock moved onto TickCount() by how long ago it
-// was; `now` for a stamp not in the past.
+// was, never onto a later tick than the one it was taken in: the monotonic
+// clock is read before the real-time one, and the move is made in
+// nanoseconds and rounded down only at the end (a millisecond rounded on each
+// clock could put an answer a tick after a send made in the same tick).
+// `now` for a stamp not in the past.
 uint64_t TickOfStamp(const timespec& stamp, uint64_t now) {
+    const auto steady = std::chrono::steady_clock::now().time_since_epoch();
     timespec real{};
     ::clock_gettime(CLOCK_REALTIME, &real);
-    const int64_t ago = Milliseconds(real) - Milliseconds(stamp);
+    const int64_t ago = Nanoseconds(real) - Nanoseconds(stamp);
     if (ago <= 0) return now;
-    return static_cast<uint64_t>(ago) < now ? now - static_cast<uint64_t>(ago) : 0;
+    const int64_t arrived = std::chrono::duration_cast<std::chrono::nanoseconds>(steady).count() - ago;
+    if (arrived <= 0) return 0;
+    return std::min(now, static_cast<uint64_t>(arrived / 1000000));
 }
 
 // The arrival time the system stamped on the datagram; `now` without a stamp.

@@ -4,6 +4,12 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/socket.h>
+
+#include <chrono>
+#include <functional>
+
+#include "platform/os/clock.h"
 
 using os::Datagram;
 using os::UdpSocket;
@@ -46,6 +52,52 @@ TEST(UdpSocket, DatagramsArriveWholeWithTheirSender) {
     Datagram none{"untouched", "", 0};
     EXPECT_EQ(server.ReceiveFrom(none), UdpSocket::kNothingWaiting);
     EXPECT_EQ(none.data, "untouched");
+}
+
+// Each datagram is told with the tick it arrived in, not the later one it
+// was read in, and never with the tick after (which would put an answer after
+// a send made in its own tick). Both ways of reading are judged: the socket's
+// own, and one another library reads (asking for no stamps with its
+// datagrams, as net-snmp does), with stamps asked for. Reads come
+// at many offsets within a millisecond and up to 2 ms late, so that a tick
+// taken when the datagram is read, or rounded up, shows.
+TEST(UdpSocket, ADatagramIsToldWithTheTickItArrivedIn) {
+    UdpSocket sender, own, other;
+    OpenOnLoopback(sender);
+    OpenOnLoopback(own);
+    OpenOnLoopback(other);
+    int off = 0;
+    ASSERT_EQ(::setsockopt(other.Descriptor(), SOL_SOCKET, SO_TIMESTAMPNS, &off, sizeof off), 0);
+    os::StampArrivals(other.Descriptor());
+    const std::function<uint64_t()> readers[] = {
+        [&] {
+            Datagram datagram;
+            EXPECT_EQ(own.ReceiveFrom(datagram), 0);
+            return datagram.arrivedAt;
+        },
+        [&] {
+            char byte = 0;
+            EXPECT_EQ(::recv(other.Descriptor(), &byte, 1, 0), 1);
+            return os::LastArrivalTick(other.Descriptor(), os::TickCount());
+        },
+    };
+    const UdpSocket* receivers[] = {&own, &other};
+    for (int way = 0; way < 2; ++way) {
+        for (int round = 0; round < 200; ++round) {
+            const uint64_t before = os::TickCount();
+            ASSERT_EQ(sender.SendTo("x", "127.0.0.1", receivers[way]->LocalPort()), 0);
+            // On loopback the datagram is stamped while it is sent.
+            const uint64_t sent = os::TickCount();
+            ASSERT_TRUE(Readable(*receivers[way], 2000));
+            const auto lateBy = std::chrono::microseconds(137 * (round % 16));
+            const auto readFrom = std::chrono::steady_clock::now() + lateBy;
+            while (std::chrono::steady_clock::now() < readFrom) {
+            }
+            const uint64_t arrivedAt = readers[way]();
+            EXPECT_LE(arrivedAt, sent) << "way " << way << ", round " << round;
+            EXPECT_GE(arrivedAt + 1000, before) << "way " << way << ", round " << round;
+        }
+    }
 }
 
 TEST(UdpSocket, ReceiveNeverBlocks) {
