@@ -193,12 +193,13 @@ bool LossyRelay::EndsAGet(Way way, const std::string& packet) {
 LossyRelay::Fate LossyRelay::DrawnFate(Way way, const std::string& packet) {
     std::lock_guard<std::mutex> lock(mutex_);
     uint64_t kind = Kind(way, packet);
-    int occurrence = seen_[kind]++;
+    Draws& draws = draws_[kind];
+    int occurrence = draws.drawn++;
     int draw = static_cast<int>(Draw(kind, occurrence, 0) % 100);
     int delayMs = DelayMs(Draw(kind, occurrence, 1));
     if (draw < chances_.losePercent) {
-        if (lost_[kind] >= kMostLostCopies) return {1, 0};
-        ++lost_[kind];
+        if (draws.lost >= kMostLostCopies) return {1, 0};
+        ++draws.lost;
         ++drawn_.lost;
         return {0, 0};
     }

@@ -124,8 +124,13 @@ private:
     std::vector<Rule> rules_;
     std::vector<int> applied_;  // per rule
     Chances chances_;
-    std::map<uint64_t, int> seen_;  // per way, opcode and number: datagrams drawn for so far
-    std::map<uint64_t, int> lost_;  // per way, opcode and number: copies the draws lost
+    // Per way, opcode and number: the copies drawn for so far, and how many
+    // of them the draws lost.
+    struct Draws {
+        int drawn = 0;
+        int lost = 0;
+    };
+    std::map<uint64_t, Draws> draws_;
     std::string held_[2];       // per way: a datagram held back, if any
     uint16_t heldPort_[2] = {0, 0};
     int delivered_[2] = {0, 0};  // per way
