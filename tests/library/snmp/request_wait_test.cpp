@@ -18,6 +18,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/post.h"
 #include "tests/library/snmp/snmp_session_env.h"
+#include "tests/support/arrival_stamps.h"
 
 namespace {
 
@@ -166,6 +167,8 @@ TEST(SynchronousWait, EveryExchangeEndIsReportedAnsweredOrNotWithTheTickItWasSen
 // busy machine reads it late (in another exchange's wait, say), and a send
 // made meanwhile must not be told the device answered after it.
 TEST(SynchronousWait, AnAnswerReadLateIsToldWithTheTickItArrived) {
+    const support::ArrivalStampsOn stamps;
+    ASSERT_TRUE(stamps.On()) << "no arrival was told before it was read";
     snmptest::TestAgent agent;
     ASSERT_TRUE(agent.Started());
     ASSERT_TRUE(agent.Sim().Control("clearlog").ok);

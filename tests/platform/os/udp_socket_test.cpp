@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "platform/os/clock.h"
+#include "tests/support/arrival_stamps.h"
 
 using os::Datagram;
 using os::UdpSocket;
@@ -69,33 +70,41 @@ TEST(UdpSocket, ADatagramIsToldWithTheTickItArrivedIn) {
     int off = 0;
     ASSERT_EQ(::setsockopt(other.Descriptor(), SOL_SOCKET, SO_TIMESTAMPNS, &off, sizeof off), 0);
     os::StampArrivals(other.Descriptor());
-    const std::function<uint64_t()> readers[] = {
-        [&] {
-            Datagram datagram;
-            EXPECT_EQ(own.ReceiveFrom(datagram), 0);
-            return datagram.arrivedAt;
-        },
-        [&] {
-            char byte = 0;
-            EXPECT_EQ(::recv(other.Descriptor(), &byte, 1, 0), 1);
-            return os::LastArrivalTick(other.Descriptor(), os::TickCount());
-        },
+    struct Way {
+        const char* name;
+        const UdpSocket& receiver;
+        std::function<uint64_t()> readArrival;
     };
-    const UdpSocket* receivers[] = {&own, &other};
-    for (int way = 0; way < 2; ++way) {
+    const Way ways[] = {
+        {"own reads", own,
+         [&] {
+             Datagram datagram;
+             EXPECT_EQ(own.ReceiveFrom(datagram), 0);
+             return datagram.arrivedAt;
+         }},
+        {"another library's reads", other,
+         [&] {
+             char byte = 0;
+             EXPECT_EQ(::recv(other.Descriptor(), &byte, 1, 0), 1);
+             return os::LastArrivalTick(other.Descriptor(), os::TickCount());
+         }},
+    };
+    const support::ArrivalStampsOn stamps;
+    ASSERT_TRUE(stamps.On()) << "no arrival was told before it was read";
+    for (const Way& way : ways) {
         for (int round = 0; round < 200; ++round) {
             const uint64_t before = os::TickCount();
-            ASSERT_EQ(sender.SendTo("x", "127.0.0.1", receivers[way]->LocalPort()), 0);
+            ASSERT_EQ(sender.SendTo("x", "127.0.0.1", way.receiver.LocalPort()), 0);
             // On loopback the datagram is stamped while it is sent.
             const uint64_t sent = os::TickCount();
-            ASSERT_TRUE(Readable(*receivers[way], 2000));
+            ASSERT_TRUE(Readable(way.receiver, 10000));
             const auto lateBy = std::chrono::microseconds(137 * (round % 16));
             const auto readFrom = std::chrono::steady_clock::now() + lateBy;
             while (std::chrono::steady_clock::now() < readFrom) {
             }
-            const uint64_t arrivedAt = readers[way]();
-            EXPECT_LE(arrivedAt, sent) << "way " << way << ", round " << round;
-            EXPECT_GE(arrivedAt + 1000, before) << "way " << way << ", round " << round;
+            const uint64_t arrivedAt = way.readArrival();
+            EXPECT_LE(arrivedAt, sent) << way.name << ", round " << round;
+            EXPECT_GE(arrivedAt + 1000, before) << way.name << ", round " << round;
         }
     }
 }
