@@ -1,50 +1,66 @@
 #include "shell/device_boot_watch.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "library/snmp/time_ticks_text.h"
 #include "library/snmp_binding/request.h"
 #include "platform/os/clock.h"
 #include "platform/os/exception.h"
+#include "shell/device_liveness.h"
 #include "shell/main_window_vars.h"
 
 namespace {
 
-constexpr int32_t kReadTimeout = 100;  // hundredths of a second: within one waiting step
+// The requests of watches that ended while reads were still on their way:
+// kept until those reads end, so that a watch's end waits for nothing.
+std::vector<std::unique_ptr<VkSNMPRequest>>& Lingering() {
+    static std::vector<std::unique_ptr<VkSNMPRequest>> requests;
+    return requests;
+}
+
+void ReleaseEnded() {
+    auto& lingering = Lingering();
+    lingering.erase(std::remove_if(lingering.begin(), lingering.end(),
+                                   [](const auto& request) { return request->pendingCount == 0; }),
+                    lingering.end());
+}
 
 }  // namespace
 
 struct BootWatch::State {
     uint64_t since = 0;
-    VkSNMPRequest request;
-    bool reading = false;
+    std::unique_ptr<VkSNMPRequest> request = std::make_unique<VkSNMPRequest>();
+    int sent = 0;
     bool answered = false;
-    uint64_t bootedAt = 0;  // the tick the device booted at, by its last answer
+    uint64_t bootedAt = 0;  // the tick the device booted at, by the first answer
     std::string firmwareVersion;
 };
 
 BootWatch::BootWatch(uint64_t since) : state_(std::make_shared<State>()) {
+    ReleaseEnded();
+    VkSNMPRequest& request = *state_->request;
     state_->since = since;
-    state_->request.LoadGlobalSettings();
-    state_->request.vars = VkSNMPVarList(VarsDeviceBack, SVT_SV, 0);
-    state_->request.timeout = kReadTimeout;
-    state_->request.retries = 0;
+    request.LoadGlobalSettings();
+    request.vars = VkSNMPVarList(VarsDeviceBack, SVT_SV, 0);
+    request.timeout = kProbeTimeout;
+    request.retries = 0;
 }
 
-// A read still on its way is waited for by the request's own destructor,
-// at most its short time-out; its answer then finds nothing.
-BootWatch::~BootWatch() = default;
+BootWatch::~BootWatch() {
+    if (state_->request->pendingCount > 0) Lingering().push_back(std::move(state_->request));
+    ReleaseEnded();
+}
 
 bool BootWatch::Back() {
     State& state = *state_;
-    if (state.reading || state.answered) return state.answered;
+    if (state.answered || state.sent >= kMostBootReads) return state.answered;
     std::weak_ptr<State> weak = state_;
-    state.reading = true;
     try {
-        state.request.GetAsync(
+        state.request->GetAsync(
             [weak](void*, VkSNMPError* result, VkSNMPVarList* vars) {
                 std::shared_ptr<State> alive = weak.lock();
-                if (!alive) return;
-                alive->reading = false;
-                if (result->code != 0) return;
+                if (!alive || alive->answered || result->code != 0) return;
                 const uint64_t now = os::TickCount();
                 const uint64_t upMs = uint64_t{TextToTimeTicks(vars->Item(DeviceBackRow::UpTime)->value)} * 10;
                 alive->answered = true;
@@ -52,16 +68,16 @@ bool BootWatch::Back() {
                 alive->firmwareVersion = vars->Item(DeviceBackRow::FirmwareVersion)->value;
             },
             nullptr, true);
+        ++state.sent;
     } catch (const os::Exception&) {
-        state.reading = false;  // not sent: asked again at the next step
+        // Not sent: asked again at the next step.
     }
-    if (state.request.pendingCount == 0) state.reading = false;
     return state.answered;
 }
 
 bool BootWatch::Answered() const { return state_->answered; }
 
-bool BootWatch::Reading() const { return state_->reading; }
+bool BootWatch::Reading() const { return state_->request && state_->request->pendingCount > 0; }
 
 bool BootWatch::Restarted() const { return state_->answered && state_->bootedAt > state_->since; }
 

@@ -35,6 +35,13 @@ struct UnansweredExchange;
 // answer shows the device silent.
 constexpr int kProbeTimeout = 3000;
 
+// The least wait of an exchange whose end the module tells the user (a
+// page's read named as not read, a write named as unanswered), in hundredths
+// of a second: a device that answers some seconds late is read and written
+// whole, and a wait this short still shows nothing of the device's silence
+// by itself (only kProbeTimeout does).
+constexpr int kLeastToldTimeout = 1000;
+
 // True while the device is known silent or refusing.
 bool DeviceKnownSilent();
 // Whether a read left unanswered, sent at the tick given (os::TickCount()),

@@ -2,6 +2,7 @@
 // entry is bound to them, and the request each makes gets no variable list,
 // so the window shows an empty view; they are kept as designed.
 
+#include <algorithm>
 #include <memory>
 
 #include "library/snmp_binding/request_to_edits.h"
@@ -42,6 +43,7 @@ void TMainForm::OpenConfigTable(const ConfigTableOpening& opening) {
     window->SetCaption(TableTitle + " : " + DeviceAddress);
     auto* request = new VkSNMPRequest2Edits(window.get());
     if (opening.timeout != 0) request->request.timeout = opening.timeout;
+    request->request.timeout = std::max(request->request.timeout, kLeastToldTimeout);  // its end is told
     if (opening.view == ConfigView::Table) {
         window->SetListViewRequest(request, -1, "", -1, "");
     } else {

@@ -1,6 +1,7 @@
-// The main window's requests and their reads at start-up. The reads stop at
-// the first one the device does not answer at all (startup_reads.h): the
-// window then shows at once, with the time-out in its status line.
+// The main window's requests and their reads at start-up. The reads stop
+// once the device proves silent by the rule every exchange keeps
+// (startup_reads.h): the window then shows, with the time-out in its status
+// line. A device that answers late is read whole.
 
 #include "library/snmp_binding/request.h"
 #include "library/snmp_binding/request_to_edits.h"
@@ -79,8 +80,8 @@ void TMainForm::CreateStatusRequests() {
 // The window's timers run while a read waits for the device: the poll,
 // which reads the same address and lamp modes, starts once these are done.
 // The device is taken to answer from the start: a read left unanswered here
-// (a second's time-out) is said in the status line, and the probe sent
-// before the reads decides whether the device is silent.
+// asks the probe sent before the reads, whose wait decides whether the
+// device is silent; only then does the status line say so.
 void TMainForm::RunStartupReads() {
     Timer1->SetEnabled(false);
     FollowDevice();

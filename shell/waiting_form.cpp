@@ -110,8 +110,9 @@ void TFM_Waiting::Timer1Timer(ui::Component*) {
     if (SecondsLeft != 1 || green) {
         --SecondsLeft;
         La_Time->SetCaption(std::to_string(SecondsLeft));
-    } else if (!stillAsked) {
-        ++StallTicks;
+    } else {
+        ++HeldTicks;
+        if (!stillAsked) ++StallTicks;
     }
     --TicksBeforeReboot;
     if ((SecondsLeft <= 0 && green) || StallTicks >= kMostHeldTicks) Close();
@@ -129,8 +130,10 @@ void TFM_Waiting::SendRebootCommand() {
     RebootRequest->Set(true, true);
 }
 
+// The user may close a count held long enough, also while a read of the
+// device is still on its way.
 void TFM_Waiting::FormCloseQuery(ui::Component*, bool& canClose) {
-    if (StallTicks > kHeldTicksBeforeUserClose) SecondsLeft = 0;
+    if (HeldTicks > kHeldTicksBeforeUserClose) SecondsLeft = 0;
     canClose = SecondsLeft <= 0;
 }
 

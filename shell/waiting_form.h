@@ -61,7 +61,8 @@ public:
     bool SendReboot = false;
     bool RebootPending = true;
     int TicksBeforeReboot = 2;
-    int StallTicks = 0;
+    int StallTicks = 0;  // held steps that counted (no read on its way)
+    int HeldTicks = 0;   // every step held at the last one
     std::unique_ptr<VkSNMPRequest2Edits> FwVersionRequest;
     std::unique_ptr<VkSNMPRequest2Edits> RebootRequest;
 

@@ -48,6 +48,7 @@ VkSNMPRequest2Edits& PageGroups::Adopt(VkSNMPRequest2Edits* request, const Group
     auto group = std::make_unique<Group>(Group{std::unique_ptr<VkSNMPRequest2Edits>(request), spec.name});
     request->async = spec.async;
     if (spec.timeout > 0) request->request.timeout = spec.timeout;
+    request->request.timeout = std::max(request->request.timeout, kLeastToldTimeout);
     request->request.vars = VkSNMPVarList(spec.table, spec.kind, spec.keyCount);
     groups_.push_back(std::move(group));
     return *request;

@@ -56,7 +56,10 @@ struct GroupSpec {
     const VkSNMPVarEntry* table;
     VkSNMPVarListKind kind = SVT_SV;
     int32_t keyCount = 0;  // index columns of a walked table
-    int32_t timeout = 0;   // hundredths of a second per try; 0 keeps the request's default
+    // Hundredths of a second per try; 0 keeps the request's default. Never
+    // less than kLeastToldTimeout (shell/device_liveness.h): what a group's
+    // read or write met is told, and a slow device is not a silent one.
+    int32_t timeout = 0;
     bool async = false;
 };
 

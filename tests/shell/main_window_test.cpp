@@ -1143,17 +1143,29 @@ TEST_F(MainWindowTest, EveryRequestOfTheWindowHasItsTimeOutModeAndKind) {
     EXPECT_EQ(window.ProbeRequest->timeout, 3000);
 }
 
-TEST_F(MainWindowTest, ASilentDeviceStopsTheStartupReadsAtTheFirstTimeOut) {
+// A silent device keeps the start-up reads going only until the probe sent
+// before them finds it silent: the read waiting then ends, and the reads
+// after it are not sent.
+TEST_F(MainWindowTest, ASilentDeviceStopsTheStartupReadsOnceTheProbeFindsItSilent) {
     ASSERT_TRUE(started_);
     Control("down");
     TMainForm& window = StartMainWindow();
+    EXPECT_TRUE(DeviceKnownSilent());
     EXPECT_EQ(window.MainStatusBar->SimpleText(), MessageText(VK_ERR_TIMEOUT));
-    // The first synchronous read went unanswered; nothing after it was sent.
-    EXPECT_GT(window.DhcpControlRequest->request.ErrorCount(), 0);
-    for (VkSNMPRequest2Edits* later : {window.DeviceIpRequest.get(), window.BandRequest.get(),
-                                       window.DeviceCommandRequest.get(), window.ApModeRequest.get()}) {
-        EXPECT_EQ(later->request.ErrorCount(), 0);
-        EXPECT_FALSE(later->lastReadOk);
+    // The reads in their order: those sent went unanswered, and once one was
+    // not sent (the device known silent) none after it was.
+    const VkSNMPRequest2Edits* const reads[] = {window.DhcpControlRequest.get(), window.DeviceIpRequest.get(),
+                                                window.BandRequest.get(), window.DeviceCommandRequest.get(),
+                                                window.ApModeRequest.get()};
+    size_t sent = 0;
+    while (sent < std::size(reads) && reads[sent]->request.ErrorCount() > 0) ++sent;
+    EXPECT_GE(sent, 1u) << "the first read was sent";
+    EXPECT_LT(sent, std::size(reads)) << "the probe's silence ended the reads";
+    for (size_t i = 0; i < std::size(reads); ++i) {
+        EXPECT_FALSE(reads[i]->lastReadOk) << i;
+        if (i > sent) {
+            EXPECT_EQ(reads[i]->request.ErrorCount(), 0) << "read " << i << " was sent after one that was not";
+        }
     }
     EXPECT_FALSE(window.LedRequest->busy);  // not sent either
     EXPECT_TRUE(window.ARPSpoofingPreventionSettings1->Visible());  // as for a failed read
@@ -1162,6 +1174,27 @@ TEST_F(MainWindowTest, ASilentDeviceStopsTheStartupReadsAtTheFirstTimeOut) {
     Control("up");
     EXPECT_TRUE(Answered(window)) << window.MainStatusBar->SimpleText();
     EXPECT_TRUE(RunUntil([&] { return !window.IPAddressEdit->Text().empty(); }));
+}
+
+// A device that answers later than the start-up's shortest read (the DHCP
+// control's second) but within the others' waits is read whole: that read's
+// time-out only asks the probe, which the device answers. A wireless client
+// then hides the ARP Spoofing entry, which a skipped read would leave shown.
+TEST_F(MainWindowTest, ALateDeviceIsReadWholeAtStartUp) {
+    ASSERT_TRUE(started_);
+    Control("set " + std::string(MibDeviceRoot) + ".2.1.3.3.1.1.1.28.1 4");
+    constexpr int kLateMs = 2500;
+    // Late, not silent: every exchange keeps its whole time-out.
+    Arrange("delay " + std::to_string(static_cast<int>(kLateMs / os::TimeScale())));
+    TMainForm& window = StartMainWindow();
+    EXPECT_GT(window.DhcpControlRequest->request.ErrorCount(), 0) << "the 1-s read went unanswered";
+    for (const VkSNMPRequest2Edits* read : {window.DeviceIpRequest.get(), window.BandRequest.get(),
+                                            window.DeviceCommandRequest.get(), window.ApModeRequest.get()})
+        EXPECT_TRUE(read->lastReadOk);
+    EXPECT_FALSE(window.ARPSpoofingPreventionSettings1->Visible());
+    EXPECT_FALSE(DeviceKnownSilent());
+    EXPECT_NE(window.MainStatusBar->SimpleText(), MessageText(VK_ERR_TIMEOUT));
+    Arrange("delay 0");
 }
 
 TEST_F(MainWindowTest, ThePollClearsTheAddressOnTheEighthTickAndThenEverySeventh) {
@@ -1290,6 +1323,7 @@ protected:
     struct Outcome {
         int secondsLeft;
         int stallTicks;
+        int heldTicks;
         int ticks;  // of the dialog's timer, counted here
     };
     Outcome RunDialog(int steps, bool sendReboot, std::function<void(TFM_Waiting&)> watch) {
@@ -1310,7 +1344,7 @@ protected:
         };
         FM_Waiting->ShowModal();
         watcher.SetEnabled(false);
-        Outcome outcome{FM_Waiting->SecondsLeft, FM_Waiting->StallTicks, ticks_};
+        Outcome outcome{FM_Waiting->SecondsLeft, FM_Waiting->StallTicks, FM_Waiting->HeldTicks, ticks_};
         delete FM_Waiting;
         FM_Waiting = nullptr;
         return outcome;
@@ -1321,17 +1355,24 @@ protected:
 
 }  // namespace
 
+// Also while a read of the device stays on its way (its steps then do not
+// count towards the dialog's own end): a held count is the user's to end.
 TEST_F(WaitingDialogTest, TheUserCanCloseOnlyAfterThreeHeldSteps) {
     ASSERT_TRUE(started_);
     QuietMainWindow();
-    int refusedWhileHolding = 0;
-    Outcome outcome = RunDialog(2, false, [&](TFM_Waiting& dialog) {
-        if (dialog.StallTicks > 0 && dialog.StallTicks <= 2) ++refusedWhileHolding;
-        dialog.Close();  // the close box, as often as it goes
-    });
-    EXPECT_GT(refusedWhileHolding, 0);
-    EXPECT_EQ(outcome.stallTicks, 3);
-    EXPECT_EQ(outcome.secondsLeft, 0);
+    for (bool readOnItsWay : {false, true}) {
+        SCOPED_TRACE(readOnItsWay ? "a read on its way" : "no read");
+        int refusedWhileHolding = 0;
+        Outcome outcome = RunDialog(2, false, [&](TFM_Waiting& dialog) {
+            if (readOnItsWay && !dialog.DeviceAsked) dialog.DeviceAsked = [] { return true; };
+            if (dialog.HeldTicks > 0 && dialog.HeldTicks <= 2) ++refusedWhileHolding;
+            dialog.Close();  // the close box, as often as it goes
+        });
+        EXPECT_GT(refusedWhileHolding, 0);
+        EXPECT_EQ(outcome.heldTicks, 3);
+        EXPECT_EQ(outcome.stallTicks, readOnItsWay ? 0 : 3);
+        EXPECT_EQ(outcome.secondsLeft, 0);
+    }
 }
 
 TEST_F(WaitingDialogTest, AHeldCountClosesWhenTheLampTurnsGreenOrAfterSixSteps) {

@@ -71,22 +71,21 @@ protected:
 
 }  // namespace
 
-TEST_F(ModuleProgramTest, ASilentDeviceGetsTheWindowWithinSecondsWithTheTimeOutInItsStatusLine) {
+// The start-up reads go on until the probe's wait finds the device silent
+// (its device clock at a tenth here: three seconds), then the window shows
+// with the time-out in its status line; the main window's tests hold that
+// the reads after the silence are not sent.
+TEST_F(ModuleProgramTest, ASilentDeviceGetsTheWindowWithTheTimeOutInItsStatusLine) {
     ASSERT_TRUE(StartSim());
     ASSERT_TRUE(sim_.Control("down").ok);
     std::string work = MakeFolder(temp_ / "work");
     shell_test::WriteSettingsFile(work + "/127.0.0.1.cfg", V2cSettings(sim_.Port()));
-    auto started = Clock::now();
-    ASSERT_TRUE(module_.Start(kV2cArguments, work));
-    // Every start-up read in turn would keep the window away for minutes;
-    // the first unanswered one (1 s, tried twice) stops them.
+    ASSERT_TRUE(module_.Start(kV2cArguments, work, "", false, {"VAP_DEVICE_TIME_SCALE=0.1"}));
     EXPECT_EQ(module_.WaitForLine("Main window shown", kArrivesMs), kShown) << module_.Output();
-    auto seconds = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - started).count();
-    EXPECT_LT(seconds, 15);
     // The status line may have said meanwhile that the module waits for
     // the device; once the read's time-out came it says so.
     const std::string timedOut = "Status line: " + MessageText(VK_ERR_TIMEOUT);
-    EXPECT_EQ(module_.WaitForLine(timedOut, 0), timedOut) << testing::PrintToString(module_.Lines());
+    EXPECT_EQ(module_.WaitForLine(timedOut, kArrivesMs), timedOut) << testing::PrintToString(module_.Lines());
     EXPECT_TRUE(module_.RunsAfter(0));
 }
 

@@ -243,16 +243,14 @@ TEST_F(DeviceCommandsTest, EachPressReachesTheDeviceOnceAndSucceedsOnlyWhenItRes
     }
 }
 
-// A device back from its restart that answers the restart wait's read of its
-// up-time later than the wait's last held steps last (on the module's own
-// clock), yet within the read's time-out (on the device's clock): the wait
-// hears that answer, and the restart is taken, not called "not back".
-TEST_F(DeviceCommandsTest, TheRestartWaitHearsALateAnswerToItsLastRead) {
+// A device back from its restart that answers the restart wait's reads of
+// its up-time seconds late, later than the wait's last held steps last (on
+// the module's own clock) and later than any read shorter than the probe's
+// wait would wait: the wait hears that answer, and the restart is taken,
+// not called "not back".
+TEST_F(DeviceCommandsTest, TheRestartWaitHearsALateAnswerToItsReads) {
     ASSERT_TRUE(Started());
-    // The read's second at four times its length: the answer's lateness
-    // stays far within it however busy the machine.
-    os::SetDeviceTimeScale(4);
-    constexpr int kLateMs = 1500;  // far past six held steps of 60 ms
+    constexpr int kLateMs = 3000;  // far past six held steps of 60 ms
     OpenedPage<TFM_Sytem> page(FM_Sytem);
     page->RestartRequest->request.timeout = kCommandTimeout;
     Dialogs().ExpectBox("Warning", "Device will reboot, continue?", Answer::Ok);
@@ -275,7 +273,6 @@ TEST_F(DeviceCommandsTest, TheRestartWaitHearsALateAnswerToItsLastRead) {
     EXPECT_EQ(Boots() - bootsBefore, 1) << "the device restarted";
     EXPECT_EQ(Status(*page), KindOf(DeviceCommand::Restart).takenText)
         << "the restart is told by the late answer, not ended as not back";
-    RestoreDeviceTimeouts();
 }
 
 // A restart after which the device answers nothing: one that answered the
