@@ -46,7 +46,9 @@ void TMainForm::CreateProbe() {
 }
 
 void TMainForm::CreateStatusRequests() {
-    LanAddressRequest = NewRequest(this, VarsLanAddress, MVT_SV, true);
+    // The poll's reads are told (the lamps, the PC's address the file pages
+    // find from the LAN address): a device some seconds late is read.
+    LanAddressRequest = NewRequest(this, VarsLanAddress, MVT_SV, true, kLeastToldTimeout);
     LanAddressRequest->BindEdits(0, "%s", IPAddressEdit);
     LanAddressRequest->BindEdits(1, "%s", SubMaskEdit);
 
@@ -64,7 +66,7 @@ void TMainForm::CreateStatusRequests() {
     DeviceCommandRequest->BindComboBox(1, Cbox_Discard);
     DeviceCommandRequest->BindComboBox(2, Cbox_Restart);
 
-    LedRequest = NewRequest(this, VarsMainLeds, MVT_SV, true);
+    LedRequest = NewRequest(this, VarsMainLeds, MVT_SV, true, kLeastToldTimeout);
     LedRequest->BindComboBox(0, CB_Led2dot4G);
     LedRequest->BindComboBox(1, CB_Led5G);
     LedRequest->BindComboBox(2, CB_LedLan);

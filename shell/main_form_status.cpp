@@ -165,18 +165,24 @@ void TMainForm::LedBlinkTimer(ui::Component*) {
 
 // The poll. The clearing takes only the two LAN edits: the device's own
 // interface address (Ed_SysIpaddress) is read once at start-up and must stay
-// for the local-address discovery.
+// for the local-address discovery. A read still on its way (a device that
+// answers late) is not asked again: its answer is waited for.
 void TMainForm::Timer1Timer(ui::Component*) {
     if (!LanAddressRequest || !LedRequest || ending_) return;
     if (PollTicks == kTicksBetweenClearings) {
-        LanAddressBeforeClearing = IPAddressEdit->Text();
-        SubnetMaskBeforeClearing = SubMaskEdit->Text();
+        // What was last read stays for the file pages until the next answer
+        // fills the edits again, also over clearings that find them empty
+        // (a device that answers later than a clearing's period).
+        if (!IPAddressEdit->Text().empty()) {
+            LanAddressBeforeClearing = IPAddressEdit->Text();
+            SubnetMaskBeforeClearing = SubMaskEdit->Text();
+        }
         IPAddressEdit->SetText("");
         SubMaskEdit->SetText("");
         PollTicks = 0;
     }
-    LanAddressRequest->Get();
-    LedRequest->Get();
+    for (VkSNMPRequest2Edits* poll : {LanAddressRequest.get(), LedRequest.get()})
+        if (!poll->busy) poll->Get();
     ++PollTicks;
 }
 

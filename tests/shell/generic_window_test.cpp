@@ -3,7 +3,10 @@
 // edit width), and closing against a device that has not answered yet: the
 // window goes at once and the late answer is dropped.
 
+#include <algorithm>
+
 #include "library/snmp_binding/global_session.h"
+#include "shell/device_liveness.h"
 #include "shell/main_form.h"
 #include "tests/shell/generic_view_test_support.h"
 
@@ -33,7 +36,9 @@ protected:
 };
 
 TEST_F(GenericWindowTest, EachOpenerGivesItsWindowItsTimeOutAndWidths) {
-    constexpr int kDefault = 0;  // the global settings' time-out
+    // The global settings' time-out, but never less than what a told end
+    // waits (a slow device is not a silent one).
+    constexpr int kDefault = 0;
     constexpr int kViewsEditWidth = 121;
     struct Case {
         void (TMainForm::*handler)(ui::Component*);
@@ -69,7 +74,7 @@ TEST_F(GenericWindowTest, EachOpenerGivesItsWindowItsTimeOutAndWidths) {
         });
         (main.*c.handler)(nullptr);
         EXPECT_EQ(main.TableTitle, c.title);
-        EXPECT_EQ(timeout, c.timeout == kDefault ? GlobalSNMPTimeout : c.timeout);
+        EXPECT_EQ(timeout, c.timeout == kDefault ? std::max(GlobalSNMPTimeout, kLeastToldTimeout) : c.timeout);
         if (c.wide) {
             EXPECT_EQ(width, 500);
         } else {

@@ -642,9 +642,15 @@ TEST_F(MainWindowTest, ThePollClearsOnlyTheLanAddressAndTheLampsGoDarkWhenItStay
     EXPECT_TRUE(window.SubMaskEdit->Text().empty());
     EXPECT_EQ(window.Ed_SysIpaddress->Text(), deviceIp);
     // A file page looking for the PC's address meanwhile still finds the
-    // device's network as last read.
+    // device's network as last read, also after later clearings that found
+    // the edits empty.
     EXPECT_EQ(window.LanAddress(), lanAddress);
     EXPECT_EQ(window.SubnetMask(), mask);
+    window.Timer1->SetEnabled(false);
+    for (int tick = 0; tick < 14; ++tick) window.Timer1Timer(window.Timer1);
+    EXPECT_EQ(window.LanAddress(), lanAddress);
+    EXPECT_EQ(window.SubnetMask(), mask);
+    window.Timer1->SetEnabled(true);
     EXPECT_TRUE(RunUntil([&] {
         return !window.LED_24GLan->Visible() && !window.LED_APstatus->Visible() &&
                window.LED_Power->BrushColor() == kLedGreen;
@@ -1106,12 +1112,12 @@ TEST_F(MainWindowTest, EveryRequestOfTheWindowHasItsTimeOutModeAndKind) {
         // of the wrong kind asks for an object the device does not have.
         VkSNMPVarListKind kind;
     } const requests[] = {
-        {"LanAddressRequest", window.LanAddressRequest.get(), 100, true, MVT_SV},
+        {"LanAddressRequest", window.LanAddressRequest.get(), kLeastToldTimeout, true, MVT_SV},
         {"DhcpControlRequest", window.DhcpControlRequest.get(), 100, false, SVT_SV},
         {"DeviceIpRequest", window.DeviceIpRequest.get(), 1000, false, MVT_SV},
         {"BandRequest", window.BandRequest.get(), 10000, false, MVT_SV},
         {"DeviceCommandRequest", window.DeviceCommandRequest.get(), 10000, false, SVT_SV},
-        {"LedRequest", window.LedRequest.get(), 100, true, MVT_SV},
+        {"LedRequest", window.LedRequest.get(), kLeastToldTimeout, true, MVT_SV},
         {"ApModeRequest", window.ApModeRequest.get(), 1000, false, MVT_SV},
     };
     for (const Expected& e : requests) {

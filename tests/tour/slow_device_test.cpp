@@ -1,6 +1,6 @@
 // A slow device is not a silent one. The main window runs against a device
 // that answers at once, three seconds late, or not at all, while one kind of
-// exchange meets it: the poll's 1-s reads, the probe alone, a page's 10-s
+// exchange meets it: the poll's reads, the probe alone, a page's 10-s
 // reads (the LAN page opening) or a page's Save (Information, twice). Only
 // the device that answers nothing is ever known silent (the lamps dark), and
 // that within the probe's wait; every Save on the late device writes.
@@ -15,6 +15,7 @@
 
 #include "library/common/messages.h"
 #include "library/snmp/netsnmp_engine.h"
+#include "library/snmp_binding/request_to_edits.h"
 #include "pages/basic/information_page.h"
 #include "pages/basic/lan_page.h"
 #include "platform/os/clock.h"
@@ -51,7 +52,7 @@ class SlowDeviceTest : public shell_test::MainWindowFixture, public ::testing::W
 protected:
     // Sets the device as the cell wants it: a silent one's time-outs run on
     // the test's clock, a late one's keep their real length (a 3-s answer is
-    // within every time-out but the poll's).
+    // within every time-out of an exchange whose end is told).
     void SetDevice(Device device) {
         if (device == Device::silent) ShortenDeviceTimeouts();
         // The simulator's delay runs on the test's clock: it is scaled back.
@@ -111,16 +112,26 @@ TEST_P(SlowDeviceTest, OnlyADeviceThatAnswersNothingIsKnownSilent) {
     Watch(window);
 
     switch (c.meets) {
-    case Meets::poll:
-        // The poll's read of the lamp modes went unanswered (but on the device
-        // that answers at once), then a probe was answered after it.
-        if (c.device != Device::atOnce) {
+    case Meets::poll: {
+        // The poll's reads of the lamp modes are answered by a device that
+        // answers, however late (the lamps go on following the modes), and go
+        // unanswered on the silent one; a probe was answered after them.
+        int answered = 0;
+        const VkSNMPDoneEvent lampsRead = window.LedRequest->OnGetDone;
+        window.LedRequest->OnGetDone = [&answered, lampsRead](VkSNMPRequest2Controls* sender, VkSNMPError* result) {
+            lampsRead(sender, result);
+            answered += result->code == 0 ? 1 : 0;
+        };
+        if (c.device == Device::silent) {
             ASSERT_TRUE(RunUntil([&] { return !window.LedModesRead; }, 60000));
-        }
-        if (c.device != Device::silent) {
+        } else {
+            ASSERT_TRUE(RunUntil([&] { return answered >= 2; }, 60000)) << "two poll reads answered";
+            EXPECT_TRUE(window.LedModesRead);
             EXPECT_TRUE(AProbeAnsweredSince(window, window.MainStatusBar->SimpleText()));
         }
+        window.LedRequest->OnGetDone = lampsRead;
         break;
+    }
     case Meets::probe:
         // A probe sent once the device had become late was answered.
         if (c.device == Device::late) RunFor(kLateMs);

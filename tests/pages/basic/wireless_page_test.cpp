@@ -20,6 +20,7 @@
 #include "platform/ui/page_control.h"
 #include "platform/ui/status_bar.h"
 #include "shell/mib_root.h"
+#include "shell/device_liveness.h"
 #include "tests/pages/basic/wireless_test_texts.h"
 #include "tests/pages/page_test_support.h"
 
@@ -358,7 +359,7 @@ TEST_F(WirelessPageTest, EachGroupHasItsTimeOutAndMode) {
         {"RADIUS", &P::RadiusRequest, 1000, false, MVT_SV, 0},
         {"partner places", &P::RemoteApListRequest, 5000, false, MVT_SV, 0},
         {"partner walk", &P::RemoteApTableRequest, 5000, true, MVT_UMV, 2},
-        {"delete-all", &P::RemoteApDeleteAllRequest, 100, false, MVT_SV, 0},
+        {"delete-all", &P::RemoteApDeleteAllRequest, kLeastToldTimeout, false, MVT_SV, 0},
         {"multi-SSID rules", &P::WirelessMssidTableRequest, 1000, false, MVT_UMV, 2},
         {"survey refresh", &P::SiteSurveyRefreshRequest, 1000, true, MVT_SV, 0},
         {"survey", &P::SiteSurveyRequest, 1000, true, MVT_UMV, 1},

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "library/snmp/netsnmp_engine.h"
 #include "pages/common/write_action.h"
 #include "pages/common/page_groups.h"
+#include "shell/device_liveness.h"
 #include "pages/network/dhcp_page.h"
 #include "pages/network/dhcp_page_texts.h"
 #include "platform/ui/button.h"
@@ -548,11 +550,13 @@ TEST_F(DhcpPageTest, ANewLeaseRefreshTakesTheRunningOnesPlaceWithoutWaitingForIt
     EXPECT_EQ(page->StatusBar4->SimpleText(), "Get OK");
 }
 
-TEST_F(DhcpPageTest, TheApModeIsReadWithTheLibrarysTimeOut) {
+// The AP mode is read with the library's time-out, but never with less than
+// a page's told read waits: a device some seconds late is read.
+TEST_F(DhcpPageTest, TheApModeIsReadWithTheLibrarysTimeOutOrWhatATellingReadWaits) {
     ASSERT_TRUE(Started());
     OpenedPage<TFM_DHCP> page(FM_DHCP);
     Open(page);
-    EXPECT_EQ(page->DhcpApModeRequest->request.timeout, GlobalSNMPTimeout);
+    EXPECT_EQ(page->DhcpApModeRequest->request.timeout, std::max(GlobalSNMPTimeout, kLeastToldTimeout));
     EXPECT_EQ(page->DynamicPoolRequest->request.timeout, 10000);
 }
 
