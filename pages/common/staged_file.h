@@ -11,8 +11,8 @@
 //   receive into staged.Path() ...
 //   if (operation went well) ok = staged.Commit(); else staged.Discard();
 //
-// The Configuration File save and the MAC ACL download receive their files
-// so.
+// Every file a page receives for the user arrives so: the Configuration
+// File save, the MAC ACL download, the View Log fetch.
 //
 // Paths are POSIX paths (file_names.h).
 
