@@ -107,9 +107,11 @@ std::string Lose(const Tokens& args, ControlTargets& t) {
 std::string LoseAnswers(const Tokens& args, ControlTargets& t) {
     Oid oid;
     long count = 0;
-    if (args.size() != 3 || !ParseOid(args[1], oid) || !ParseCount(args[2], count))
-        return Fail("usage: loseanswer OID N");
-    t.errors.LoseAnswers(oid, static_cast<int>(count));
+    long after = 0;
+    bool withAfter = args.size() == 5 && args[3] == "after" && ParseCount(args[4], after);
+    if ((args.size() != 3 && !withAfter) || !ParseOid(args[1], oid) || !ParseCount(args[2], count))
+        return Fail("usage: loseanswer OID N [after M]");
+    t.errors.LoseAnswers(oid, static_cast<int>(count), static_cast<int>(after));
     return Ok();
 }
 

@@ -19,9 +19,11 @@
 //                            letting M SETs of it through)
 //   lose OID N               the next N SETs writing OID are lost: not
 //                            carried out and not answered (0: none)
-//   loseanswer OID N         the next N SET requests writing OID are carried
-//                            out, but their answers never leave; a retry of
-//                            one is dropped unanswered, not carried out again
+//   loseanswer OID N [after M]
+//                            the next N SET requests writing OID (after
+//                            letting M SETs of it through) are carried out,
+//                            but their answers never leave; a retry of one is
+//                            dropped unanswered, not carried out again
 //                            (0: none)
 //   sets MODE [after M] [for N]
 //                            every SET request from now on (after letting M

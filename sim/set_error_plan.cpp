@@ -7,8 +7,8 @@ void SetErrorPlan::Lose(const Oid& oid, int count) {
     else lost_.erase(oid);
 }
 
-void SetErrorPlan::LoseAnswers(const Oid& oid, int count) {
-    if (count > 0) answersLost_[oid] = count;
+void SetErrorPlan::LoseAnswers(const Oid& oid, int count, int after) {
+    if (count > 0) answersLost_[oid] = {0, after, count};
     else answersLost_.erase(oid);
 }
 
@@ -18,8 +18,10 @@ int SetErrorPlan::Take(const Oid& oid, long requestId) {
         return kLost;
     }
     auto quiet = answersLost_.find(oid);
-    if (quiet != answersLost_.end()) {
-        if (--quiet->second == 0) answersLost_.erase(quiet);
+    if (quiet != answersLost_.end() && quiet->second.after > 0) {
+        --quiet->second.after;
+    } else if (quiet != answersLost_.end()) {
+        if (--quiet->second.count == 0) answersLost_.erase(quiet);
         carriedRequest_ = requestId;
         answerLost_ = true;
         return 0;

@@ -23,10 +23,11 @@ public:
 
     // The next `count` SETs writing the object are lost (retries included).
     void Lose(const Oid& oid, int count);
-    // The next `count` SET requests writing the object are carried out but
-    // their answers never leave; a retry of such a request (the same request
-    // id) is dropped unanswered, not carried out again.
-    void LoseAnswers(const Oid& oid, int count);
+    // The next `count` SET requests writing the object, after `after` SETs
+    // of it passed as usual, are carried out but their answers never leave;
+    // a retry of such a request (the same request id) is dropped unanswered,
+    // not carried out again.
+    void LoseAnswers(const Oid& oid, int count, int after = 0);
 
     // How many requests AllSets plans when it names no count.
     static constexpr int kEvery = -1;
@@ -67,7 +68,7 @@ private:
     long lastRequest_ = -1;
     int lastRequestStatus_ = 0;
     std::map<Oid, int> lost_;
-    std::map<Oid, int> answersLost_;
+    std::map<Oid, Planned> answersLost_;  // count: the answers still to lose
     long carriedRequest_ = -1;   // a SET carried out whose answer is being lost
     long answeredNever_ = -1;    // the last such SET, once its answer was dropped
     bool answerLost_ = false;

@@ -19,6 +19,8 @@ std::string RealPath(const std::string& path) {
     return resolved;
 }
 
+// The folder's closing separator is part of the prefix: a sibling whose name
+// begins the same ("served-old" beside "served") is outside.
 bool IsInside(const std::string& path, const std::string& folder) {
     std::string prefix = folder == "/" ? folder : folder + "/";
     return path.size() > prefix.size() && path.compare(0, prefix.size(), prefix) == 0;

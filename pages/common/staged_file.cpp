@@ -8,6 +8,8 @@
 
 #include "pages/common/file_names.h"
 
+const char* const FileNotWritableText = "The file cannot be written in its folder.";
+
 StagedFile::~StagedFile() { Discard(); }
 
 bool StagedFile::Begin(const std::string& target) {

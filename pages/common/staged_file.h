@@ -7,13 +7,21 @@
 // earlier one of that name included, stays as it was.
 //
 //   StagedFile staged;
-//   if (!staged.Begin(target)) ... say so
+//   if (!staged.Begin(target)) ... say FileNotWritableText
 //   receive into staged.Path() ...
 //   if (operation went well) ok = staged.Commit(); else staged.Discard();
+//
+// Every file a page receives for the user arrives so: the Configuration
+// File save, the MAC ACL download, the View Log fetch.
 //
 // Paths are POSIX paths (file_names.h).
 
 #include <string>
+
+// What a page says when the file cannot be received where the user chose:
+// the private folder cannot be made there, or the file cannot be moved over
+// the target. "The file cannot be written in its folder."
+extern const char* const FileNotWritableText;
 
 class StagedFile {
 public:

@@ -24,7 +24,6 @@ const char* const CfgFailText = "Fail to save the configuration file!";
 const char* const CfgNotBackText = "The device did not answer again after the restart.";
 const char* const CfgAppliedNotRestartedText =
     "The configuration was applied; the device was not restarted: restart it from System Settings.";
-const char* const CfgNotWritableText = "The file cannot be written in its folder.";
 
 namespace {
 
@@ -128,7 +127,7 @@ void TFM_CfgFile::Bt_UploadClick(ui::Component*) {
     if (!HasSuffix(name, kSuffix)) name += kSuffix;
     // The file arrives beside the user's and replaces it only once the
     // device took every step: a failed save leaves an earlier file as it was.
-    if (!Arriving.Begin(JoinPath(FolderOf(chosen), name))) return Fail(CfgNotWritableText);
+    if (!Arriving.Begin(JoinPath(FolderOf(chosen), name))) return Fail(FileNotWritableText);
     StartTransfer(Arriving.Path(), VkTFTPDirection::DeviceSends, kPut, [this] { FinishSave(); });
 }
 
@@ -168,7 +167,7 @@ void TFM_CfgFile::RebootAfterRestore() {
 void TFM_CfgFile::FinishSave() {
     Transfer.Upgrade(kConfigSetting, [this](const VkSNMPError& result) {
         if (result.code != 0) return Fail(result.text);
-        if (!Arriving.Commit()) return Fail(CfgNotWritableText);
+        if (!Arriving.Commit()) return Fail(FileNotWritableText);
         Succeed(CfgSaveOkText);
     });
 }

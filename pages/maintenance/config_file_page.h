@@ -111,7 +111,5 @@ extern const char* const CfgFailText;       // "Fail to save the configuration f
 extern const char* const CfgNotBackText;
 // The configuration was taken and applied, but the device did not restart.
 extern const char* const CfgAppliedNotRestartedText;
-// A save's file cannot be written where the user chose.
-extern const char* const CfgNotWritableText;
 constexpr int kCfgApplySteps = 10;
 constexpr int kCfgRestartSteps = 60;

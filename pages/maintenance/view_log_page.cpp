@@ -43,6 +43,9 @@ constexpr int kHeight = 360;
 constexpr int kButtonTop = 300;
 constexpr int kButtonWidth = 90;
 
+// The fetch ends so when the log cannot be received in the log folder.
+std::string NotWritableFetchText() { return std::string(LogGetFailText) + " " + FileNotWritableText; }
+
 }  // namespace
 
 TLogForm::TLogForm(ui::Component* owner) : ui::Form(owner), TftpServer(this, kTftpTimeout, kTftpSends) {
@@ -122,11 +125,12 @@ void TLogForm::GetBtnClick(ui::Component*) {
     ServerEdit->SetText(pcAddress);
     // A device known silent is not asked: the fetch ends at once.
     if (DeviceKnownSilent()) return FinishFetch(DeviceSilenceText("the command was not sent."));
-    // The last log fetched stays until a new one has arrived whole (the
-    // server replaces a file only then): a failed fetch leaves it.
+    // The last log fetched stays until the new one has arrived whole and the
+    // device's answer says it took the command: a failed fetch leaves it.
+    if (!Arriving.Begin(LogFilePath)) return FinishFetch(NotWritableFetchText());
     GetFinished = false;
     commandTaken_ = false;
-    Transfer.Start(LogFilePath, VkTFTPDirection::DeviceSends, kCommandPosition,
+    Transfer.Start(Arriving.Path(), VkTFTPDirection::DeviceSends, kCommandPosition,
                    [this](const std::string& failure) { FetchEnded(failure); });
 }
 
@@ -137,17 +141,21 @@ std::string TLogForm::NoPcAddressMessage() const {
            NoPcAddressCause(DeviceKnownSilent(), device.lanAddress, device.subnetMask);
 }
 
-// The end of the chain: the file read once the device took the command and
-// its upload ended well; an upload that failed after the command was taken
-// is a failed get, a write or command that failed says its own reason.
+// The end of the chain: the file replaces the last one and is read once the
+// device took the command and its upload ended well; an upload that failed
+// after the command was taken is a failed get, a write or command that
+// failed says its own reason.
 void TLogForm::FetchEnded(const std::string& failure) {
-    if (failure.empty()) return FinishFetch(LoadLogFile(LogFilePath) ? LogGetOkText : LogGetFailText);
-    FinishFetch(commandTaken_ ? std::string(LogGetFailText) + " " + failure : failure);
+    if (!failure.empty()) return FinishFetch(commandTaken_ ? std::string(LogGetFailText) + " " + failure : failure);
+    if (!Arriving.Commit()) return FinishFetch(NotWritableFetchText());
+    FinishFetch(LoadLogFile(LogFilePath) ? LogGetOkText : LogGetFailText);
 }
 
+// Every way out of a fetch: what arrived of a failed one goes.
 void TLogForm::FinishFetch(const std::string& status) {
     Transfer.Drop();
     TftpServer.Disarm();
+    Arriving.Discard();
     StatusBar1->ShowMessage(status);
     GetFinished = true;
     EnableControls({GetBtn, Clear_Btn}, true);

@@ -8,10 +8,13 @@
 // network -> the page's TFTP server armed for the device's upload of that
 // one file -> address and file name written (the send command as "nothing")
 // -> the send command, then both ends joined: the device took the command
-// and its upload ended. The file is read only when both went well ("Get
-// OK."); the upload replaces the last file fetched only once it arrived
-// whole, so a failed or missing upload says "Get fail." with its reason and
-// leaves the file and the table as they were.
+// and its upload ended. The upload arrives in a private folder beside the
+// last file fetched (pages/common/staged_file.h) and replaces it only when
+// both went well; the file is read then ("Get OK."). A failed or missing
+// upload says "Get fail." with its reason, a refused or unanswered write or
+// command says its own, and each leaves the file and the table as they
+// were, also when the whole log arrived before the command's answer was
+// lost.
 // No PC address found says why after the page's text: the device does not
 // answer, its LAN address was not read, or no address of this PC is on its
 // network (address and mask named).
@@ -25,6 +28,7 @@
 #include "library/snmp_binding/request_to_edits.h"
 #include "pages/common/device_transfer.h"
 #include "pages/common/page_groups.h"
+#include "pages/common/staged_file.h"
 #include "pages/common/transfer_chain.h"
 #include "platform/ui/form.h"
 
@@ -61,6 +65,8 @@ public:
     VkSNMPRequest2Edits* ClearLogRequest = nullptr;
     DeviceTransfer TftpServer;
     TransferChain Transfer{TftpServer};
+    // The fetch's log, beside LogFilePath until the fetch went well.
+    StagedFile Arriving;
     std::string TftpRoot;
     // No fetch is outstanding: the page can be closed.
     bool GetFinished = true;

@@ -22,6 +22,7 @@
 #include "pages/common/device_transfer.h"
 #include "pages/common/field_checks.h"
 #include "pages/common/page_groups.h"
+#include "pages/common/staged_file.h"
 #include "pages/common/transfer_chain.h"
 #include "platform/ui/form.h"
 
@@ -99,6 +100,9 @@ public:
     VkSNMPRequest2Edits* TftpCommandRequest = nullptr;
     DeviceTransfer TftpServer;
     TransferChain Transfer;
+    // A download's list, beside the file the user chose until the device took
+    // getacl.
+    StagedFile Arriving;
 
     // The last walk of the visible list has ended, well or not.
     bool ListReady = false;
@@ -149,9 +153,10 @@ private:
     void DetectClients();
     // The file transfer's ends.
     void AdoptUploadedList();
-    // A failed chain: the failure box, and the reason (with the command the
-    // device refused, when it was one) in the status line as the end of the
-    // press, in front of the loads that follow.
+    // A failed chain: what arrived of a download goes, the failure box, and
+    // the reason (with the command the device refused, when it was one) in
+    // the status line as the end of the press, in front of the loads that
+    // follow.
     void TransferFailed(const std::string& press, const std::string& reason, const std::string& command = "");
     void TransferSucceeded(const std::string& text);
 

@@ -4,15 +4,20 @@
 //   upload    checks -> PC address -> arm the fetch -> address and name ->
 //             Get; once the device took Get and its fetch ended well:
 //             getacl -> 4-step wait -> success box -> the list read again
-//   download  save dialog -> PC address -> arm the upload -> address and
-//             name (".acl" added) -> putacl; once the device took putacl and
-//             the whole file is in place: getacl -> success box
+//   download  save dialog -> PC address -> arm the upload into a private
+//             folder beside the chosen file (pages/common/staged_file.h) ->
+//             address and name (".acl" added) -> putacl; once the device
+//             took putacl and the whole file arrived: getacl -> the file
+//             replaces the user's -> success box
 //
 // Any failure ends the chain with the failure box and its reason in the
-// status line; after a failed fetch the device is not told to take a list.
+// status line; after a failed fetch the device is not told to take a list,
+// and after a failed download an earlier file of the chosen name stays as it
+// was.
 #include "library/common/path.h"
 #include "pages/common/control_helpers.h"
 #include "pages/common/page_controls.h"
+#include "pages/common/staged_file.h"
 #include "pages/common/transfer_groups.h"
 #include "pages/common/waiting_steps.h"
 #include "pages/common/write_action.h"
@@ -131,11 +136,15 @@ void TFM_FilterMACACL::Btn_DownloadClick(ui::Component*) {
     ChainRunning = true;
     EnableControls({Btn_Browse, Btn_Upload, Btn_Download}, false);
     StatusBar1->ShowMessage("");
-    const std::string path = JoinPath(FolderOf(chosen), AclDownloadName(FileNameOf(chosen)));
-    Transfer.Start(path, VkTFTPDirection::DeviceSends, kPutAcl, [this](const std::string& failure) {
+    // The list arrives beside the user's file and replaces it only once the
+    // device took getacl too.
+    if (!Arriving.Begin(JoinPath(FolderOf(chosen), AclDownloadName(FileNameOf(chosen)))))
+        return TransferFailed("Download", FileNotWritableText);
+    Transfer.Start(Arriving.Path(), VkTFTPDirection::DeviceSends, kPutAcl, [this](const std::string& failure) {
         if (!failure.empty()) return TransferFailed("Download", failure);
         Transfer.Upgrade(kGetAcl, [this](const VkSNMPError& result) {
             if (result.code != 0) return TransferFailed("Download", result.text, kGetAclName);
+            if (!Arriving.Commit()) return TransferFailed("Download", FileNotWritableText);
             TransferSucceeded(AclSaveOkText);
         });
     });
@@ -144,6 +153,7 @@ void TFM_FilterMACACL::Btn_DownloadClick(ui::Component*) {
 
 void TFM_FilterMACACL::TransferFailed(const std::string& press, const std::string& reason,
                                       const std::string& command) {
+    Arriving.Discard();
     ChainRunning = false;
     EnableControls({Btn_Browse, Btn_Upload, Btn_Download}, true);
     WriteAction failed(Groups, press);

@@ -117,6 +117,20 @@ TEST_F(simControl, LoseAnswerCarriesOutTheSetWithoutAnswering) {
     EXPECT_EQ("0", Held(E(".3.1.1.0")));
 }
 
+// With "after M", the (M+1)th SET of the object is the first whose answer is
+// lost: the SETs before it are carried out and answered as usual.
+TEST_F(simControl, LoseAnswerAfterLetsTheFirstSetsOfThatObjectThrough) {
+    Command(std::string("loseanswer ") + E(".3.1.1.0") + " 1 after 1");
+    ToolResult passed = Run("snmpset", kV2Write, {E(".3.1.1.0"), "i", "1"});
+    EXPECT_EQ(0, passed.exitCode) << passed.output;
+    ToolResult unanswered = Run("snmpset", kV2Write, {E(".3.1.1.0"), "i", "0"}, 1, "0.5");
+    EXPECT_NE(std::string::npos, unanswered.output.find("Timeout")) << unanswered.output;
+    EXPECT_EQ("0", Held(E(".3.1.1.0"))) << "carried out";
+    ToolResult next = Run("snmpset", kV2Write, {E(".3.1.1.0"), "i", "1"});
+    EXPECT_EQ(0, next.exitCode) << next.output;
+    Command(std::string("set ") + E(".3.1.1.0") + " 0");
+}
+
 // "sets" plans every SET request, whatever it writes: refused with a status,
 // lost (neither carried out nor answered), after letting some requests
 // through; "sets answer" ends the plan.
@@ -200,6 +214,8 @@ TEST_F(simControl, BadCommandsAreRefusedWithAReason) {
         "drop -1",
         "lose E.3.1.1.0",
         "loseanswer E.3.1.1.0",
+        "loseanswer E.3.1.1.0 1 after",
+        "loseanswer E.3.1.1.0 1 before 1",
         "sets",
         "sets sometimes",
         "sets genErr after",

@@ -130,15 +130,20 @@ void PrintTo(const NameCase& c, std::ostream* out) { *out << '"' << c.name << '"
 
 class TftpNameTest : public TftpFaultTest, public ::testing::WithParamInterface<NameCase> {
 protected:
-    // Layout: <root>/outside.txt, <root>/served/{a/b, sub/, link -> ../outside.txt}
+    // Layout: <root>/outside.txt, <root>/served-old/secret.txt (a sibling
+    // whose name begins as the served folder's), <root>/served/{a/b, sub/,
+    // link -> ../outside.txt, old -> ../served-old/secret.txt}
     void SetUp() override {
         served = root.File("served");
         ASSERT_EQ(::mkdir(served.c_str(), 0755), 0);
         ASSERT_EQ(::mkdir((served + "/a").c_str(), 0755), 0);
         ASSERT_EQ(::mkdir((served + "/sub").c_str(), 0755), 0);
+        ASSERT_EQ(::mkdir(root.File("served-old").c_str(), 0755), 0);
         WriteFile(served + "/a/b", "inner");
         WriteFile(root.File("outside.txt"), "outside");
+        WriteFile(root.File("served-old/secret.txt"), "secret");
         ASSERT_EQ(::symlink("../outside.txt", (served + "/link").c_str()), 0);
+        ASSERT_EQ(::symlink("../served-old/secret.txt", (served + "/old").c_str()), 0);
         server->Start(served, 0);  // listening already: only the root moves
     }
 
@@ -150,6 +155,8 @@ protected:
         EXPECT_EQ(recorder.Statuses(),
                   (std::vector<int>{TFTP_CONNECTED, status, TFTP_DISCONNECTED}));
         EXPECT_EQ(ReadFile(root.File("outside.txt")), "outside");
+        EXPECT_EQ(ReadFile(root.File("served-old/secret.txt")), "secret");
+        EXPECT_EQ(TempFolder::EntriesOf(root.File("served-old")), std::vector<std::string>{"secret.txt"});
         EXPECT_EQ(ReadFile(served + "/a/b"), "inner");
     }
 
@@ -172,7 +179,9 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"SubFolder", "a/b"}, NameCase{"Empty", ""}, NameCase{"Dots", ".."},
                       NameCase{"Dot", "."}, NameCase{"Backslash", "a\\b"},
                       NameCase{"DriveLetter", "C:outside.txt"},
-                      NameCase{"LinkOutside", "link"}, NameCase{"Folder", "sub"}),
+                      NameCase{"LinkOutside", "link"}, NameCase{"Folder", "sub"},
+                      NameCase{"LinkIntoSibling", "old"},
+                      NameCase{"ParentIntoSibling", "../served-old/secret.txt"}),
     [](const ::testing::TestParamInfo<NameCase>& info) { return std::string(info.param.label); });
 
 TEST_F(TftpFaultTest, ServerWithoutRootRefusesEveryRequest) {

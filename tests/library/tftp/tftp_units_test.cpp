@@ -2,6 +2,9 @@
 // confinement and the upload file.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "library/tftp/served_path.h"
 #include "library/tftp/tftp_msg.h"
 #include "library/tftp/tftp_packet.h"
@@ -89,6 +92,39 @@ TEST(TftpServedNames, OnlyBareNamesReachTheFolder) {
         {"c:\\boot.ini", false},
     };
     for (const auto& c : cases) EXPECT_EQ(tftp::IsBareFileName(c.name), c.bare) << c.name;
+}
+
+// A folder beside the served one whose name begins the same ("served" and
+// "served-old") is outside it: a link in the served folder into it reaches
+// nothing, for reading or writing, while a link to a file inside the served
+// folder is served.
+TEST(TftpServedNames, ASiblingWhoseNameBeginsTheSameIsOutside) {
+    TempFolder root;
+    const std::string served = root.File("served");
+    const std::string sibling = root.File("served-old");
+    ASSERT_EQ(::mkdir(served.c_str(), 0755), 0);
+    ASSERT_EQ(::mkdir(sibling.c_str(), 0755), 0);
+    WriteFile(served + "/own.txt", "own");
+    WriteFile(sibling + "/secret.txt", "secret");
+    ASSERT_EQ(::symlink("own.txt", (served + "/same").c_str()), 0);
+    ASSERT_EQ(::symlink("../served-old/secret.txt", (served + "/old").c_str()), 0);
+    const struct {
+        const char* name;
+        bool readable;
+        bool writable;
+    } cases[] = {
+        {"own.txt", true, true},
+        {"same", true, true},
+        {"new.txt", false, true},
+        {"old", false, false},
+        {"../served-old/secret.txt", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(tftp::ReadablePath(served, c.name), c.readable ? served + "/" + c.name : "");
+        EXPECT_EQ(tftp::WritablePath(served, c.name), c.writable ? served + "/" + c.name : "");
+    }
+    EXPECT_EQ(ReadFile(sibling + "/secret.txt"), "secret");
 }
 
 TEST(TftpUploadFile, ReplacesTheTargetOnlyOnCommit) {

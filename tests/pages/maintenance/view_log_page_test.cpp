@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
@@ -157,9 +158,11 @@ TEST_F(ViewLogPageTest, AFailedUploadSaysGetFailAndKeepsTheTable) {
 
 // A fetch that fails, wherever it fails, leaves the log file already in the
 // log folder as it was, byte for byte, and no other file beside it: the
-// device's upload arrives beside the file and replaces it only once whole.
-// Each case's failure is named in the status line, and the fetch went as
-// far as the case says (the upload started where the device took Get).
+// device's upload arrives beside the file and replaces it only once whole and
+// once the device's answer says it took Get, so also when the whole log
+// arrived and that answer never came. Each case's failure is named in the
+// status line, and the fetch went as far as the case says (the upload
+// started where the device took Get).
 TEST_F(ViewLogPageTest, AFailedFetchKeepsTheLogFileAlreadyThere) {
     ASSERT_TRUE(Started());
     // A log of several blocks, so that an upload that stops does so before its end.
@@ -171,31 +174,43 @@ TEST_F(ViewLogPageTest, AFailedFetchKeepsTheLogFileAlreadyThere) {
     ASSERT_GT(ReadFile(logFile).size(), 2048u) << "the device's log spans blocks";
     const std::string kRefused = "(SNMP) Cannot perform operation, General Error!";
     const std::string earlier = "Dec 31 23:59:59 | kept [System] the log fetched before\r\n\x01\xff";
+    const char kUploadFailed[] = "state=failed operation=put";
+    const char kWholeLogSent[] = "state=done operation=put";
     const struct {
         const char* what;
         std::string arrange;
         std::string says;     // the status line
-        bool uploadStarts;    // the device's upload started (and failed)
+        const char* upload;   // how the device's upload ended (its report's start); null: none started
+        // Get alone waits ten seconds for its answer, long enough for the
+        // device to send its log meanwhile, however busy the machine.
+        bool getUnanswered = false;
     } cases[] = {
         {"the upload stops after its first block", "tftpfault stall",
-         std::string(LogGetFailText) + " (VkTFTP) Timeout!", true},
+         std::string(LogGetFailText) + " (VkTFTP) Timeout!", kUploadFailed},
         {"the device uploads under another name", "tftpfault wrongname",
-         std::string(LogGetFailText) + " The device did not start the file transfer.", true},
-        {"the device refuses Get", "error " + DeviceOid("E.5.4.6.0") + " genErr", kRefused, false},
-        {"the device refuses the transfer's name", "error " + DeviceOid("E.5.4.5.0") + " genErr", kRefused, false},
+         std::string(LogGetFailText) + " The device did not start the file transfer.", kUploadFailed},
+        {"the device refuses Get", "error " + DeviceOid("E.5.4.6.0") + " genErr", kRefused, nullptr},
+        {"the device refuses the transfer's name", "error " + DeviceOid("E.5.4.5.0") + " genErr", kRefused, nullptr},
+        // The transfer's write (which names Get as "nothing") is answered;
+        // the device carries out Get, but its answer never comes. Last: the
+        // device is known silent after it.
+        {"the device sends the whole log, its answer to Get is lost",
+         "loseanswer " + DeviceOid("E.5.4.6.0") + " 1 after 1", "(SNMPClass) SNMP request timed out!", kWholeLogSent,
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         WriteFile(logFile, earlier);
         const std::string transferBefore = DeviceTransfer();
+        if (c.getUnanswered) ShortenAnswerWaits({page->GetLogRequest});
         Arrange(c.arrange);
         page->GetBtn->Click();
         ASSERT_TRUE(Settle(*page));
         EXPECT_EQ(Status(*page), c.says);
         const std::string transfer = DeviceTransfer();
-        if (c.uploadStarts) {
+        if (c.upload != nullptr) {
             EXPECT_NE(transfer, transferBefore);
-            EXPECT_EQ(transfer.rfind("state=failed operation=put", 0), 0u) << transfer;
+            EXPECT_EQ(transfer.rfind(c.upload, 0), 0u) << transfer;
         } else {
             EXPECT_EQ(transfer, transferBefore) << "no upload started";
         }
@@ -204,6 +219,30 @@ TEST_F(ViewLogPageTest, AFailedFetchKeepsTheLogFileAlreadyThere) {
         EXPECT_TRUE(Closable(*page));
         Control("tftpfault none");
     }
+}
+
+// A log folder the log cannot arrive in (here, one that is not there) ends
+// the fetch before anything is sent, and says so; once the folder is there,
+// Get Log fetches the log.
+TEST_F(ViewLogPageTest, ALogFolderThatCannotTakeTheFileEndsTheFetchUnsent) {
+    ASSERT_TRUE(Started());
+    ASSERT_EQ(::rmdir(logFolder.c_str()), 0);
+    const std::string transferBefore = DeviceTransfer();
+    OpenedPage<TLogForm> page(LogForm);
+    ASSERT_TRUE(Settle(*page));
+    EXPECT_EQ(Status(*page), std::string(LogGetFailText) + " " + FileNotWritableText);
+    EXPECT_TRUE(Logged("SET").empty());
+    EXPECT_EQ(DeviceTransfer(), transferBefore);
+    EXPECT_EQ(page->ViewListView->ItemCount(), 0);
+    EXPECT_TRUE(Closable(*page));
+    EXPECT_EQ(support::TempFolder::EntriesOf(files.Path()), std::vector<std::string>{});
+
+    ASSERT_EQ(::mkdir(logFolder.c_str(), 0700), 0);
+    page->GetBtn->Click();
+    ASSERT_TRUE(Settle(*page));
+    EXPECT_EQ(Status(*page), LogGetOkText);
+    EXPECT_EQ(Rows(*page).size(), kInitialLog.size());
+    EXPECT_EQ(support::TempFolder::EntriesOf(logFolder), std::vector<std::string>{"LogFile.RD"});
 }
 
 TEST_F(ViewLogPageTest, AnUnansweredGetCommandEndsTheFetch) {

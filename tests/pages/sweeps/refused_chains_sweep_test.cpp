@@ -7,14 +7,18 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QLineEdit>
 #include <QWidget>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "pages/all_pages.h"
+#include "shell/log_folder.h"
 #include "tests/pages/file_page_test_support.h"
 #include "tests/pages/sweeps/refused_visit.h"
 
@@ -73,7 +77,18 @@ unsigned NumberOf(const Chain& chain) {
     return number;
 }
 
-class RefusedChains : public filepagetest::FilePageTest, public ::testing::WithParamInterface<Chain> {};
+class RefusedChains : public filepagetest::FilePageTest, public ::testing::WithParamInterface<Chain> {
+protected:
+    // The log folder the main window prepares, in a folder of the test's
+    // own: the log arrives there.
+    RefusedChains() {
+        setenv("APPDATA", appData.Path().c_str(), 1);
+        mkdir(LogFolderPath().c_str(), 0700);
+    }
+    ~RefusedChains() override { unsetenv("APPDATA"); }
+
+    support::TempFolder appData;
+};
 
 TEST_P(RefusedChains, StopAtTheRefusedStepAndNeverReadAsSuccess) {
     ASSERT_TRUE(Started());

@@ -75,7 +75,10 @@ TEST_F(MacAclTransferTest, TheListGoesToAFileAndComesBackWhole) {
     ASSERT_TRUE(page->TftpServer.Transfer().Listening());
     page->Ed_UpgFile->SetText("left from before");
 
-    // Saved under the chosen name with ".acl" added.
+    // Saved under the chosen name with ".acl" added, over the user's earlier
+    // list of that name once every step went well.
+    WriteFile(files.File("list.txt.acl"), "0011223344AA\n# an earlier list\n");
+    Dialogs().ExpectBox(ui::ReplaceQuestionCaption, ui::ReplaceQuestion("list.txt.acl"), Answer::Yes);
     Dialogs().ExpectBox("OK", AclSaveOkText, Answer::Ok);
     Download(*page, files.File("list.txt"));
     EXPECT_EQ(Dialogs().FileRequests().back().defaultSuffix, ".acl") << "the dialog asks about the file written";
@@ -104,7 +107,8 @@ TEST_F(MacAclTransferTest, TheListGoesToAFileAndComesBackWhole) {
 // fetch whole, and a download leaves no file. A file the user already has
 // under the chosen name (the save dialog asked before overwriting it) stays
 // as it was, byte for byte: the list arrives beside it and replaces it only
-// once whole.
+// once whole and taken back by the device (getacl), so also when the whole
+// list arrived and getacl then failed.
 struct FailureCase {
     const char* label;
     bool upload;
@@ -112,7 +116,10 @@ struct FailureCase {
     size_t setsSent;                 // how many of the chain's SETs went out
     const char* says = nullptr;      // the status line (null: not judged beyond saying something)
     bool usersFile = false;          // a download over a file the user already has
-    bool transferStarts = false;     // the device's transfer started (and failed)
+    // How the device's transfer ended, the start of its report ("state=failed",
+    // "state=done operation=put"); null: none started (judged for usersFile).
+    const char* transfer = nullptr;
+    bool lost = false;               // the last SET and its retry reached the device unanswered
 };
 
 void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.label; }
@@ -123,6 +130,12 @@ constexpr char kRefusedText[] = "Nothing was written. (SNMP) Cannot perform oper
 constexpr char kUnansweredText[] = "Nothing was written. (SNMPClass) SNMP request timed out!";
 constexpr char kStoppedText[] = "Nothing was written. (VkTFTP) Timeout!";
 constexpr char kNotStartedText[] = "Nothing was written. The device did not start the file transfer.";
+constexpr char kGetAclRefusedText[] =
+    "Nothing was written. (SNMP) Cannot perform operation, General Error! (getacl command)";
+constexpr char kGetAclUnansweredText[] = "Nothing was written. (SNMPClass) SNMP request timed out! (getacl command)";
+// The device's reports of its transfer.
+constexpr char kTransferFailed[] = "state=failed";
+constexpr char kWholeListSent[] = "state=done operation=put";
 
 class MacAclTransferFailureTest : public MacAclTransferTest, public ::testing::WithParamInterface<FailureCase> {};
 
@@ -151,15 +164,16 @@ TEST_P(MacAclTransferFailureTest, EndsWithTheFailureAndLeavesTheListAsItWas) {
     Pdus expected = c.upload ? Pdus{ServerSet("new.acl"), "tftpcommand=2", "tftpUpgradeSettingCommand=9"}
                              : Pdus{ServerSet("out.acl"), "tftpcommand=5", "tftpUpgradeSettingCommand=9"};
     expected.resize(c.setsSent);
+    if (c.lost) expected.push_back(expected.back());
     EXPECT_EQ(Sets(), expected);
     EXPECT_NE(page->StatusBar1->PanelText(0), "");
     if (c.says != nullptr) {
         EXPECT_EQ(page->StatusBar1->PanelText(0), c.says);
     }
     const std::string transfer = DeviceTransfer();
-    if (c.transferStarts) {
+    if (c.transfer != nullptr) {
         EXPECT_NE(transfer, transferBefore);
-        EXPECT_EQ(transfer.rfind("state=failed", 0), 0u) << transfer;
+        EXPECT_EQ(transfer.rfind(c.transfer, 0), 0u) << transfer;
     } else if (c.usersFile) {
         EXPECT_EQ(transfer, transferBefore) << "no transfer started";
     }
@@ -190,13 +204,26 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"DownloadPutAclRefused", false, {"error " + pagetest::DeviceOid(kTftpCommand) + " genErr"}, 2},
         FailureCase{"DownloadStalls", false, {"tftpfault stall"}, 2},
         FailureCase{"DownloadOverTheUsersFilePutAclRefused", false,
-                    {"error " + pagetest::DeviceOid(kTftpCommand) + " genErr"}, 2, kRefusedText, true, false},
+                    {"error " + pagetest::DeviceOid(kTftpCommand) + " genErr"}, 2, kRefusedText, true},
         // The address write passes; putacl and its retry are not answered.
         FailureCase{"DownloadOverTheUsersFilePutAclUnanswered", false, {"drop 2 after 1"}, 1, kUnansweredText,
-                    true, false},
-        FailureCase{"DownloadOverTheUsersFileStalls", false, {"tftpfault stall"}, 2, kStoppedText, true, true},
+                    true},
+        FailureCase{"DownloadOverTheUsersFileStalls", false, {"tftpfault stall"}, 2, kStoppedText, true,
+                    kTransferFailed},
         FailureCase{"DownloadOverTheUsersFileUnderAnotherName", false, {"tftpfault wrongname"}, 2, kNotStartedText,
-                    true, true}),
+                    true, kTransferFailed},
+        // The whole list arrived (the device's upload ended well, and only
+        // then is getacl given); then getacl fails.
+        FailureCase{"DownloadOverTheUsersFileGetAclRefused", false,
+                    {"error " + pagetest::DeviceOid(kUpgradeCommand) + " genErr"}, 3, kGetAclRefusedText, true,
+                    kWholeListSent},
+        FailureCase{"DownloadOverTheUsersFileGetAclUnanswered", false,
+                    {"lose " + pagetest::DeviceOid(kUpgradeCommand) + " 2"}, 3, kGetAclUnansweredText, true,
+                    kWholeListSent, true},
+        // The device took getacl, but its answer (and its retry's) never came.
+        FailureCase{"DownloadOverTheUsersFileGetAclAnswerLost", false,
+                    {"loseanswer " + pagetest::DeviceOid(kUpgradeCommand) + " 1"}, 3, kGetAclUnansweredText, true,
+                    kWholeListSent, true}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.label); });
 
 // The device saved the list, then refused to take it back in (getacl): the
@@ -216,6 +243,25 @@ TEST_F(MacAclTransferTest, ARefusedGetAclEndsTheDownloadNamed) {
     EXPECT_EQ(status.find("success"), std::string::npos) << status;
     EXPECT_EQ(page->Groups.ActionFailure(), status) << "the refusal counts as the press's failure";
     EXPECT_TRUE(page->Btn_Download->Enabled());
+}
+
+// A chosen folder the list cannot arrive in (here, one that is not there)
+// ends the download before anything is sent, with the failure box and the
+// reason; the page is usable again.
+TEST_F(MacAclTransferTest, ADownloadWhoseFolderCannotTakeTheFileSendsNothing) {
+    ASSERT_TRUE(Started());
+    OpenedPage<TFM_FilterMACACL> page(FM_FilterMACACL);
+    ASSERT_TRUE(Settle(*page));
+    const std::string transferBefore = DeviceTransfer();
+    Dialogs().ExpectBox("ERROR", AclFailText, Answer::Ok);
+    Download(*page, files.File("gone") + "/out.acl");
+    EXPECT_TRUE(Sets().empty());
+    EXPECT_EQ(page->StatusBar1->PanelText(0), std::string("Nothing was written. ") + FileNotWritableText);
+    EXPECT_EQ(DeviceTransfer(), transferBefore);
+    EXPECT_FALSE(page->TftpServer.Transfer().Busy());
+    EXPECT_FALSE(page->ChainRunning);
+    EXPECT_TRUE(page->Btn_Download->Enabled());
+    EXPECT_TRUE(files.Entries().empty());
 }
 
 TEST_F(MacAclTransferTest, ChecksRefuseBeforeAnythingIsSent) {
