@@ -33,6 +33,7 @@
 #include "library/snmp/netsnmp_engine.h"
 #include "pages/maintenance/ssl_key_reboot_state.h"
 #include "tests/pages/file_page_test_support.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -51,6 +52,11 @@ constexpr char kSysName[] = "1.3.6.1.2.1.1.5.0";
 // for its whole second). The restart wait itself (60 steps of 60 ms) lasts
 // longer, so waiting it out costs nothing.
 constexpr int kCommandTimeout = 300;
+// A file page's reboot goes through the request that gave the step before
+// it (the configuration applied, the firmware installed), which the device
+// answers once its transfer is over: that request keeps a time-out a busy
+// machine's transfer never reaches.
+constexpr int kChainCommandTimeout = 3000;
 
 enum class Meets { Answer, QuietRestart, Lost, Refusal };
 
@@ -152,12 +158,16 @@ protected:
     bool dialogShown = false;
 };
 
-TEST_F(DeviceCommandsTest, EachPressReachesTheDeviceOnceAndSucceedsOnlyWhenItRestarted) {
+// One case per way the device meets the commands.
+class EachDeviceBehaviour : public DeviceCommandsTest, public ::testing::WithParamInterface<Behaviour> {};
+
+TEST_P(EachDeviceBehaviour, EachPressReachesTheDeviceOnceAndSucceedsOnlyWhenItRestarted) {
     ASSERT_TRUE(Started());
     WriteFile(files.File("restore.dcf"), std::string(kSysName) + " \"from-file\"\n");
     WriteFile(files.File("fw.bin"), "7.7.7\nimage");
     const std::string reboot = DeviceOid("E.4.3.2.5.0") + "=integer:4";
-    for (const Behaviour& behaviour : kBehaviours) {
+    {
+        const Behaviour& behaviour = GetParam();
         const bool restarts = behaviour.meets == Meets::Answer || behaviour.meets == Meets::QuietRestart;
         struct Command {
             const char* name;
@@ -193,7 +203,7 @@ TEST_F(DeviceCommandsTest, EachPressReachesTheDeviceOnceAndSucceedsOnlyWhenItRes
             {"Configuration File restore", reboot, 3,
              [&] {
                  OpenedPage<TFM_CfgFile> page(FM_CfgFile);
-                 page->UpgradeCommandRequest->request.timeout = kCommandTimeout;
+                 page->UpgradeCommandRequest->request.timeout = kChainCommandTimeout;
                  Dialogs().ExpectBox(restarts ? "OK" : "ERROR",
                                      restarts ? CfgRestoreOkText : CfgAppliedNotRestartedText, Answer::Ok);
                  page->Ed_UpgFile->SetText(files.File("restore.dcf"));
@@ -204,7 +214,7 @@ TEST_F(DeviceCommandsTest, EachPressReachesTheDeviceOnceAndSucceedsOnlyWhenItRes
             {"Firmware install", reboot, 3,
              [&] {
                  OpenedPage<TFM_Firmware> page(FM_Firmware);
-                 page->UpgradeCommandRequest->request.timeout = kCommandTimeout;
+                 page->UpgradeCommandRequest->request.timeout = kChainCommandTimeout;
                  if (restarts) Dialogs().ExpectBox("OK", "Update firmware success!", Answer::Ok);
                  page->Ed_UpgFile->SetText(files.File("fw.bin"));
                  Press(*page, page->Bt_OK, page->UpgradeCommandRequest);
@@ -242,6 +252,11 @@ TEST_F(DeviceCommandsTest, EachPressReachesTheDeviceOnceAndSucceedsOnlyWhenItRes
         }
     }
 }
+
+void PrintTo(const Behaviour& behaviour, std::ostream* out) { *out << behaviour.name; }
+
+INSTANTIATE_TEST_SUITE_P(Devices, EachDeviceBehaviour, ::testing::ValuesIn(kBehaviours),
+                         [](const auto& info) { return support::CaseName(info.param.name); });
 
 // A device back from its restart that answers the restart wait's reads of
 // its up-time seconds late, later than the wait's last held steps last (on
