@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "platform/ui/status_bar.h"
 #include "pages/common/page_groups.h"
 #include "tests/pages/page_test_support.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -183,6 +185,35 @@ TEST_F(LanPageTest, AnEmptyGatewayIsWrittenAsNoGatewayAndShownEmptyAgain) {
     EXPECT_EQ(Logged("SET"), std::vector<std::string>{AddressSet("10.1.2.3", "255.0.0.0", "0.0.0.0")});
     EXPECT_EQ(page->ED_DefGw->Text(), "");
     EXPECT_EQ(Value(kGateway), "0.0.0.0");
+}
+
+// A gateway the page cannot show (the device holds a text where an address
+// belongs, which it refuses to take back as an address) is kept through
+// every Save: the empty edit is the page's way of showing it, not the
+// user's "no gateway". Each Save changes the mask and the device takes it;
+// the taken write makes what it sent understood (address and mask), never
+// the gateway it left out, so the second Save keeps the gateway again
+// instead of sending it as an address the device refuses.
+TEST_F(LanPageTest, AGatewayThePageCannotShowIsKeptThroughEverySave) {
+    ASSERT_TRUE(Started());
+    support::TempFolder folder;
+    const std::string fixture = folder.Path() + "/gateway_text.txt";
+    std::ofstream(fixture) << "retype " << kGateway << " string \"1\"\n";
+    RestartSim({"--fixture", fixture});
+    OpenedPage<TFM_LanCfg> page(FM_LanCfg);
+    ASSERT_EQ(page->ED_DefGw->Text(), "");
+    const std::string gatewayKept = "Set OK! Kept as the device holds them: Default Gateway.";
+    for (const char* mask : {"255.255.0.0", "255.0.0.0"}) {
+        SCOPED_TRACE(mask);
+        page->ED_SubMask->SetText(mask);
+        Save(*page);
+        EXPECT_EQ(Logged("SET"), std::vector<std::string>{pagetest::DeviceOid(kAddress) + "=ipaddress:192.168.0.50 " +
+                                                          pagetest::DeviceOid(kMask) + "=ipaddress:" + mask});
+        EXPECT_EQ(Status(*page), gatewayKept);
+        EXPECT_EQ(Value(kMask), mask);
+        EXPECT_EQ(Value(kGateway), "1");
+        EXPECT_EQ(page->ED_DefGw->Text(), "");
+    }
 }
 
 // Each row: the three texts typed, the message, the edit cleared and focused.
