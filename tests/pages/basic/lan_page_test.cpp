@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -16,7 +15,6 @@
 #include "platform/ui/status_bar.h"
 #include "pages/common/page_groups.h"
 #include "tests/pages/page_test_support.h"
-#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -196,10 +194,7 @@ TEST_F(LanPageTest, AnEmptyGatewayIsWrittenAsNoGatewayAndShownEmptyAgain) {
 // instead of sending it as an address the device refuses.
 TEST_F(LanPageTest, AGatewayThePageCannotShowIsKeptThroughEverySave) {
     ASSERT_TRUE(Started());
-    support::TempFolder folder;
-    const std::string fixture = folder.Path() + "/gateway_text.txt";
-    std::ofstream(fixture) << "retype " << kGateway << " string \"1\"\n";
-    RestartSim({"--fixture", fixture});
+    RestartSimWithFixture("retype " + std::string(kGateway) + " string \"1\"\n");
     OpenedPage<TFM_LanCfg> page(FM_LanCfg);
     ASSERT_EQ(page->ED_DefGw->Text(), "");
     const std::string gatewayKept = "Set OK! Kept as the device holds them: Default Gateway.";
