@@ -130,7 +130,9 @@ WriteAction& WriteAction::Checks(const std::vector<FieldCheck>& checks) {
 
 WriteAction& WriteAction::Derive(VkSNMPRequest2Edits& group, int row, const std::string& rule, bool applies,
                                  const std::vector<RuleSource>& from) {
-    if (applies) derived_[{&group, row}] = Rule{rule, from};
+    // Whether the user changed the row is judged now, before the page fills
+    // its controls for the write (an empty address written unset).
+    if (applies) derived_[{&group, row}] = Rule{rule, from, group.listView == nullptr && group.KeepsDeviceValue(row)};
     return *this;
 }
 
@@ -284,9 +286,10 @@ void WriteAction::Classify(Step& step) {
             continue;
         }
         const RowKey key{&group, row};
-        if (keeps_.count(key) != 0) {
-            group.request.LeaveOutOfNextWrite(row);
-            NoteKept(group, row, step.held[row]);
+        auto derived = derived_.find(key);
+        const bool declared = derived != derived_.end();
+        if (keeps_.count(key) != 0 || (declared && derived->second.overKeptValue)) {
+            KeepAsHeld(step, row);
             continue;
         }
         auto secret = secrets_.find(key);
@@ -296,9 +299,7 @@ void WriteAction::Classify(Step& step) {
         }
         SentValue sent{PageName(groups_), name_, groups_.NameOf(group), variable.name, variable.oid,
                        variable.value, SentKind::Held, ""};
-        auto derived = derived_.find(key);
         auto mirror = mirrors_.find(key);
-        const bool declared = derived != derived_.end();
         const bool ruleSets = declared && RuleHolds(group, row, derived->second);
         // A rule or a choice of the user's sets the row whatever the group
         // holds: what the group holds of an action object is what its last
@@ -315,9 +316,7 @@ void WriteAction::Classify(Step& step) {
         } else if (declared) {
             // The rule would set it over a value not understood: the device
             // keeps what it holds.
-            variable.value = step.held[row];
-            group.request.LeaveOutOfNextWrite(row);
-            NoteKept(group, row, step.held[row]);
+            KeepAsHeld(step, row);
             continue;
         } else {
             sent.kind = SentKind::SetByPage;
@@ -329,6 +328,14 @@ void WriteAction::Classify(Step& step) {
         JournalSent(sent);
         ++values_;
     }
+}
+
+// The row goes out of the step's write as the device holds it, named.
+void WriteAction::KeepAsHeld(Step& step, int row) {
+    auto& group = static_cast<VkSNMPRequest2Edits&>(step.group);
+    group.request.vars.Item(row)->value = step.held[row];
+    group.request.LeaveOutOfNextWrite(row);
+    NoteKept(group, row, step.held[row]);
 }
 
 // A value is understood when the controls showed it as read, or when the

@@ -124,7 +124,9 @@ public:
     // A value the action sets by a rule of the page's: `rule` says which,
     // `applies` whether it holds in this action (the mode, the press), `from`
     // the device values the page decided that from. The rule holds only over
-    // values understood (see above).
+    // values understood (see above); whether the user changed the row is
+    // judged here, so a page declares its rules before it fills controls
+    // for the write (an empty edit given the "no address" text).
     WriteAction& Derive(VkSNMPRequest2Edits& group, int row, const std::string& rule, bool applies = true,
                         const std::vector<RuleSource>& from = {});
     // A row whose control the page fills from other controls (a hidden
@@ -209,6 +211,8 @@ private:
     void Classify(Step& step);
     void Record(VkSNMPRequest2Controls& group, int32_t code, const std::string& text);
     void NoteNotWritten(const VkSNMPRequest2Controls& group);
+    // Leaves the row out of the step's write as the device holds it, named.
+    void KeepAsHeld(Step& step, int row);
     // Names a value left out as the device holds it in the end text.
     void NoteKept(const VkSNMPRequest2Edits& group, int row, const std::string& held);
     // How the end text names the write of the group under way.
@@ -222,6 +226,10 @@ private:
     struct Rule {
         std::string name;
         std::vector<RuleSource> from;
+        // The row held a value not understood that the user had not changed
+        // when the rule was declared: what the page puts into its controls
+        // for the write does not make it the rule's.
+        bool overKeptValue = false;
     };
     // Whether the rule may set the row: it and the rule's sources were read
     // and understood.

@@ -154,6 +154,12 @@ void PageTest::RestartSimWithout(const std::vector<std::string>& objectNames,
     RestartSim(options);
 }
 
+void PageTest::RestartSimWithFixture(const std::string& lines) {
+    const std::string fixture = folder_ + "/fixture.txt";
+    std::ofstream(fixture) << lines;
+    RestartSim({"--fixture", fixture});
+}
+
 std::vector<std::string> PageTest::Logged(const std::string& type) {
     std::vector<std::string> pdus;
     for (const std::string& line : sim_.Control("log").lines) {

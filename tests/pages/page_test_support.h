@@ -66,6 +66,9 @@ protected:
     // The same without several objects and with these options added, e.g. a
     // fixture that defines them anew with other rows.
     void RestartSimWithout(const std::vector<std::string>& objectNames, const std::vector<std::string>& arguments);
+    // Starts the simulator again with a fixture of these lines (object
+    // values, "retype" lines: sim/objects/README).
+    void RestartSimWithFixture(const std::string& lines);
 
 
     // Runs the loop until the page is idle: none of its groups waits for an

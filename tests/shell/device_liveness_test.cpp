@@ -74,6 +74,48 @@ TEST(DeviceLiveness, AnUnansweredExchangeCountsByItsWaitUnlessTheDeviceAnsweredS
     }
 }
 
+// Whether a read left unanswered ends the load it is part of: where nothing
+// follows the device its time-out decides alone; where the probe judges, a
+// short read only asks it, and ends the load when the probe finds the device
+// silent or the user stopped a wait since the read was sent. A stop made
+// before the read was sent (the user stopped an earlier wait, and the
+// probe has found the device answering since) is no stop of this read.
+TEST(DeviceLiveness, AnUnansweredReadEndsItsLoadOnlyWhenItShowsTheDeviceSilent) {
+    enum class Then { nothing, userStopsIt, probeFindsSilent };
+    struct Case {
+        const char* label;
+        bool follows;
+        bool stoppedBefore;  // the user stopped an earlier wait
+        Then then;           // what happens while the read waits
+        bool ends;
+        int probesAsked;
+    } const cases[] = {
+        {"nothing follows the device", false, false, Then::nothing, true, 0},
+        {"the probe is asked", true, false, Then::nothing, false, 1},
+        {"the user stopped an earlier wait", true, true, Then::nothing, false, 1},
+        {"the user stops this read", true, false, Then::userStopsIt, true, 0},
+        {"the probe finds the device silent", true, false, Then::probeFindsSilent, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Listeners told(true);
+        if (c.follows) FollowDevice();
+        if (c.stoppedBefore) {
+            NoteExchangeUnanswered({NextTick(), 1000, true});
+            ASSERT_TRUE(DeviceKnownSilent()) << "nothing answered since the stopped read was sent";
+            NoteProbeOutcome(true);
+        }
+        const uint64_t sentAt = NextTick();
+        // A stop while this read waits counts against a device that
+        // answered meanwhile: the stop alone decides.
+        if (c.then == Then::userStopsIt) NoteDeviceAnswered(NextTick());
+        NoteExchangeUnanswered({sentAt, 1000, c.then == Then::userStopsIt});
+        if (c.then == Then::probeFindsSilent) NoteProbeOutcome(false);
+        EXPECT_EQ(UnansweredEndsReading(sentAt), c.ends);
+        EXPECT_EQ(told.probesAsked, c.probesAsked);
+    }
+}
+
 TEST(DeviceLiveness, AnAnswerClearsASilenceUnlessItCameBeforeIt) {
     Listeners told(true);
     NoteExchangeUnanswered({os::TickCount(), kProbeTimeout, false});

@@ -185,6 +185,32 @@ TEST_F(LanPageTest, AnEmptyGatewayIsWrittenAsNoGatewayAndShownEmptyAgain) {
     EXPECT_EQ(Value(kGateway), "0.0.0.0");
 }
 
+// A gateway the page cannot show (the device holds a text where an address
+// belongs, which it refuses to take back as an address) is kept through
+// every Save: the empty edit is the page's way of showing it, not the
+// user's "no gateway". Each Save changes the mask and the device takes it;
+// the taken write makes what it sent understood (address and mask), never
+// the gateway it left out, so the second Save keeps the gateway again
+// instead of sending it as an address the device refuses.
+TEST_F(LanPageTest, AGatewayThePageCannotShowIsKeptThroughEverySave) {
+    ASSERT_TRUE(Started());
+    RestartSimWithFixture("retype " + std::string(kGateway) + " string \"1\"\n");
+    OpenedPage<TFM_LanCfg> page(FM_LanCfg);
+    ASSERT_EQ(page->ED_DefGw->Text(), "");
+    const std::string gatewayKept = "Set OK! Kept as the device holds them: Default Gateway.";
+    for (const char* mask : {"255.255.0.0", "255.0.0.0"}) {
+        SCOPED_TRACE(mask);
+        page->ED_SubMask->SetText(mask);
+        Save(*page);
+        EXPECT_EQ(Logged("SET"), std::vector<std::string>{pagetest::DeviceOid(kAddress) + "=ipaddress:192.168.0.50 " +
+                                                          pagetest::DeviceOid(kMask) + "=ipaddress:" + mask});
+        EXPECT_EQ(Status(*page), gatewayKept);
+        EXPECT_EQ(Value(kMask), mask);
+        EXPECT_EQ(Value(kGateway), "1");
+        EXPECT_EQ(page->ED_DefGw->Text(), "");
+    }
+}
+
 // Each row: the three texts typed, the message, the edit cleared and focused.
 struct CheckCase {
     const char* address;

@@ -43,6 +43,27 @@ protected:
         delete form;
     }
 
+    // The user stops a wait for a read the device leaves unanswered, which
+    // makes the device known silent; the probe (played here) then finds it
+    // answering. Returns once the clock has moved past the stop, so that
+    // every read after it is sent after it.
+    void StopAnEarlierWait() {
+        third->request.timeout = Seconds(100);
+        QTimer stop;
+        QObject::connect(&stop, &QTimer::timeout, [] {
+            if (snmpengine::ExchangeWaiting()) snmpengine::StopWaiting();
+        });
+        stop.start(5);
+        groups.BeginLoad();
+        EXPECT_FALSE(groups.Read(*third));
+        stop.stop();
+        EXPECT_TRUE(DeviceKnownSilent()) << "the stopped read was judged";
+        NoteProbeOutcome(true);
+        const uint64_t stoppedAt = os::TickCount();
+        while (os::TickCount() == stoppedAt) {
+        }
+    }
+
     // Reads the three groups as a load does; how many GETs reached the device.
     size_t Load() {
         Control("clearlog");
@@ -111,7 +132,8 @@ TEST_F(PageGroupsTest, ALoadAgainstADeviceKnownNotToServeSaysWhatIsKnownOfIt) {
 // A read left unanswered ends the load only when that shows the device
 // silent (device_liveness.h). Where the main window follows the device and
 // its probe judges, a read whose wait is shorter than the probe's only asks
-// the probe: the load goes on and names that group as not read. The
+// the probe: the load goes on and names that group as not read, also after
+// the user stopped an earlier wait (before the load began). The
 // probe's silence (which ends the wait under way), the time-out itself
 // where nothing probes or nothing follows the device, and a wait the user
 // stopped (even on a device that answered something meanwhile) end it. The
@@ -120,7 +142,7 @@ TEST_F(PageGroupsTest, ALoadAgainstADeviceKnownNotToServeSaysWhatIsKnownOfIt) {
 // simulator never reaches.
 TEST_F(PageGroupsTest, AnUnansweredReadEndsTheLoadOnlyWhenItShowsTheDeviceSilent) {
     ASSERT_TRUE(Started());
-    enum class Judge { nothingFollows, nothingProbes, probeAnswers, probeFindsSilent, userStops };
+    enum class Judge { nothingFollows, nothingProbes, probeAnswers, stoppedBefore, probeFindsSilent, userStops };
     const std::string notReadFirst = std::string(NotReadPrefix) + "LAN settings";
     const struct {
         const char* label;
@@ -132,6 +154,7 @@ TEST_F(PageGroupsTest, AnUnansweredReadEndsTheLoadOnlyWhenItShowsTheDeviceSilent
         {"nothing follows the device", Judge::nothingFollows, false, false, DeviceSilentFrom("LAN settings"), 0},
         {"nothing probes", Judge::nothingProbes, false, false, DeviceSilentFrom("LAN settings"), 0},
         {"the probe finds the device answering", Judge::probeAnswers, true, true, notReadFirst, 1},
+        {"the user stopped a wait before the load", Judge::stoppedBefore, true, true, notReadFirst, 1},
         {"the probe finds the device silent", Judge::probeFindsSilent, false, false,
          JoinSentences({DeviceSilentFrom("band"), notReadFirst}), 1},
         {"the user stops the wait", Judge::userStops, false, false, DeviceSilentFrom("LAN settings"), 0},
@@ -145,7 +168,7 @@ TEST_F(PageGroupsTest, AnUnansweredReadEndsTheLoadOnlyWhenItShowsTheDeviceSilent
         if (c.judge != Judge::nothingFollows && c.judge != Judge::nothingProbes) {
             SetProbeListener([&] {
                 ++probes;
-                if (c.judge == Judge::probeAnswers) {
+                if (c.judge == Judge::probeAnswers || c.judge == Judge::stoppedBefore) {
                     EXPECT_TRUE(Sim().Control("drop 0").ok);
                 }
             });
@@ -174,6 +197,7 @@ TEST_F(PageGroupsTest, AnUnansweredReadEndsTheLoadOnlyWhenItShowsTheDeviceSilent
         });
         watch.start(5);
         ASSERT_TRUE(Sim().Control("drop 1000").ok);  // not Control(): the device's clock stays whole
+        if (c.judge == Judge::stoppedBefore) StopAnEarlierWait();
         Load();
         watch.stop();
         ASSERT_TRUE(Sim().Control("drop 0").ok);

@@ -2,12 +2,13 @@
 // alone on the wire after its confirmation, nothing after Cancel, the
 // restart wait with every restart or restore sent (ended by a refusal),
 // what the device did in the status line, nothing sent to a device known
-// silent.
+// silent, an answer that comes after a command's end dropped.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "library/snmp_binding/request.h"
 #include "pages/maintenance/ssl_key_reboot_state.h"
 #include "pages/maintenance/system_page.h"
 #include "platform/ui/button.h"
@@ -52,6 +53,10 @@ const Command kCommands[] = {
     {"clear", kLanguagePackClear, "Clear the language pack ?", &TFM_Sytem::Bt_LanguageClear, nullptr, nullptr,
      DeviceCommand::LanguagePackClear},
 };
+
+// How long a test waits for a restart wait whose reads the device leaves
+// unanswered (each waits the probe's 30 s): a bound only against a hang.
+constexpr int kUnansweredRestartWaitMs = 180000;
 
 class SystemPageTest : public pagetest::PageTest {
 protected:
@@ -165,6 +170,47 @@ TEST_F(SystemPageTest, AnUnansweredRestartOrRestoreGoesOnToTheRestartWait) {
         EXPECT_EQ(SslKeyRebootState, restart ? kSslKeyRebooted : kSslKeyWaitsForReboot);
         Control("quietrestart 0");
     }
+}
+
+// An answer that comes after a command's end is dropped. The device holds
+// every request from the first Restart on: the command keeps its own
+// time-out, and the end is said once the restart wait's reads went
+// unanswered (nothing follows the device here, so none of that makes it
+// known silent). That answer is then of no more use: a second Restart sends
+// its command at once, not "already waiting" until the first one's
+// time-out, and once both are on their way the device answers them in
+// order, the first refused, the second taken: the second press is judged
+// on its own answer, and the device restarted.
+TEST_F(SystemPageTest, AnAnswerAfterACommandsEndIsDroppedAndTheNextPressIsJudgedOnItsOwn) {
+    ASSERT_TRUE(Started());
+    const Command& restart = kCommands[0];
+    OpenedPage<TFM_Sytem> page(FM_Sytem);
+    const VkSNMPRequest& command = page->RestartRequest->request;
+    Control("clearlog");
+    Control("sets genErr for 1");
+    Control("hold");
+    Dialogs().ExpectBox("Warning", restart.question, Answer::Ok);
+    Run(*page, restart, kUnansweredRestartWaitMs);
+    ASSERT_EQ(Status(*page), CommandNothingAnsweredText);
+    ASSERT_EQ(command.pendingCount, 1) << "the first Restart still waits for its answer after its end";
+
+    bool released = false;
+    QTimer releases;
+    QObject::connect(&releases, &QTimer::timeout, [&] {
+        if (released || command.pendingCount < 2) return;
+        released = true;
+        Control("release");
+    });
+    releases.start(1);
+    Dialogs().ExpectBox("Warning", restart.question, Answer::Ok);
+    Run(*page, restart, kUnansweredRestartWaitMs);
+    releases.stop();
+    if (!released) Control("release");
+    EXPECT_TRUE(released) << "the second Restart went out while the first still waited";
+    EXPECT_EQ(Status(*page), KindOf(restart.kind).takenText);
+    ASSERT_TRUE(RunUntil([&] { return command.pendingCount == 0; }));
+    EXPECT_EQ(Logged("SET"), (std::vector<std::string>{CommandSet(kRestart), CommandSet(kRestart)}))
+        << "each press sent its Restart once";
 }
 
 // Against a device the module knows to be silent nothing is sent: each

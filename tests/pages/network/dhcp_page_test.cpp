@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -26,7 +25,6 @@
 #include "platform/ui/status_bar.h"
 #include "shell/new_req2edit.h"
 #include "tests/pages/page_test_support.h"
-#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -233,10 +231,7 @@ TEST_F(DhcpPageTest, APoolThatIsNoRangeOfItsStartIsShownAsSuchAndNotRewrittenSil
 // value the page does not understand.
 TEST_F(DhcpPageTest, APoolEndThatIsNoAddressIsSaidToBeUnreadable) {
     ASSERT_TRUE(Started());
-    support::TempFolder folder;
-    const std::string fixture = folder.Path() + "/pool_end_text.txt";
-    std::ofstream(fixture) << "retype " << kPoolEnd << " string \"1\"\n";
-    RestartSim({"--fixture", fixture});
+    RestartSimWithFixture("retype " + std::string(kPoolEnd) + " string \"1\"\n");
     SetValue(kServer, "1");
     OpenedPage<TFM_DHCP> page(FM_DHCP);
     Open(page);
