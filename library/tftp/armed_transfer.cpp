@@ -7,6 +7,8 @@
 #include "library/tftp/loop_access.h"
 #include "library/tftp/tftp_packet.h"
 #include "library/tftp/tftp_server.h"
+#include "library/tftp/tftp_session.h"
+#include "platform/os/clock.h"
 
 namespace {
 
@@ -69,10 +71,12 @@ bool VkArmedTransfer::Listening() const { return server->Listening(); }
 
 uint16_t VkArmedTransfer::ListeningPort() const { return server->ListeningPort(); }
 
-void VkArmedTransfer::Arm(const VkTFTPArm& newArm, const VkTFTPTransferEndEvent& handler) {
+void VkArmedTransfer::Arm(const VkTFTPArm& newArm, const VkTFTPTransferEndEvent& handler,
+                          const std::function<void()>& startedHandler) {
     Disarm();
     arm = newArm;
     onEnd = handler;
+    onStarted = startedHandler;
     // Moves the root only; a server that is not listening gets no request,
     // and the transfer ends unstarted.
     if (server->Listening()) server->Start(arm.folder, server->msg.serverPort);
@@ -85,9 +89,11 @@ void VkArmedTransfer::Arm(const VkTFTPArm& newArm, const VkTFTPTransferEndEvent&
 void VkArmedTransfer::Disarm() {
     const bool running = phase == Phase::Running;
     phase = Phase::Idle;
+    started = false;
     startTimer->Stop();
     reportTimer->Stop();
     onEnd = nullptr;
+    onStarted = nullptr;
     // A transfer dropped while it moves the file ends there: an upload leaves
     // no file behind, a fetch gives the device nothing more.
     if (running) server->EndSessionOf(admitted);
@@ -98,9 +104,19 @@ bool VkArmedTransfer::Admit(const VkTFTPMsg& request) {
         request.opcode != OpcodeOf(arm.direction) || request.fileName != arm.fileName)
         return false;
     phase = Phase::Running;
+    started = true;
     startTimer->Stop();
     admitted = request;
+    if (onStarted) onStarted();
     return true;
+}
+
+int VkArmedTransfer::WaitBoundMs() const {
+    switch (phase) {
+    case Phase::Armed: return os::DeviceTimeout(arm.startWaitMs > 0 ? arm.startWaitMs : 1);
+    case Phase::Running: return static_cast<int>(_TFTPSession::PatienceFor(server->msg.timeout, server->retries));
+    default: return 0;
+    }
 }
 
 bool VkArmedTransfer::IsTracked(const VkTFTPMsg& msg) const {

@@ -15,6 +15,11 @@
 // The report runs from the message loop after the session's own step has
 // returned, so the page may open dialogs in it. Disarm (or destruction)
 // drops a transfer without a report.
+//
+// While busy the transfer has a bound (WaitBoundMs): the start wait until the
+// device's request came, then the session's patience, how long it waits for
+// a new block before it gives up. A page's notice says it, and follows the
+// change at the start (onStarted).
 
 #include <cstdint>
 #include <functional>
@@ -67,13 +72,26 @@ public:
     uint16_t ListeningPort() const;
 
     // Arms the server for one transfer and reports its end to onEnd. A
-    // transfer still armed or running is dropped first.
-    void Arm(const VkTFTPArm& arm, const VkTFTPTransferEndEvent& onEnd);
+    // transfer still armed or running is dropped first. onStarted (optional)
+    // is told once, when the device's request was taken: from inside the
+    // server's step, so it may only show what changed (WaitBoundMs), never
+    // arm, disarm or wait.
+    void Arm(const VkTFTPArm& arm, const VkTFTPTransferEndEvent& onEnd,
+             const std::function<void()>& onStarted = nullptr);
     // Drops the armed or running transfer (a running one's session ends, and
     // an upload's partial file with it); nothing is reported.
     void Disarm();
     // True from Arm until the report (or Disarm).
     bool Busy() const { return phase != Phase::Idle; }
+    // True once the device's request was taken, until the report (or Disarm).
+    bool Started() const { return started; }
+    // The longest the transfer waits now for the device, in milliseconds of
+    // the device's clock: the start wait while no request came, the
+    // session's patience while the file moves (a stall lasts no longer); 0
+    // when it waits for nothing.
+    int WaitBoundMs() const;
+    // What the transfer was armed for last.
+    const VkTFTPArm& Armed() const { return arm; }
     // How many transfers of the program are busy now: work on its way that
     // no SNMP exchange or window timer shows (a test takes the module as
     // idle only without any).
@@ -96,8 +114,10 @@ private:
     std::unique_ptr<os::EventLoop::Timer> startTimer;
     std::unique_ptr<os::EventLoop::Timer> reportTimer;
     Phase phase = Phase::Idle;
+    bool started = false;
     VkTFTPArm arm;
     VkTFTPTransferEndEvent onEnd;
+    std::function<void()> onStarted;
     VkTFTPTransferEnd result;
     // The admitted request: its client address and port tell its packets.
     VkTFTPMsg admitted;

@@ -153,8 +153,12 @@ bool _TFTPSession::Stalled(uint64_t now) const {
     return now - progressAt >= Patience();
 }
 
-uint64_t _TFTPSession::Patience() const {
-    return std::max(Waits(mostSends), static_cast<uint64_t>(os::DeviceTimeout(kLeastPatienceMs)));
+uint64_t _TFTPSession::Patience() const { return PatienceFor(msg.timeout, mostSends); }
+
+uint64_t _TFTPSession::PatienceFor(int timeout, int mostSends) {
+    const uint64_t wait = static_cast<uint64_t>(std::max(1, os::DeviceTimeout(timeout * 10)));
+    const uint64_t waits = wait * static_cast<uint64_t>(mostSends > 0 ? mostSends : 1);
+    return std::max(waits, static_cast<uint64_t>(os::DeviceTimeout(kLeastPatienceMs)));
 }
 
 void _TFTPSession::AnswerRepeatedRequest(uint64_t arrivedAt) {

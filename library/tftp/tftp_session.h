@@ -79,6 +79,10 @@ public:
     // it that long without a copy: a session that gave up after a few waits
     // of seconds dropped transfers that other servers complete.
     static constexpr int kLeastPatienceMs = 60000;
+    // The patience of a session with that wait for the device (10 ms units)
+    // and most sends: how long it waits for a new block before it gives up,
+    // in milliseconds of the device's clock.
+    static uint64_t PatienceFor(int timeout, int mostSends);
 
     // Opens the session's socket and reports status 1 (or -1109 when the
     // socket cannot be set up; such a session never begins).

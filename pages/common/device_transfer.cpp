@@ -90,10 +90,10 @@ bool DeviceTransfer::FindPcAddress(std::string& address) {
     return TransferHooks().pcAddress && TransferHooks().pcAddress(address);
 }
 
-void DeviceTransfer::Arm(const std::string& path, VkTFTPDirection direction,
-                         const VkTFTPTransferEndEvent& onEnd) {
-    transfer_->Arm({GlobalSNMPDevice.address, FolderOf(path), FileNameOf(path), direction, kStartWaitMs},
-                   onEnd);
+void DeviceTransfer::Arm(const std::string& path, VkTFTPDirection direction, const VkTFTPTransferEndEvent& onEnd,
+                         const std::function<void()>& onStarted) {
+    transfer_->Arm({GlobalSNMPDevice.address, FolderOf(path), FileNameOf(path), direction, kStartWaitMs}, onEnd,
+                   onStarted);
 }
 
 void DeviceTransfer::Disarm() { transfer_->Disarm(); }

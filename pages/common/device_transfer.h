@@ -67,8 +67,10 @@ public:
     // serverEdit, and a path that names its folder; false, with the warning
     // shown, when either is missing or the device is known silent.
     bool PrepareFor(const std::string& path, ui::Edit* serverEdit);
-    // Arms the server for the device (the request's address) and one file.
-    void Arm(const std::string& path, VkTFTPDirection direction, const VkTFTPTransferEndEvent& onEnd);
+    // Arms the server for the device (the request's address) and one file;
+    // onStarted as VkArmedTransfer::Arm's.
+    void Arm(const std::string& path, VkTFTPDirection direction, const VkTFTPTransferEndEvent& onEnd,
+             const std::function<void()>& onStarted = nullptr);
     void Disarm();
 
     VkArmedTransfer& Transfer() { return *transfer_; }

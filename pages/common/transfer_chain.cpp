@@ -6,9 +6,12 @@
 #include "library/common/messages.h"
 #include "library/snmp_binding/write_result.h"
 #include "pages/common/status_sentences.h"
+#include "pages/common/transfer_wait_notice.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/edit.h"
 #include "shell/device_liveness.h"
+
+const char* const TransferStoppedText = "The file transfer was stopped by the user.";
 
 namespace {
 
@@ -29,6 +32,11 @@ std::string ServerWriteFailure(const VkWriteResult& written) {
 
 }  // namespace
 
+TransferChain::TransferChain(DeviceTransfer& transfer)
+    : transfer_(transfer), notice_(std::make_unique<TFM_TransferWait>()) {}
+
+TransferChain::~TransferChain() { Drop(); }
+
 void TransferChain::Start(const std::string& path, VkTFTPDirection direction, int commandPosition, Done done) {
     Drop();
     running_ = true;
@@ -38,11 +46,20 @@ void TransferChain::Start(const std::string& path, VkTFTPDirection direction, in
     // The page's notice reads the device first: a device that left that read
     // unanswered (or that the user stopped waiting for) gets nothing more.
     if (DeviceKnownSilent()) return Finish(DeviceSilenceText(DeviceSilentTransferText));
-    transfer_.Arm(path, direction, [this](const VkTFTPTransferEnd& end) { join_.TransferEnded(end); });
+    transfer_.Arm(
+        path, direction,
+        [this](const VkTFTPTransferEnd& end) {
+            notice_->End();
+            join_.TransferEnded(end);
+        },
+        [this] { notice_->Update(); });
     groups_.remoteName->SetText(FileNameOf(path));
     const VkWriteResult written = WriteNow(*groups_.server);
     if (!written.ok) return Finish(ServerWriteFailure(written));
     groups_.commandCombo->SetItemIndex(commandPosition);
+    // From the command on the device is waited for; a command not sent ends
+    // the chain (and the notice) inside WriteCommand.
+    notice_->Follow(transfer_.Transfer(), [this] { StopWaiting(); });
     WriteCommand(*groups_.command, [this](const VkSNMPError& result) { CommandAnswered(result); });
 }
 
@@ -72,8 +89,16 @@ void TransferChain::Drop() {
     if (!running_) return;
     transfer_.Disarm();
     join_.Cancel();
+    notice_->End();
     running_ = false;
     done_ = nullptr;
+}
+
+// The user stopped waiting for the transfer: it ends now, and the chain
+// with it, as a failure; nothing more goes to the device (a late answer to
+// the command finds the chain ended).
+void TransferChain::StopWaiting() {
+    if (running_) Finish(TransferStoppedText);
 }
 
 void TransferChain::CommandAnswered(const VkSNMPError& result) {
@@ -94,6 +119,7 @@ void TransferChain::TransferEnded(const VkTFTPTransferEnd& end) {
 // Ends the chain before its report runs, so the report may start another.
 void TransferChain::Finish(const std::string& failure) {
     if (!failure.empty()) transfer_.Disarm();
+    notice_->End();
     running_ = false;
     join_.Cancel();
     Done done = std::move(done_);

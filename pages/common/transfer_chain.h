@@ -11,12 +11,22 @@
 // device's next commands (install, apply, Reboot ...) then go through
 // Upgrade, each from the completion of the one before.
 //
+// The wait for the device's transfer is one like any other wait for the
+// device: from the transfer command on, the chain's notice
+// (transfer_wait_notice.h) says after a second how long at most the
+// transfer waits now, beside the page's own notice and texts, which stay as
+// they are. Its "Stop waiting" ends the chain at once as a failure,
+// TransferStoppedText: the transfer is disarmed (a session moving the file
+// ends, a file on its way is not kept), nothing more is sent to the device,
+// and done runs with that reason, so the page ends the chain its usual way.
+//
 //   Transfer.Start(path, VkTFTPDirection::DeviceFetches, kGet, [this](const std::string& failure) {
 //       if (!failure.empty()) return Fail(failure);
 //       Transfer.Upgrade(kConfigSave, [this](const VkSNMPError& result) { ... });
 //   });
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "shell/command_follow.h"
@@ -24,6 +34,7 @@
 #include "pages/common/device_transfer.h"
 #include "pages/common/transfer_join.h"
 
+class TFM_TransferWait;
 class VkSNMPRequest2Edits;
 namespace ui {
 class ComboBox;
@@ -46,7 +57,11 @@ public:
         ui::ComboBox* upgradeCombo = nullptr;
     };
 
-    explicit TransferChain(DeviceTransfer& transfer) : transfer_(transfer) {}
+    explicit TransferChain(DeviceTransfer& transfer);
+    // A chain still running is dropped.
+    ~TransferChain();
+    TransferChain(const TransferChain&) = delete;
+    TransferChain& operator=(const TransferChain&) = delete;
 
     // The groups, once the page has made them.
     void Use(const Groups& groups) { groups_ = groups; }
@@ -68,6 +83,7 @@ public:
     std::function<void(const std::string& answer)> commandTaken;
 
 private:
+    void StopWaiting();
     void CommandAnswered(const VkSNMPError& result);
     void TransferEnded(const VkTFTPTransferEnd& end);
     void Finish(const std::string& failure);
@@ -77,4 +93,8 @@ private:
     Done done_;
     bool running_ = false;
     TransferJoin join_;
+    std::unique_ptr<TFM_TransferWait> notice_;
 };
+
+// The reason of a chain whose transfer the user stopped waiting for.
+extern const char* const TransferStoppedText;  // "The file transfer was stopped by the user."

@@ -335,7 +335,6 @@ TEST_F(MainWindowTest, AnUnansweredReadShowsTheDeviceSilentOnlyAfterTheProbesWai
         EXPECT_TRUE(noticeShown) << "the wait was noticed";
         EXPECT_EQ(noticeText, DeviceWaitText("127.0.0.1") + " " + DeviceWaitBoundText(os::DeviceTimeout(row.timeout * 10)));
         EXPECT_EQ(statusWhileWaiting.rfind(DeviceWaitText("127.0.0.1") + " (at most ", 0), 0u) << statusWhileWaiting;
-        EXPECT_FALSE(window.DeviceWaitNotice->Showing()) << "the notice goes with the wait";
         EXPECT_EQ(DeviceKnownSilent(), row.silentAtOnce);
         if (row.silentAtOnce) {
             EXPECT_EQ(window.LED_Power->BrushColor(), kLedBlack);
@@ -347,6 +346,7 @@ TEST_F(MainWindowTest, AnUnansweredReadShowsTheDeviceSilentOnlyAfterTheProbesWai
             EXPECT_TRUE(RunUntil([] { return DeviceKnownSilent(); })) << "the probe asked at once found it silent";
             EXPECT_EQ(window.MainStatusBar->SimpleText(), MessageText(VK_ERR_TIMEOUT));
         }
+        EXPECT_TRUE(RunUntil([&] { return !window.DeviceWaitNotice->Showing(); })) << "the notice goes after the wait";
     }
     Control("up");
     window.LedStatus->SetInterval(2000);

@@ -186,6 +186,47 @@ TEST_F(ArmedTransferTest, TheWaitsForTheDeviceRunOnItsClock) {
     EXPECT_EQ(ends[0].kind, VkTFTPTransferEnd::Done);
 }
 
+// What the transfer waits for at most, as a page's notice says it: the start
+// wait until the device's request is taken, then the session's patience
+// (its sends times its wait, a minute at the least), each on the device's
+// clock; the change is told once, when the request is taken; nothing once
+// disarmed. The device fetches and falls silent after the first block.
+TEST_F(ArmedTransferTest, TheBoundIsTheStartWaitThenThePatienceWithTheStartTold) {
+    const double deviceScale = os::DeviceTimeScale();
+    os::SetDeviceTimeScale(1);
+    const struct {
+        int timeout, sends;  // one wait (10 ms units), most sends
+        int patienceMs;
+    } cases[] = {{300, 3, 60000}, {3000, 3, 90000}, {5000, 3, 150000}};
+    WriteFile(folder.File("fw.bin"), PatternBytes(2000));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.timeout);
+        transfer->SetTimeout(c.timeout, c.sends);
+        int told = 0;
+        int boundWhenTold = 0;
+        transfer->Arm({kDevice, folder.Path(), "fw.bin", VkTFTPDirection::DeviceFetches, 30000},
+                      [](const VkTFTPTransferEnd&) {},
+                      [&] {
+                          ++told;
+                          boundWhenTold = transfer->WaitBoundMs();
+                      });
+        EXPECT_FALSE(transfer->Started());
+        EXPECT_EQ(transfer->WaitBoundMs(), 30000);
+        RawClient device;
+        device.Send(ReadRequest("fw.bin"), Port());
+        Expect(device, kData, 1);
+        EXPECT_EQ(told, 1);
+        EXPECT_TRUE(transfer->Started());
+        EXPECT_EQ(boundWhenTold, c.patienceMs) << "told once the bound had changed";
+        EXPECT_EQ(transfer->WaitBoundMs(), c.patienceMs);
+        transfer->Disarm();
+        EXPECT_FALSE(transfer->Started());
+        EXPECT_EQ(transfer->WaitBoundMs(), 0);
+        EXPECT_EQ(told, 1);
+    }
+    os::SetDeviceTimeScale(deviceScale);
+}
+
 // A page that fails while the device still sends (its answer to the command
 // lost) disarms the transfer: the rest of the file is not taken, and nothing
 // of it is left in the folder.
