@@ -46,6 +46,13 @@ protected:
         second->BindEdits(SingleRow::Value, "%s", LabelledEdit(form, "Band:", 300));
         third->BindEdits(SingleRow::Value, "%s", LabelledEdit(form, "AP Mode:", 330));
     }
+    // A group box at the form's corner, as a page's frame of fields.
+    ui::GroupBox* AddressBox() {
+        auto* box = new ui::GroupBox(form);
+        box->SetCaption("Addresses ");
+        box->SetBounds(0, 0, 300, 200);
+        return box;
+    }
     // An edit with a label left of it on its line.
     static ui::Edit* LabelledEdit(ui::Control* parent, const std::string& caption, int top) {
         auto* label = new ui::Label(parent);
@@ -415,14 +422,8 @@ TEST_F(PageGroupsTest, AFieldIsNamedByItsLabelWithoutASecretOrAPlaceholder) {
 // feeds it.
 TEST_F(PageGroupsTest, AHiddenSwitchIsNamedByItsCaptionAHeldValueByItsBox) {
     ASSERT_TRUE(Started());
-    auto* box = new ui::GroupBox(form);
-    box->SetCaption("Addresses");
-    box->SetBounds(0, 0, 300, 200);
-    auto* label = new ui::Label(box);
-    label->SetCaption("Subnet Mask:");
-    label->SetBounds(10, 20, 80, 20);
-    auto* picker = new ui::Edit(box);
-    picker->SetBounds(100, 20, 120, 20);
+    ui::GroupBox* box = AddressBox();
+    auto* picker = LabelledEdit(box, "Subnet Mask:", 20);
     auto* held = new ui::Edit(box);
     held->SetBounds(0, 0, 80, 20);
     held->SetVisible(false);
@@ -446,9 +447,7 @@ TEST_F(PageGroupsTest, AHiddenSwitchIsNamedByItsCaptionAHeldValueByItsBox) {
 // names where it stopped by the first of those names.
 TEST_F(PageGroupsTest, AGroupNotReadIsNamedByWhatThePageShowsOfIt) {
     ASSERT_TRUE(Started());
-    auto* box = new ui::GroupBox(form);
-    box->SetCaption("Addresses ");
-    box->SetBounds(0, 0, 300, 200);
+    ui::GroupBox* box = AddressBox();
     auto* pages = new ui::PageControl(form);
     pages->SetBounds(0, 210, 300, 80);
     auto* sheet = new ui::TabSheet(pages);
@@ -590,9 +589,7 @@ TEST(NotUnderstoodListsTest, ValuesTheUserCannotChangeAreNamedInAListOfTheirOwn)
 // understood is named so.
 TEST_F(PageGroupsTest, AFieldTheUserCannotChangeIsNamedAsKeptAsTheDeviceHoldsIt) {
     ASSERT_TRUE(Started());
-    auto* box = new ui::GroupBox(form);
-    box->SetCaption("Addresses");
-    box->SetBounds(0, 0, 300, 200);
+    ui::GroupBox* box = AddressBox();
     auto* edit = LabelledEdit(box, "IP Address:", 20);
     auto* check = new ui::CheckBox(box);
     check->SetCaption("Use a gateway");
