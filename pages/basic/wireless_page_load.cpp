@@ -14,6 +14,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/edit.h"
+#include "platform/ui/group_box.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/status_bar.h"
 #include "shell/mib_option_lists.h"
@@ -33,6 +34,8 @@ void TFM_Wirless::LoadManagerIpStatus() {
     if (!RequestsCreated)
         Groups.Make(ManagerIpStatusRequest, {"manager address limiting", VarsManagerIpStatus, SVT_SV, 0, Seconds(100)})
             .BindComboBox(SingleRow::Value, CB_LimitVidStatus);
+    // It decides the warning of the network access protection.
+    if (!RequestsCreated) Groups.Serves(*ManagerIpStatusRequest, *CB_NetProtect);
     Groups.Read(*ManagerIpStatusRequest);
 }
 
@@ -210,6 +213,8 @@ void TFM_Wirless::LoadWdsMacs() {
         };
         Groups.Make(RemoteApDeleteAllRequest, {"WDS partners", VarsWirelessRemoteApDeleteAll, MVT_SV})
             .BindComboBox(SingleRow::Value, CB_RemoveMac);
+        for (VkSNMPRequest2Edits* group : {RemoteApTableRequest, RemoteApDeleteAllRequest})
+            Groups.Serves(*group, *GroupBox3);
     }
     // The address edits are filled when the walk has completed.
     Groups.StartRead(*RemoteApTableRequest);
@@ -277,6 +282,7 @@ void TFM_Wirless::FormCreate(ui::Component*) {
     ShowAllWdsMacEdits();
     Groups.Make(ApArrayStatusRequest, {"AP array state", VarsApArrayStatus, SVT_SV, 0, Seconds(100)})
         .BindComboBox(SingleRow::Value, CB_APArryStatus);
+    Groups.Serves(*ApArrayStatusRequest, *CB_APMode);  // the array is off in every mode but Access Point
     Groups.Read(*ApArrayStatusRequest);
     ShowLoadResult();
 }
@@ -302,11 +308,12 @@ void TFM_Wirless::Bt_RefreshClick(ui::Component*) {
 // lists cannot show, and a stored cipher the mode's list lacks, each named
 // with the value the device holds.
 void TFM_Wirless::ShowLoadResult() {
-    std::vector<std::string> unshown;
+    std::vector<ValueNotUnderstood> unshown;
     const std::string rekeyStart = UnshownRekeyStart();
-    if (!rekeyStart.empty()) unshown.push_back(rekeyStart);
+    if (!rekeyStart.empty() && WpaPskRequest != nullptr)
+        unshown.push_back({rekeyStart, Groups.UserCanChange(*WpaPskRequest, WirelessWpaPskRow::RekeyStartTime)});
     if (!CipherShown && WpaPskRequest != nullptr)
-        unshown.push_back(Groups.FieldAndValue(*WpaPskRequest, WirelessWpaPskRow::CipherType, CB_Clipher->Text()));
+        unshown.push_back(Groups.NotUnderstoodValue(*WpaPskRequest, WirelessWpaPskRow::CipherType, CB_Clipher->Text()));
     const std::string text = Groups.LoadText(unshown);
     if (!text.empty())
         StatusBar->ShowMessage(text);

@@ -2,25 +2,23 @@
 
 #include <algorithm>
 
-#include "library/common/edit_constraint_rule.h"
 #include "library/common/messages.h"
-#include "pages/common/field_labels.h"
-#include "pages/common/shown_value.h"
 #include "pages/common/status_sentences.h"
 #include "platform/os/clock.h"
 #include "platform/ui/control.h"
-#include "platform/ui/edit.h"
+#include "platform/ui/label.h"
 #include "shell/device_liveness.h"
 
 const char* const DeviceSilentText = "The device does not answer: the rest of the settings were not read.";
-std::string DeviceSilentFrom(const std::string& group) {
-    if (group.empty()) return DeviceSilentText;
-    return DeviceSilenceText("the rest of the settings were not read, from " + group + " on.");
+std::string DeviceSilentFrom(const std::string& field) {
+    if (field.empty()) return DeviceSilentText;
+    return DeviceSilenceText("the rest of the settings were not read, from " + field + " on.");
 }
 
 const char* const DeviceKnownSilentText = "The device does not answer: the settings were not read.";
 const char* const NotReadPrefix = "Not read from the device: ";
 const char* const NotUnderstoodPrefix = "Values the module does not understand, kept unless you change them: ";
+const char* const NotUnderstoodHeldPrefix = "Values the module does not understand, kept as the device holds them: ";
 
 struct PageGroups::Group {
     std::unique_ptr<VkSNMPRequest2Edits> request;  // deleted through its virtual destructor
@@ -65,6 +63,9 @@ void PageGroups::Remove(const VkSNMPRequest2Controls* group) {
     auto ofGroup = [group](const auto& named) { return named.first.first == group; };
     fieldNames_.erase(std::remove_if(fieldNames_.begin(), fieldNames_.end(), ofGroup), fieldNames_.end());
     feeders_.erase(std::remove_if(feeders_.begin(), feeders_.end(), ofGroup), feeders_.end());
+    parts_.erase(std::remove_if(parts_.begin(), parts_.end(),
+                                   [group](const auto& placed) { return placed.first == group; }),
+                    parts_.end());
     secrets_.erase(std::remove_if(secrets_.begin(), secrets_.end(),
                                   [group](const FieldKey& key) { return key.first == group; }),
                    secrets_.end());
@@ -100,13 +101,21 @@ std::string PageGroups::NameOf(const VkSNMPRequest2Controls& group) const {
 void PageGroups::BeginLoad() {
     ++load_;
     unread_.clear();
-    silentFrom_.clear();
+    unreadShown_.clear();
+    silentFrom_ = nullptr;
     knownSilent_ = DeviceKnownSilent();
     knownSilentText_ = knownSilent_ ? DeviceSilenceText("the settings were not read.") : std::string();
     silent_ = knownSilent_;
 }
 
+bool PageGroups::CountedUnread(const VkSNMPRequest2Controls& group) const {
+    return std::any_of(unreadShown_.begin(), unreadShown_.end(),
+                       [&group](const auto& unread) { return unread.first == &group; });
+}
+
 void PageGroups::NoteUnread(const VkSNMPRequest2Controls& group) {
+    if (CountedUnread(group)) return;
+    unreadShown_.push_back({&group, ShownNames(group)});
     const std::string name = NameOf(group);
     if (std::find(unread_.begin(), unread_.end(), name) == unread_.end()) unread_.push_back(name);
 }
@@ -117,7 +126,7 @@ void PageGroups::NoteUnread(const VkSNMPRequest2Controls& group) {
 void PageGroups::RecordFailure(Group& group, int code, uint64_t sentAt) {
     NoteUnread(*group.request);
     if (code != VK_ERR_TIMEOUT || !UnansweredEndsReading(sentAt)) return;
-    if (!silent_) silentFrom_ = group.name;
+    if (!silent_) silentFrom_ = group.request.get();
     silent_ = true;
 }
 
@@ -214,133 +223,75 @@ std::string PageGroups::FailureText(const std::string& pageText) const {
     return AfterFailure(actionFailure_, knownSilent_ ? knownSilentText_ : pageText);
 }
 
-std::string PageGroups::LoadText(const std::vector<std::string>& alsoNotUnderstood) const {
+std::string PageGroups::LoadText(const std::vector<ValueNotUnderstood>& alsoNotUnderstood) const {
     return AfterFailure(actionFailure_, ReadText(alsoNotUnderstood));
 }
 
-std::string PageGroups::ReadText(const std::vector<std::string>& alsoNotUnderstood) const {
-    if (knownSilent_) return knownSilentText_;
-    // A load the device stopped answering (or the user stopped waiting for)
-    // names the group that waited; the groups that failed before it for
-    // another reason are named after it.
-    const auto silentFrom = std::find(unread_.begin(), unread_.end(), silentFrom_);
-    const auto namedEnd = silent_ ? silentFrom : unread_.end();
-    std::string text;
-    for (auto name = unread_.begin(); name != namedEnd; ++name)
-        text += (text.empty() ? NotReadPrefix : ", ") + *name;
-    if (silent_) return JoinSentences({DeviceSilentFrom(silentFrom_), text});
-    return JoinSentences({text, NotUnderstoodText(alsoNotUnderstood)});
+std::vector<std::string> PageGroups::UnreadNames(size_t place) const {
+    const auto& [group, noted] = unreadShown_[place];
+    const bool held = std::any_of(groups_.begin(), groups_.end(), [group = group](const auto& g) {
+        return g->request.get() == group;
+    });
+    return held && !closing_ ? ShownNames(*group) : noted;
 }
 
-std::string PageGroups::EndText(const std::string& okText, const std::vector<std::string>& alsoNotUnderstood) const {
+std::string PageGroups::ReadText(const std::vector<ValueNotUnderstood>& alsoNotUnderstood) const {
+    if (knownSilent_) return knownSilentText_;
+    // A load the device stopped answering (or the user stopped waiting for)
+    // names where it stopped; the groups that failed before it for another
+    // reason are named after it.
+    size_t silentPlace = unreadShown_.size();
+    for (size_t i = 0; silent_ && i < unreadShown_.size(); ++i)
+        if (unreadShown_[i].first == silentFrom_) silentPlace = i;
+    std::vector<std::string> names;
+    for (size_t i = 0; i < silentPlace; ++i)
+        for (const std::string& name : UnreadNames(i)) names.push_back(name);
+    const std::string notRead = FieldList(NotReadPrefix, names);
+    if (!silent_) return JoinSentences({notRead, NotUnderstoodText(alsoNotUnderstood)});
+    const std::string from = silentPlace < unreadShown_.size() ? UnreadNames(silentPlace).front() : "";
+    return JoinSentences({DeviceSilentFrom(from), notRead});
+}
+
+std::string PageGroups::EndText(const std::string& okText,
+                                const std::vector<ValueNotUnderstood>& alsoNotUnderstood) const {
     const std::string text = LoadText(alsoNotUnderstood);
     return text.empty() ? okText : text;
 }
 
-std::string PageGroups::NotUnderstoodText(const std::vector<std::string>& alsoNotUnderstood) const {
+std::string PageGroups::NotUnderstoodText(const std::vector<ValueNotUnderstood>& alsoNotUnderstood) const {
     // A request being deleted waits for its answers, and a page's completion
     // may ask for this meanwhile: the groups are no longer there to ask.
     if (closing_) return std::string();
-    std::vector<std::string> names;
+    std::vector<ValueNotUnderstood> values;
     for (const auto& group : groups_) {
         const VkSNMPRequest2Edits& request = *group->request;
         // Placeholders, or a group the page counted as not read: named among
         // the groups not read, never also here.
-        if (!WasRead(request) || std::find(unread_.begin(), unread_.end(), group->name) != unread_.end()) continue;
+        if (!WasRead(request) || CountedUnread(request)) continue;
         for (int item : request.NotUnderstood())
-            names.push_back(FieldAndValue(request, item, request.request.vars.Item(item)->value));
+            values.push_back(NotUnderstoodValue(request, item, request.request.vars.Item(item)->value));
         for (const auto& noted : unshownCells_)
-            if (noted.first == &request) names.insert(names.end(), noted.second.begin(), noted.second.end());
+            if (noted.first == &request)
+                for (const std::string& cell : noted.second) values.push_back({cell, true});
     }
-    names.insert(names.end(), alsoNotUnderstood.begin(), alsoNotUnderstood.end());
-    return FieldList(NotUnderstoodPrefix, names);
+    values.insert(values.end(), alsoNotUnderstood.begin(), alsoNotUnderstood.end());
+    return NotUnderstoodLists(values);
 }
 
-namespace {
-
-// What names a field's control: the label beside it when the page shows it
-// (perhaps only in a panel or on a sheet shown later); for a hidden one only
-// what stands on its own line, as when a mode that hides it shows it (its
-// caption, the label left of it, shown or hidden with it). A control the page keeps hidden to fill
-// from others has neither (field_labels.h), and the group box around a
-// hidden control does not name it.
-std::string LabelOf(const ui::Control& control) {
-    return control.Visible() ? LabelBeside(control) : LabelOnItsLine(control);
-}
-
-// A cell's or a value's text as texts name it: nothing for the library's
-// placeholders (the device gave no value).
-std::string ValueAsNamed(const std::string& field, const std::string& value) {
-    if (value.empty() || IsPlaceholderText(value)) return field;
-    return field + ": " + ShownValue(value);
-}
-
-}  // namespace
-
-std::string PageGroups::FieldName(const VkSNMPRequest2Edits& group, int row) const {
-    for (const auto& named : fieldNames_)
-        if (named.first.first == &group && named.first.second == row) return named.second;
-    for (const auto& fed : feeders_) {
-        if (fed.first.first != &group || fed.first.second != row) continue;
-        const std::string label = LabelOf(*fed.second);
-        if (!label.empty()) return label;
-    }
-    for (const auto& binding : group.bindings) {
-        if (binding->item != row || binding->controls.empty() || binding->controls.front() == nullptr) continue;
-        const std::string label = LabelOf(*binding->controls.front());
-        if (!label.empty()) return label;
-    }
-    const std::string name = NameOf(group);
-    return name.empty() ? std::string("a setting") : name;
-}
-
-void PageGroups::NameFieldFedBy(const VkSNMPRequest2Edits& group, int row, const ui::Control& feeding) {
-    for (auto& fed : feeders_)
-        if (fed.first.first == &group && fed.first.second == row) {
-            fed.second = &feeding;
-            return;
-        }
-    feeders_.push_back({{&group, row}, &feeding});
-}
-
-void PageGroups::MarkSecret(const VkSNMPRequest2Edits& group, int row) {
-    if (!IsSecret(group, row)) secrets_.push_back({&group, row});
-}
-
-bool PageGroups::IsSecret(const VkSNMPRequest2Edits& group, int row) const {
-    if (std::find(secrets_.begin(), secrets_.end(), FieldKey{&group, row}) != secrets_.end()) return true;
-    for (const auto& binding : group.bindings) {
-        if (binding->item != row) continue;
-        for (const ui::Control* control : binding->controls) {
-            const auto* edit = dynamic_cast<const ui::Edit*>(control);
-            if (edit != nullptr && edit->PasswordChar() != 0) return true;
-        }
-    }
-    return false;
-}
-
-std::string PageGroups::FieldAndValue(const VkSNMPRequest2Edits& group, int row, const std::string& value) const {
-    const std::string field = FieldName(group, row);
-    return IsSecret(group, row) ? field : ValueAsNamed(field, value);
-}
-
-void PageGroups::NoteCellsNotUnderstood(const VkSNMPRequest2Controls& group, const std::vector<UnshownCell>& cells) {
-    unshownCells_.erase(std::remove_if(unshownCells_.begin(), unshownCells_.end(),
-                                       [&group](const auto& noted) { return noted.first == &group; }),
-                        unshownCells_.end());
-    if (cells.empty()) return;
+std::string PageGroups::NotReadText(const std::vector<const VkSNMPRequest2Controls*>& groups) const {
     std::vector<std::string> names;
-    for (const UnshownCell& cell : cells) names.push_back(ValueAsNamed(cell.field, cell.value));
-    unshownCells_.push_back({&group, names});
+    for (const VkSNMPRequest2Controls* group : groups)
+        for (const std::string& name : ShownNames(*group)) names.push_back(name);
+    return FieldList(NotReadPrefix, names);
 }
 
-void PageGroups::NameField(const VkSNMPRequest2Edits& group, int row, const std::string& name) {
-    for (auto& named : fieldNames_)
-        if (named.first.first == &group && named.first.second == row) {
-            named.second = name;
-            return;
-        }
-    fieldNames_.push_back({{&group, row}, name});
+std::vector<const ui::Control*> PageGroups::ValueLabels() const {
+    std::vector<const ui::Control*> labels;
+    for (const auto& group : groups_)
+        for (const auto& binding : group->request->bindings)
+            for (const ui::Control* control : binding->controls)
+                if (dynamic_cast<const ui::Label*>(control) != nullptr) labels.push_back(control);
+    return labels;
 }
 
 std::string PageGroups::PageName() const { return page_ != nullptr ? page_->Name() : std::string(); }

@@ -29,7 +29,7 @@ std::string FieldList(const std::string& heading, const std::vector<std::string>
     std::vector<std::pair<std::string, std::vector<std::string>>> fields;
     for (const std::string& entry : entries) {
         const size_t split = entry.find(kValueSeparator);
-        const std::string field = entry.substr(0, split);
+        const std::string field = FieldOfEntry(entry);
         auto found = std::find_if(fields.begin(), fields.end(), [&field](const auto& f) { return f.first == field; });
         if (found == fields.end()) found = fields.insert(fields.end(), {field, {}});
         if (split == std::string::npos) continue;
@@ -46,3 +46,5 @@ std::string FieldList(const std::string& heading, const std::vector<std::string>
     }
     return text;
 }
+
+std::string FieldOfEntry(const std::string& entry) { return entry.substr(0, entry.find(kValueSeparator)); }

@@ -23,3 +23,5 @@ std::string JoinSentences(const std::vector<std::string>& texts);
 // The heading and the fields, comma-separated, each once in the order first
 // named; "" without entries.
 std::string FieldList(const std::string& heading, const std::vector<std::string>& entries);
+// The field an entry names: "<field>" of "<field>: <value>", or the entry.
+std::string FieldOfEntry(const std::string& entry);

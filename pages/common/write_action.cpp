@@ -170,7 +170,7 @@ bool WriteAction::Begin() {
     if (!pageRefusal_.empty()) return false;
     for (const GroupNeed& need : needs_)
         if (!groups_.WasRead(need.readBy != nullptr ? *need.readBy : *need.group))
-            AddName(unread_, groups_.NameOf(*need.group));
+            unread_.push_back(need.group);
     if (!unread_.empty()) return false;
     refusedByCheck_ = !RunChecks(groups_, checks_);
     return !refusedByCheck_;
@@ -393,7 +393,7 @@ std::string WriteAction::FailureText(const std::string& errorText) const {
     if (!nothingSent) parts.push_back(errorText);
     if (!unread_.empty()) {
         parts.push_back(NothingSentText);
-        parts.push_back(NotReadPrefix + Joined(unread_));
+        parts.push_back(groups_.NotReadText(unread_));
     } else if (silentBeforeSending_) {
         parts.push_back(errorText.empty() ? failureLine_ : failure_);  // says that nothing was written
     } else {

@@ -254,7 +254,7 @@ private:
     bool silentBeforeSending_ = false;  // the device was known silent before the first write
     std::string failure_;      // the first failure's text and group
     std::string failureLine_;  // the same as the group's status line tells it
-    std::vector<std::string> unread_;
+    std::vector<const VkSNMPRequest2Controls*> unread_;  // the groups it needs that were not read
     std::vector<std::string> notWritten_;
     std::vector<std::string> unanswered_;  // sent without an answer: maybe taken
     std::vector<std::string> kept_;  // values left out as not understood, named

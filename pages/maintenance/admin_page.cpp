@@ -225,6 +225,11 @@ void TFM_Admin2::MakeGroups() {
         .BindCheckBox(SingleRow::Value, Ckb_WebRedirecitonStatus);
     Groups.Make(ApModeRequest, {"AP mode", VarsDot11ApMode2, MVT_SV, 0, kApModeTimeout})
         .BindComboBox(SingleRow::Value, CB_APModeForAdmin);
+    // What decides the limits the page offers, and the ranges they hold.
+    for (VkSNMPRequest2Edits* group : {VlanStatusRequest, AccessProtectionRequest, ApArrayStatusRequest,
+                                       WebRedirectionRequest, ApModeRequest, PoolRequest, DeleteRequest})
+        Groups.Serves(*group, *GB_Limit);
+    Groups.NameField(*ApModeRequest, SingleRow::Value, "AP mode");  // a value the page shows nowhere
 }
 
 void TFM_Admin2::FormCreate(ui::Component*) {

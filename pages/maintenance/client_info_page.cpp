@@ -98,6 +98,10 @@ void TClientInformation::MakeGroups() {
     ClientTableRequest->OnGetDone = [this](VkSNMPRequest2Controls*, VkSNMPError* result) {
         ClientListGetDone(result);
     };
+    // The band shows in the heading's brackets; the stations fill the list
+    // under the heading.
+    Groups.Serves(*BandRequest, *Label2);
+    for (VkSNMPRequest2Edits* group : {RefreshRequest, ClientTableRequest}) Groups.Serves(*group, *Label1);
 }
 
 // Refresh stays disabled for the whole detection, the one at opening too:

@@ -169,6 +169,10 @@ void TFM_DevInfo::MakeGroups() {
     ApArrayRequest->BindEdits(DevInfoApArrayRow::Location, "%s", Ed_Location);
     // The role's hidden list is shown in Ed_Role: texts name it "Role".
     Groups.NameFieldFedBy(*ApArrayRequest, DevInfoApArrayRow::Role, *Ed_Role);
+    // The security level shown is worked out from the security and the key;
+    // the band captions the wireless box.
+    for (VkSNMPRequest2Edits* group : {SecurityRequest, KeyRequest}) Groups.Serves(*group, *La_Sec);
+    Groups.Serves(*BandRequest, *GB_Wireless);
 }
 
 // Reads in the page's order; each derived text follows the read it comes

@@ -98,6 +98,8 @@ void TFM_WDSInfo::MakeGroups() {
     TableRequest->BindListView(WDS_ListView, true);
     TableRequest->SetStatusBar(StatusBar1);
     TableRequest->OnGetDone = [this](VkSNMPRequest2Controls*, VkSNMPError* result) { WdsListGetDone(result); };
+    // The peers fill the list under the page's heading.
+    for (VkSNMPRequest2Edits* group : {RefreshRequest, TableRequest}) Groups.Serves(*group, *Label1);
 }
 
 

@@ -127,6 +127,7 @@ void TFM_ARPSpoofing::MakeGroups() {
     list.OnGetDone = [this](VkSNMPRequest2Controls*, VkSNMPError* result) { ArpListGetDone(result); };
     // The hidden controls have no label of their own.
     Groups.NameField(*ArpModeRequest, SingleRow::Value, "AP mode");
+    Groups.Serves(*ArpModeRequest, *CB_APPstatus);  // the mode locks the switch
     Groups.NameField(entry, ArpEntryRow::Action, "Action");
     Groups.NameField(list, ArpListRow::Index, "Index");
 }

@@ -12,6 +12,7 @@
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/edit.h"
+#include "platform/ui/group_box.h"
 #include "platform/ui/label.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/status_bar.h"
@@ -42,6 +43,8 @@ void TFM_QosSetting::MakeGroups() {
     classifiers.BindCheckBox(QosClassifierRow::Automatic, CheckBox_Automatic);
     Groups.Make(RuleDeleteRequest, {"rule delete", VarsQosRulesDelete, SVT_SV, 0, kTimeout})
         .BindEdits(SingleRow::Value, "%s", Ed_QosRuleDel);
+    Groups.Serves(*ApModeRequest, *CB_EnableQos);  // the mode locks QoS off
+    Groups.Serves(*RuleDeleteRequest, *GroupBox4);
     MakeRuleGroup();
 }
 

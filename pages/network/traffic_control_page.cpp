@@ -1,7 +1,6 @@
 #include "pages/network/traffic_control_page.h"
 
 #include "pages/common/control_helpers.h"
-#include "pages/common/field_labels.h"
 #include "pages/common/page_controls.h"
 #include "pages/network/traffic_control_page_rules.h"
 #include "pages/network/traffic_control_page_texts.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/edit.h"
+#include "platform/ui/group_box.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/page_control.h"
 #include "platform/ui/status_bar.h"
@@ -58,11 +58,13 @@ void TFM_TrafficCtrl::MakeLinkGroups() {
     NameLinkFields();
 }
 
-// Status lines name an interface's mode by its box, and the hidden values by
-// what they stand for.
+// Status lines name an interface's mode by its box (the user picks it with
+// the interface's boxes), the modes together by the frame of the boxes, and
+// the hidden values by what they stand for.
 void TFM_TrafficCtrl::NameLinkFields() {
     for (int row = 0; row < TrafficInterface::Count; ++row)
-        Groups.NameField(*InterfaceModeRequest, row, LabelBeside(*DownlinkBoxes[row]));
+        Groups.NameFieldFedBy(*InterfaceModeRequest, row, *DownlinkBoxes[row]);
+    Groups.Serves(*InterfaceModeRequest, *GroupBox1);
     Groups.NameField(*MssidStateRequest, SingleRow::Value, "Multi-SSID");
     Groups.NameField(*SsidStateWalkRequest, TrafficWalkRow::Value, "SSID state");
     Groups.NameField(*RemoteApWalkRequest, TrafficWalkRow::Value, "WDS peer");

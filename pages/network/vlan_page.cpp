@@ -90,6 +90,10 @@ void TFM_VlanSetting::NameFields() {
     Groups.NameField(*ApModeRequest, WirelessBasicRow::ApMode, "AP Mode");
     Groups.NameField(*ManagementLimitRequest, SingleRow::Value, "Limit Administrator Status");
     Groups.NameField(*PortListRefreshRequest, SingleRow::Value, "Port list refresh");
+    // The AP mode and the management limit decide the warnings of the
+    // status; the refresh rebuilds the port list of its tab.
+    for (VkSNMPRequest2Edits* group : {ApModeRequest, ManagementLimitRequest}) Groups.Serves(*group, *CB_VlanStatus);
+    Groups.Serves(*PortListRefreshRequest, *TabSheet_PortList);
 }
 
 // Made anew when a walk must take the place of one still running: the
@@ -100,6 +104,7 @@ void TFM_VlanSetting::MakePortListRequest() {
     ports.BindListView(LV_PortList, false);
     ports.SetStatusMemo(StatusBar, 0);
     ports.OnGetDone = [this](VkSNMPRequest2Controls*, VkSNMPError* result) { PortListGetDone(result); };
+    Groups.Serves(ports, *TabSheet_PortList);  // the hidden walk fills the tab's list
 }
 
 void TFM_VlanSetting::FormCreate(ui::Component*) {

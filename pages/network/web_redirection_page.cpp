@@ -119,6 +119,7 @@ void TFM_WebRedirection::MakeGroups() {
     list.OnGetDone = [this](VkSNMPRequest2Controls*, VkSNMPError* result) { WebListGetDone(result); };
     // The hidden controls have no label of their own.
     Groups.NameField(*WebModeRequest, SingleRow::Value, "AP mode");
+    Groups.Serves(*WebModeRequest, *Ckb_Status);  // the mode turns the feature off
     Groups.NameField(account, WebAccountRow::Action, "Action");
     Groups.NameField(list, WebListRow::Index, "Index");
 }

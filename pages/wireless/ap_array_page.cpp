@@ -196,6 +196,12 @@ void TFM_APArray::MakeGroups() {
     for (int row = 0; row < kApArraySyncSwitches; ++row) switches.BindCheckBox(row, SyncCheckBoxes[row]);
     for (VkSNMPRequest2Edits* group : {ApModeRequest, SettingsRequest, ScanStatusRequest, ScanRequest, SwitchesRequest})
         group->SetStatusMemo(StatusBar1, 0);
+    // The mode decides the array's switch; the scan serves its heading and
+    // fills the list of arrays.
+    Groups.Serves(*ApModeRequest, *Chk_APArray);
+    Groups.NameField(*ApModeRequest, SingleRow::Value, "AP mode");  // a value the page shows nowhere
+    for (VkSNMPRequest2Edits* group : {ScanStatusRequest, ScanRequest}) Groups.Serves(*group, *Lb_Scan);
+    Groups.Serves(*ScanListRequest, *GroupBox2);
 }
 
 void TFM_APArray::MakeListGroups() {

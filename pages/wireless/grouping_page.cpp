@@ -68,6 +68,9 @@ void TFM_Group::FormCreate(ui::Component*) {
         ApModeRequest->SetStatusBar(StatusBar);  // failures in the status line, not in boxes
         Groups.Make(ApplyRequest, {"apply", VarsDeviceSettingApply, SVT_SV, 0, Seconds(10), true})
             .BindComboBox(SingleRow::Value, CB_DeviceApplySetting);
+        // The settings are for AP mode only, as the heading says.
+        for (VkSNMPRequest2Edits* group : {ApModeRequest, ApplyRequest}) Groups.Serves(*group, *Label_Heading);
+        Groups.NameField(*ApModeRequest, SingleRow::Value, "AP mode");  // a value the page shows nowhere
         ReadGroups();
         Ed_UsrL->SetMaxLength(2);
     } catch (const os::Exception& error) {

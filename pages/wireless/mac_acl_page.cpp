@@ -169,6 +169,14 @@ void TFM_FilterMACACL::MakeGroups() {
     list.SkipValue = kNoMac;
     list.SkipColumn = MacAclListRow::MacAddress;
     list.OnGetDone = [this](auto*, VkSNMPError* result) { OnAclListGetDone(result); };
+    // The zone defence and the AP mode decide the access control; the
+    // stations fill the client list; the hidden list and the delete serve
+    // the MAC list.
+    for (VkSNMPRequest2Edits* group : {ZoneRequest, ApModeRequest}) Groups.Serves(*group, *CB_AccessControl);
+    Groups.NameField(*ApModeRequest, SingleRow::Value, "AP mode");  // a value the page shows nowhere
+    for (VkSNMPRequest2Edits* group : {ClientTableRequest, ClientRefreshRequest, AddClientRequest})
+        Groups.Serves(*group, *Label_Client);
+    for (VkSNMPRequest2Edits* group : {HiddenListRequest, DeleteRequest}) Groups.Serves(*group, *GroupBox1);
 }
 
 void TFM_FilterMACACL::FormCreate(ui::Component*) {

@@ -8,7 +8,6 @@
 #include "pages/common/control_helpers.h"
 #include "pages/common/input_refusal.h"
 #include "pages/common/page_controls.h"
-#include "pages/common/unshown_values.h"
 #include "pages/common/write_action.h"
 #include "pages/wireless/multissid_page_rules.h"
 #include "pages/wireless/multissid_page_texts.h"
@@ -149,6 +148,8 @@ void TFM_MultiSSIDNewForm::MakeGroups() {
     Groups.Make(ApModeRequest, {"AP mode", VarsDot11ApMode, MVT_SV, 0, Seconds(100)})
         .BindComboBox(SingleRow::Value, CB_ApMode);
     ApModeRequest->SetStatusBar(StatusBar);
+    Groups.NameField(*ApModeRequest, SingleRow::Value, "AP mode");   // a value the page shows nowhere
+    Groups.Serves(*ApModeRequest, *CB_SSIDSecurityMode);  // the mode decides the security offered
     Groups.Make(BandRequest, {"band", VarsDot11Band2, MVT_SV, 0, Seconds(100)}).BindComboBox(SingleRow::Value, CB_Band);
     VkSNMPRequest2Edits& state = Groups.Make(MssidStateRequest, {"Multi-SSID", VarsMultiSsidState, MVT_SV, 0, Seconds(100)});
     state.BindCheckBox(MultiSsidStateRow::State, IfEnabMuSSID);
@@ -329,7 +330,7 @@ void TFM_MultiSSIDNewForm::CB_IndexChange(ui::Component*) {
     SecurityShowable = p == 0 || MssidSecurityShowable(ApMode(), writeMode, authentication);
     if (!SecurityShowable)
         StatusBar->ShowMessage(kSecurityNotShownText);
-    else if (const std::string unshown = UnshownValuesText(UnshownNames()); !unshown.empty())
+    else if (const std::string unshown = NotUnderstoodLists(UnshownNames()); !unshown.empty())
         StatusBar->ShowMessage(unshown);
 }
 

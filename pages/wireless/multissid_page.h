@@ -197,7 +197,7 @@ public:
     bool RekeyStartTimePicked() const;
     // The selected SSID's settings the lists cannot show (its cipher, its
     // key change's start time), each as PageGroups::FieldAndValue names it.
-    std::vector<std::string> UnshownNames() const;
+    std::vector<ValueNotUnderstood> UnshownNames() const;
     void StartTableWalk();
 
     int ApMode() const;

@@ -300,8 +300,8 @@ bool TFM_MultiSSIDNewForm::RekeyStartTimePicked() const {
     return hour >= 0 && minute >= 0 && (hour != ShownRekeyHour || minute != ShownRekeyMinute);
 }
 
-std::vector<std::string> TFM_MultiSSIDNewForm::UnshownNames() const {
-    std::vector<std::string> names;
+std::vector<ValueNotUnderstood> TFM_MultiSSIDNewForm::UnshownNames() const {
+    std::vector<ValueNotUnderstood> names;
     if (MssidTableRequest == nullptr) return names;
     const VkSNMPVarList& vars = MssidTableRequest->request.vars;
     const bool periodic = CB_AutoRekeyType->Visible() && CB_AutoRekeyType->ItemIndex() == 1;
@@ -309,18 +309,18 @@ std::vector<std::string> TFM_MultiSSIDNewForm::UnshownNames() const {
     const std::vector<int> notUnderstood = MssidTableRequest->NotUnderstood();
     auto nameHeld = [&](int row, bool shown) {
         if (!shown || std::find(notUnderstood.begin(), notUnderstood.end(), row) == notUnderstood.end()) return;
-        names.push_back(Groups.FieldAndValue(*MssidTableRequest, row, vars.Item(row)->value));
+        names.push_back(Groups.NotUnderstoodValue(*MssidTableRequest, row, vars.Item(row)->value));
     };
     nameHeld(MssidRow::Suppress, true);
     nameHeld(MssidRow::Wmm, true);
     nameHeld(MssidRow::Priority, true);
     if (GroupBox3->Visible() && CB_CipherType->Visible() && CB_CipherType->ItemIndex() < 0)
-        names.push_back(Groups.FieldAndValue(*MssidTableRequest, MssidRow::CipherType,
-                                             vars.Item(MssidRow::CipherType)->value));
+        names.push_back(Groups.NotUnderstoodValue(*MssidTableRequest, MssidRow::CipherType,
+                                                  vars.Item(MssidRow::CipherType)->value));
     nameHeld(MssidRow::RekeyStartWeek, GroupBox3->Visible() && periodic);
     if (GroupBox3->Visible() && periodic && (ShownRekeyHour < 0 || ShownRekeyMinute < 0))
-        names.push_back(Groups.FieldAndValue(*MssidTableRequest, MssidRow::RekeyStartTime,
-                                             vars.Item(MssidRow::RekeyStartTime)->value));
+        names.push_back(Groups.NotUnderstoodValue(*MssidTableRequest, MssidRow::RekeyStartTime,
+                                                  vars.Item(MssidRow::RekeyStartTime)->value));
     return names;
 }
 

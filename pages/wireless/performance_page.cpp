@@ -185,6 +185,7 @@ void TFM_Performace::MakeGroups() {
     Groups.Make(ApModeRequest, {"AP mode", VarsDot11ApMode, MVT_SV, 0, Seconds(100)})
         .BindComboBox(SingleRow::Value, CB_ApMode);
     ApModeRequest->SetStatusBar(StatusBar);
+    Groups.NameField(*ApModeRequest, SingleRow::Value, "AP mode");  // a value the page shows nowhere
     Groups.Make(ChannelWidthRequest, {"channel width", VarsPerformanceChannelWidth, MVT_SV, 0, Seconds(100)})
         .BindComboBox(SingleRow::Value, CB_ChanWidth);
     Groups.Make(BandRequest, {"band", VarsDot11Band, MVT_SV, 0, Seconds(100)})
@@ -237,18 +238,19 @@ void TFM_Performace::ReadAndShow() {
 // The rates the lists the device gave cannot show: kept as stored until the
 // user picks one (a rate is written only when chosen, WriteDataRate and
 // WriteMulticastRate), and named here.
-std::vector<std::string> TFM_Performace::UnshownNames() const {
-    std::vector<std::string> names;
+std::vector<ValueNotUnderstood> TFM_Performace::UnshownNames() const {
+    std::vector<ValueNotUnderstood> names;
     const int band = Band();
     if (band != kBand24 && band != kBand5) return names;
     if (MulticastRateRequest != nullptr && Groups.WasRead(*MulticastRateRequest) && CB_RateBand->ItemIndex() < 0) {
         const int row = band == kBand24 ? PerformanceMulticastRow::RateG : PerformanceMulticastRow::RateA;
-        names.push_back(Groups.FieldAndValue(*MulticastRateRequest, row, MulticastRateRequest->request.vars.Item(row)->value));
+        names.push_back(
+            Groups.NotUnderstoodValue(*MulticastRateRequest, row, MulticastRateRequest->request.vars.Item(row)->value));
     }
     const bool rateChosen = ApMode() != kApWirelessClient && ModeCombo()->ItemIndex() == kModeLegacy;
     if (rateChosen && RadioRequest != nullptr && Groups.WasRead(*RadioRequest) && CB_DRate->ItemIndex() < 0)
-        names.push_back(Groups.FieldAndValue(*RadioRequest, PerformanceRadioRow::DataRate,
-                                             RadioRequest->request.vars.Item(PerformanceRadioRow::DataRate)->value));
+        names.push_back(Groups.NotUnderstoodValue(*RadioRequest, PerformanceRadioRow::DataRate,
+                                                  RadioRequest->request.vars.Item(PerformanceRadioRow::DataRate)->value));
     return names;
 }
 

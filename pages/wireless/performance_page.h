@@ -164,7 +164,7 @@ private:
     void DeclareRules(WriteAction& save);
     // The rates the lists cannot show, each as PageGroups::FieldAndValue
     // names it (named among the values not understood).
-    std::vector<std::string> UnshownNames() const;
+    std::vector<ValueNotUnderstood> UnshownNames() const;
     bool ShownByDevice(const ui::Control* control) const;
     // The rates a Save would send for what is shown, and whether each is
     // sent (RateChoiceWritten).

@@ -44,7 +44,7 @@ void TFM_Performace::Bt_Apply_aClick(ui::Component*) {
     if (m != kApWirelessClient) {
         // Without a band the page understood its wireless mode was never read.
         save.Requires(WifiModeRequest != nullptr,
-                      JoinSentences({NothingSentText, NotReadPrefix + Groups.NameOf(*BandRequest)}));
+                      JoinSentences({NothingSentText, Groups.NotReadText({BandRequest})}));
         if (WifiModeRequest != nullptr) save.Needs({WifiModeRequest});
     }
     save.Checks(Checks());

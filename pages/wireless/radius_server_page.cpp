@@ -82,6 +82,7 @@ void TFM_LRADIUSSer::MakeGroups() {
     Accounts.Use(list);
     list.SetStatusMemo(StatusBar1, 0);
     list.OnGetDone = [this](VkSNMPRequest2Controls*, VkSNMPError* result) { RadiusListGetDone(result); };
+    Groups.Serves(list, *GroupBox3);  // the hidden walk fills the account list
 }
 
 void TFM_LRADIUSSer::FormCreate(ui::Component*) {

@@ -206,6 +206,12 @@ void TFM_Scheduling::MakeGroups() {
     for (int k = 0; k < kScheduleNodeCount; ++k) nodes.BindComboBox(k, CB_NoteStatus[k]);
     for (VkSNMPRequest2Edits* group : {ModeRequest, SsidNameRequest, StatusRequest, NodeStatusRequest})
         group->SetStatusMemo(StatusBar1, 0);
+    // The mode locks the schedule's status; the SSID names fill the index
+    // list; the rules and their states fill the rule list.
+    Groups.Serves(*ModeRequest, *CBox_ScheduleStatus);
+    Groups.NameField(*ModeRequest, WirelessBasicRow::ApMode, "AP mode");  // a value the page shows nowhere
+    Groups.Serves(*SsidNameRequest, *Cbox_SchIndex);
+    for (VkSNMPRequest2Edits* group : {ListRequest, NodeStatusRequest}) Groups.Serves(*group, *GroupBox_RuleList);
 }
 
 void TFM_Scheduling::FormCreate(ui::Component*) {

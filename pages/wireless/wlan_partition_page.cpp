@@ -123,10 +123,13 @@ void TFM_WLANPart::ReadGroups() {
     Groups.Make(ApModeRequest, {"AP mode", VarsDot11ApMode, MVT_SV, 0, Seconds(100)})
         .BindComboBox(SingleRow::Value, CB_ApMode);
     ApModeRequest->SetStatusBar(StatusBar);
+    Groups.Serves(*ApModeRequest, *GroupBox1);  // the mode locks the stations' connections
+    Groups.NameField(*ApModeRequest, SingleRow::Value, "AP mode");  // a value the page shows nowhere
     Groups.Read(*ApModeRequest);
     Groups.Make(MssidStateRequest, {"multi-SSID state", VarsMssidState, MVT_SV, 0, Seconds(100)})
         .BindCheckBox(SingleRow::Value, Chkbox_MulssidStatus);
     MssidStateRequest->SetStatusBar(StatusBar);
+    Groups.Serves(*MssidStateRequest, *GroupBox1);  // it decides which SSIDs' connections can be set
     Groups.Read(*MssidStateRequest);
     VkSNMPRequest2Edits& partition =
         Groups.Make(PartitionRequest, {"partition settings", VarsWlanPartition, MVT_SV, 0, Seconds(100)});
@@ -141,6 +144,7 @@ void TFM_WLANPart::ReadGroups() {
     ShowStationConnections();
     Groups.Make(ApplyRequest, {"apply", VarsDeviceSettingApply, SVT_SV, 0, Seconds(100), true})
         .BindComboBox(SingleRow::Value, CB_DeviceApplySetting);
+    Groups.Serves(*ApplyRequest, *GroupBox1);
     if (!Groups.LoadText().empty()) StatusBar->ShowMessage(Groups.LoadText());
 }
 

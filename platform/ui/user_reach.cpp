@@ -19,4 +19,10 @@ bool UserCanReach(const Control& control) {
     return true;
 }
 
+bool EnabledInItsWindow(const Control& control) {
+    for (const Control* c = &control; c != nullptr && c->Parent() != nullptr; c = c->Parent())
+        if (c->Widget()->testAttribute(Qt::WA_ForceDisabled)) return false;
+    return true;
+}
+
 }  // namespace ui

@@ -11,5 +11,9 @@ namespace ui {
 class Control;
 
 bool UserCanReach(const Control& control);
+// Whether it and every container up to its window are enabled by their own
+// flags, shown or not: a control a mode hides for now keeps what the page
+// last asked of it.
+bool EnabledInItsWindow(const Control& control);
 
 }  // namespace ui

@@ -3,6 +3,9 @@
 // line of the page reports the failure, and on a page with one status line
 // nothing covers it with a success (a walk's answer, a refresh). A page
 // with a status line per tab may report another tab's own read as done.
+// What a page names as not read, against a device without the device's
+// objects or one that falls silent during the load, is what the page shows
+// (not_read_names.h).
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -26,16 +29,27 @@
 #include "pages/all_pages.h"
 #include "library/snmp_binding/global_session.h"
 #include "pages/common/page_groups.h"
+#include "shell/device_liveness.h"
 #include "shell/page_openers.h"
 #include "tests/library/snmp/snmpd_agent.h"
 #include "tests/pages/menu_visit.h"
+#include "tests/pages/not_read_names.h"
 #include "tests/pages/page_test_support.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
 // Pages that read nothing when they open, and View Log, which asks for the
 // log through a transfer.
 const std::set<std::string> kNotVisited = {"Firmware1", "tSystem2", "tUpdate2", "ViewLog1"};
+
+// Pages that say their own text when their load fails rather than name
+// what was not read (the counters' "Get Error!", the LAN page's "could not
+// be read"), or whose first exchange against a device without objects is a
+// command the device refuses (a detection, a refresh), or that only walk
+// tables, which such a device has as empty lists.
+const std::set<std::string> kOwnLoadFailureText = {"Client1",         "Ethernet1", "WLAN1",
+                                                   "WDSInformation1", "hLan1",     "mniLocalRADIUSServer1"};
 
 // The object of the simulator's object data that holds the OID: a scalar or
 // a column (the OID of one of its rows, or the column itself as a walk asks
@@ -105,6 +119,7 @@ protected:
         std::vector<std::string> texts;
         int lines = 0;  // its status bars
         std::vector<std::string> shown;
+        std::set<std::string> captions;  // pagetest::PageCaptions
     };
 
     // The menu entries of the pages these tests open.
@@ -129,12 +144,27 @@ protected:
                 seen->texts = pagetest::StatusTexts(*page);
                 seen->lines = static_cast<int>(page->findChildren<QStatusBar*>().size());
                 seen->shown = ShownTexts(*page);
+                seen->captions = pagetest::PageCaptions(*page);
                 pagetest::CloseWhenAllowed(page, 500, *refused);
             });
         });
         EXPECT_TRUE(OpenRegisteredPage(entry));
         EXPECT_FALSE(*refused);
         return *seen;
+    }
+
+    // What the page's status lines name as not read once its load is over,
+    // each name judged against the page's captions; fails the test for a name
+    // that is none.
+    static pagetest::NotReadNames JudgeNotReadNames(const Seen& seen) {
+        pagetest::NotReadNames all;
+        for (const std::string& text : seen.texts) {
+            const pagetest::NotReadNames names = pagetest::NamesNotRead(text, seen.captions);
+            for (const std::string& unknown : names.unknown) ADD_FAILURE() << "names \"" << unknown << "\": " << text;
+            all.shown.insert(all.shown.end(), names.shown.begin(), names.shown.end());
+            all.unknown.insert(all.unknown.end(), names.unknown.begin(), names.unknown.end());
+        }
+        return all;
     }
 };
 
@@ -201,6 +231,70 @@ TEST_F(LoadStatusTest, AgainstAnAgentWithoutTheDevicesObjectsNothingShowsAsAValu
         }
     }
 }
+
+// Against a device without any of the device's objects every read the
+// page makes fails: what the page names as not read is what it shows, a
+// label or a caption of its own, never a group's or an object's name. A
+// page that only walks tables reads them as empty lists and names nothing.
+TEST_F(LoadStatusTest, AgainstADeviceWithoutItsObjectsThePageNamesWhatItShowsAsNotRead) {
+    ASSERT_TRUE(Started());
+    support::TempFolder folder;
+    const std::string objects = folder.Path() + "/objects";
+    std::filesystem::create_directories(objects);
+    // One object outside the device's own: an agent that answers, without them.
+    std::ofstream(objects + "/00-bare.txt") << "sysName 1.3.6.1.2.1.1.5.0 string rw - \"bare\"\n";
+    RestartSim({"--objects", objects});
+    ASSERT_TRUE(Started());
+    const std::vector<std::string> entries = VisitedEntries();
+    ASSERT_GE(entries.size(), 26u);
+    for (const std::string& entry : entries) {
+        SCOPED_TRACE(entry);
+        const Seen seen = StatusOnceLoaded(entry);
+        EXPECT_FALSE(seen.captions.empty());
+        const pagetest::NotReadNames names = JudgeNotReadNames(seen);
+        if (kOwnLoadFailureText.count(entry) == 0) {
+            EXPECT_FALSE(names.shown.empty()) << "named nothing as not read: " << testing::PrintToString(seen.texts);
+        }
+    }
+}
+
+// A device that stops answering during the load (at its first request, or
+// half-way through what the page asks when it opens): the page says from
+// where on it read nothing, and names that place, and what failed before
+// it, by what it shows. The pages are visited in shards, each page three
+// times.
+class FallingSilentTest : public LoadStatusTest, public ::testing::WithParamInterface<int> {};
+
+constexpr int kFallingSilentShards = 4;
+
+TEST_P(FallingSilentTest, ADeviceFallingSilentDuringTheLoadIsNamedByWhatThePageShows) {
+    ASSERT_TRUE(Started());
+    const std::vector<std::string> entries = VisitedEntries();
+    ASSERT_GE(entries.size(), 26u);
+    size_t silences = 0;  // loads that said from where on they read nothing
+    size_t visited = 0;
+    for (size_t place = static_cast<size_t>(GetParam()); place < entries.size(); place += kFallingSilentShards) {
+        const std::string& entry = entries[place];
+        SCOPED_TRACE(entry);
+        ++visited;
+        Control("clearlog");
+        StatusOnceLoaded(entry);
+        const size_t requests = Sim().Control("log").lines.size();
+        for (const size_t answered : {size_t{0}, requests / 2}) {
+            SCOPED_TRACE("silent after " + std::to_string(answered) + " of " + std::to_string(requests));
+            Control("drop 1000000 after " + std::to_string(answered));
+            const Seen seen = StatusOnceLoaded(entry);
+            Control("drop 0");
+            ForgetDeviceLiveness();
+            JudgeNotReadNames(seen);
+            for (const std::string& text : seen.texts)
+                if (text.find("settings were not read, from ") != std::string::npos) ++silences;
+        }
+    }
+    EXPECT_GE(silences, visited / 2) << "the loads did not say where the device fell silent";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, FallingSilentTest, ::testing::Range(0, kFallingSilentShards));
 
 // The demo's device (the simulator's own objects and ./run's fixture) holds
 // only values every page understands: no page opens naming one it cannot

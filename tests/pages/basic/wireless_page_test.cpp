@@ -398,7 +398,7 @@ TEST_F(WirelessPageTest, RefreshReadsAgainWhatAnEarlierLoadCouldNotRead) {
     ShortenTimeouts();
     Control("drop 2");  // the first read and its retry: the opening stops
     OpenedPage<TFM_Wirless> page(FM_Wirless);
-    ASSERT_EQ(Status(*page), DeviceSilentFrom("operating mode state"));
+    ASSERT_EQ(Status(*page), DeviceSilentFrom("Wireless Network Settings"));
     RestoreDeviceTimeouts();  // the device answers again, each exchange in its whole time
     Control("clearlog");
     page->Bt_Refresh->Click();
@@ -418,7 +418,7 @@ TEST_F(WirelessPageTest, TheLoadStopsAtTheFirstReadTheDeviceDoesNotAnswer) {
     Control("drop 2");  // the first read and its retry
     OpenedPage<TFM_Wirless> page(FM_Wirless);
     EXPECT_TRUE(page->Groups.Silent());
-    EXPECT_EQ(Status(*page), DeviceSilentFrom("operating mode state"));
+    EXPECT_EQ(Status(*page), DeviceSilentFrom("Wireless Network Settings"));
     EXPECT_TRUE(Logged("GET").empty()) << "nothing read after the silence";
     EXPECT_FALSE(page->BasicRequest->lastReadOk);
     // The device answers again: Refresh reads everything.
@@ -459,7 +459,7 @@ TEST_F(WirelessPageTest, ModeAndAuthenticationNotReadShowNoChoice) {
     Control("drop 2");  // the first read and its retry: the opening stops
     {
         OpenedPage<TFM_Wirless> page(FM_Wirless);
-        ASSERT_EQ(Status(*page), DeviceSilentFrom("operating mode state"));
+        ASSERT_EQ(Status(*page), DeviceSilentFrom("Wireless Network Settings"));
         EXPECT_EQ(page->CB_APMode->ItemIndex(), -1) << page->CB_APMode->Text();
         EXPECT_EQ(page->CB_SecurityMode->ItemIndex(), -1) << page->CB_SecurityMode->Text();
         ExpectOneLayout(*page);
@@ -481,7 +481,7 @@ TEST_F(WirelessPageTest, AGroupTheDeviceLacksIsNamedAndTheRestIsRead) {
     RestartSimWithout("dot11ApModeStatus");
     OpenedPage<TFM_Wirless> page(FM_Wirless);
     EXPECT_EQ(page->Groups.Unread(), std::vector<std::string>{"operating mode state"});
-    EXPECT_EQ(Status(*page), std::string(NotReadPrefix) + "operating mode state");
+    EXPECT_EQ(Status(*page), std::string(NotReadPrefix) + "Wireless Network Settings");
     EXPECT_FALSE(page->ApModeStatusRequest->lastReadOk);
     EXPECT_TRUE(page->BasicRequest->lastReadOk);
     EXPECT_EQ(page->Ed_SSID->Text(), Value("E.2.1.3.3.1.1.1.1.1"));

@@ -690,7 +690,7 @@ TEST_F(WirelessSaveTest, AGroupThatWasNotReadIsNotWrittenAndNamed) {
     page->Ed_SSID->SetText("NotWritten");
     EXPECT_TRUE(SaveAndLogged(*page).empty());
     // Nothing was sent: no error of the device's to name.
-    EXPECT_EQ(Status(*page), std::string(NothingSentText) + " " + NotReadPrefix + "security");
+    EXPECT_EQ(Status(*page), std::string(NothingSentText) + " " + NotReadPrefix + "Key Index, Encryption");
     EXPECT_TRUE(Logged("GET").empty());
     EXPECT_EQ(Value("E.2.1.3.3.1.1.1.1.1"), "VAP7720");
 }
@@ -941,7 +941,7 @@ TEST_F(WirelessSaveTest, AReadAfterASuccessfulSaveThatFailsIsNotCoveredBySuccess
     SaveAndLogged(*page);
     EXPECT_EQ(Value(kSsidOid), "Renamed");
     EXPECT_EQ(Status(*page), std::string(kSuccess) + " The settings could not be read again. " + NotReadPrefix +
-                                 "manager address limiting");
+                                 "Network Access Protection");
 }
 
 }  // namespace
@@ -1013,7 +1013,8 @@ TEST_F(WirelessSaveTest, AGroupNotReadIsNamedNotAFieldCheckOnItsEmptyField) {
     ASSERT_EQ(page->Ed_SSID->Text(), "");
     EXPECT_TRUE(SaveAndLogged(*page).empty());
     EXPECT_EQ(Dialogs().Boxes().size(), 0u) << "no SSID check on a field never read";
-    EXPECT_EQ(Status(*page), std::string(NothingSentText) + " " + NotReadPrefix + "basic settings");
+    EXPECT_EQ(Status(*page), std::string(NothingSentText) + " " + NotReadPrefix +
+                                 "SSID, SSID Visibility, Auto Channel Scan, Mode, Wireless Band, Channel Width");
 }
 
 // Values the device holds that the page could not take as typed are kept by

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@
 #include "platform/ui/group_box.h"
 #include "platform/ui/form.h"
 #include "platform/ui/label.h"
+#include "platform/ui/list_view.h"
+#include "platform/ui/page_control.h"
 #include "shell/mib_tables.h"
 #include "tests/pages/page_test_support.h"
 
@@ -29,14 +32,35 @@ namespace {
 class PageGroupsTest : public pagetest::PageTest {
 protected:
     PageGroupsTest() : form(new ui::Form(nullptr)), groupsHolder(std::make_unique<PageGroups>(form)), groups(*groupsHolder) {
+        form->SetCaption("LAN Page");
         MakeGroups();
     }
-    // Groups talk to the simulator running when they are made.
+    // Groups talk to the simulator running when they are made. Texts name
+    // the first group by the page's caption (no label names its edit), the
+    // others by the labels beside their edits.
     void MakeGroups() {
         groups.Make(first, {"LAN settings", VarsLanAddress, MVT_SV, 0, Seconds(2)});
         groups.Make(second, {"band", VarsDot11Band, MVT_SV, 0, Seconds(2)});
         groups.Make(third, {"AP mode", VarsDot11ApMode, MVT_SV, 0, Seconds(2)});
         first->BindEdits(LanAddressRow::Address, "%s", new ui::Edit(form));
+        second->BindEdits(SingleRow::Value, "%s", LabelledEdit(form, "Band:", 300));
+        third->BindEdits(SingleRow::Value, "%s", LabelledEdit(form, "AP Mode:", 330));
+    }
+    // A group box at the form's corner, as a page's frame of fields.
+    ui::GroupBox* AddressBox() {
+        auto* box = new ui::GroupBox(form);
+        box->SetCaption("Addresses ");
+        box->SetBounds(0, 0, 300, 200);
+        return box;
+    }
+    // An edit with a label left of it on its line.
+    static ui::Edit* LabelledEdit(ui::Control* parent, const std::string& caption, int top) {
+        auto* label = new ui::Label(parent);
+        label->SetCaption(caption);
+        label->SetBounds(10, top, 80, 20);
+        auto* edit = new ui::Edit(parent);
+        edit->SetBounds(100, top, 120, 20);
+        return edit;
     }
     ~PageGroupsTest() override {
         groupsHolder.reset();  // as a page's groups go before its controls
@@ -90,7 +114,7 @@ TEST_F(PageGroupsTest, ASilentDeviceStopsTheLoadAtTheFirstUnansweredRead) {
     Control("down");
     Load();
     EXPECT_TRUE(groups.Silent());
-    EXPECT_EQ(groups.LoadText(), DeviceSilentFrom("LAN settings"));
+    EXPECT_EQ(groups.LoadText(), DeviceSilentFrom("LAN Page"));
     EXPECT_EQ(groups.Unread(), (std::vector<std::string>{"LAN settings", "band", "AP mode"}));
     for (VkSNMPRequest2Edits* group : {first, second, third}) EXPECT_FALSE(groups.WasRead(*group));
     Control("up");
@@ -143,7 +167,7 @@ TEST_F(PageGroupsTest, ALoadAgainstADeviceKnownNotToServeSaysWhatIsKnownOfIt) {
 TEST_F(PageGroupsTest, AnUnansweredReadEndsTheLoadOnlyWhenItShowsTheDeviceSilent) {
     ASSERT_TRUE(Started());
     enum class Judge { nothingFollows, nothingProbes, probeAnswers, stoppedBefore, probeFindsSilent, userStops };
-    const std::string notReadFirst = std::string(NotReadPrefix) + "LAN settings";
+    const std::string notReadFirst = std::string(NotReadPrefix) + "LAN Page";
     const struct {
         const char* label;
         Judge judge;
@@ -151,13 +175,13 @@ TEST_F(PageGroupsTest, AnUnansweredReadEndsTheLoadOnlyWhenItShowsTheDeviceSilent
         std::string text;
         int probes;              // how often the probe was asked
     } cases[] = {
-        {"nothing follows the device", Judge::nothingFollows, false, false, DeviceSilentFrom("LAN settings"), 0},
-        {"nothing probes", Judge::nothingProbes, false, false, DeviceSilentFrom("LAN settings"), 0},
+        {"nothing follows the device", Judge::nothingFollows, false, false, DeviceSilentFrom("LAN Page"), 0},
+        {"nothing probes", Judge::nothingProbes, false, false, DeviceSilentFrom("LAN Page"), 0},
         {"the probe finds the device answering", Judge::probeAnswers, true, true, notReadFirst, 1},
         {"the user stopped a wait before the load", Judge::stoppedBefore, true, true, notReadFirst, 1},
         {"the probe finds the device silent", Judge::probeFindsSilent, false, false,
-         JoinSentences({DeviceSilentFrom("band"), notReadFirst}), 1},
-        {"the user stops the wait", Judge::userStops, false, false, DeviceSilentFrom("LAN settings"), 0},
+         JoinSentences({DeviceSilentFrom("Band"), notReadFirst}), 1},
+        {"the user stops the wait", Judge::userStops, false, false, DeviceSilentFrom("LAN Page"), 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -219,7 +243,7 @@ TEST_F(PageGroupsTest, ARefusedReadIsNamedAndTheLoadGoesOn) {
     EXPECT_EQ(Load(), 3u) << "a device that answers is asked for every group";
     EXPECT_FALSE(groups.Silent());
     EXPECT_EQ(groups.Unread(), std::vector<std::string>{"band"});
-    EXPECT_EQ(groups.LoadText(), std::string(NotReadPrefix) + "band");
+    EXPECT_EQ(groups.LoadText(), std::string(NotReadPrefix) + "Band");
     EXPECT_TRUE(groups.WasRead(*third));
 }
 
@@ -279,7 +303,7 @@ TEST_F(PageGroupsTest, AnAnsweredReadWithoutItsObjectCountsAsUnread) {
     ASSERT_TRUE(groups.StartRead(*mode));
     ASSERT_TRUE(RunUntil([&] { return done; }));
     EXPECT_FALSE(groups.WasRead(*mode));
-    EXPECT_EQ(groups.LoadText(), std::string(NotReadPrefix) + "AP mode");
+    EXPECT_EQ(groups.LoadText(), std::string(NotReadPrefix) + "LAN Page") << "no label names its group";
 }
 
 TEST_F(PageGroupsTest, AGroupOfASharedTableUsesOnlyItsRows) {
@@ -317,12 +341,12 @@ TEST_F(PageGroupsTest, CellsNotedAsNotUnderstoodAreNamedWhileTheirGroupHoldsThem
     MakeGroups();
     groups.NoteCellsNotUnderstood(*second, {{"W-1 of VLAN 30", "3"}});
     Load();
-    EXPECT_EQ(groups.LoadText(), std::string(NotReadPrefix) + "band") << "a group not read names none";
+    EXPECT_EQ(groups.LoadText(), std::string(NotReadPrefix) + "Band") << "a group not read names none";
     groups.NoteCellsNotUnderstood(*third, {{"W-1 of VLAN 30", "3"}});
     EXPECT_NE(groups.LoadText().find("W-1 of VLAN 30: 3"), std::string::npos) << groups.LoadText();
     groups.Remove(third);
     third = nullptr;
-    EXPECT_EQ(groups.LoadText(), std::string(NotReadPrefix) + "band") << "nor one taken away";
+    EXPECT_EQ(groups.LoadText(), std::string(NotReadPrefix) + "Band") << "nor one taken away";
 }
 
 // The values not understood are one list that names each field once: two
@@ -349,7 +373,7 @@ TEST_F(PageGroupsTest, EachFieldIsNamedOnceInOneListOfValuesNotUnderstood) {
          false, heading + "Activated From: 9, Cipher Type: 5"},
         {"named by the page without a value", {{"Activated From", "9"}}, {"Activated From"}, false,
          heading + "Activated From: 9"},
-        {"a group counted as not read", {}, {}, true, std::string(NotReadPrefix) + "band"},
+        {"a group counted as not read", {}, {}, true, std::string(NotReadPrefix) + "Band"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -357,16 +381,18 @@ TEST_F(PageGroupsTest, EachFieldIsNamedOnceInOneListOfValuesNotUnderstood) {
         groups.NoteCellsNotUnderstood(*first, c.cells);
         groups.NoteCellsNotUnderstood(*second, c.bandUnread ? Cells{{"band", "9"}} : Cells{});
         if (c.bandUnread) groups.NoteUnread(*second);
-        EXPECT_EQ(groups.LoadText(c.page), c.text);
-        EXPECT_EQ(groups.EndText("Get OK!", c.page), c.text);
+        std::vector<ValueNotUnderstood> page;
+        for (const std::string& named : c.page) page.push_back({named, true});
+        EXPECT_EQ(groups.LoadText(page), c.text);
+        EXPECT_EQ(groups.EndText("Get OK!", page), c.text);
     }
 }
 
 // A value not understood is named by what the page shows for its field,
 // never by the object's name: the label beside a shown control, the label of
-// the visible control that feeds a hidden one, else the group's name. A
-// secret is named without its value; a value the device never gave is named
-// without one.
+// the visible control that feeds a hidden one, else the part of the page its
+// group serves (here the page itself: no box holds it). A secret is named
+// without its value; a value the device never gave is named without one.
 TEST_F(PageGroupsTest, AFieldIsNamedByItsLabelWithoutASecretOrAPlaceholder) {
     ASSERT_TRUE(Started());
     auto* label = new ui::Label(form);
@@ -383,8 +409,8 @@ TEST_F(PageGroupsTest, AFieldIsNamedByItsLabelWithoutASecretOrAPlaceholder) {
     const std::string object = first->request.vars.Item(LanAddressRow::Mask)->name;
 
     EXPECT_EQ(groups.FieldName(*first, LanAddressRow::Address), "IP Address");
-    EXPECT_EQ(groups.FieldName(*first, LanAddressRow::Mask), "LAN settings") << "a hidden control's label is none";
-    EXPECT_EQ(groups.FieldName(*first, LanAddressRow::Gateway), "LAN settings") << "never the object " + object;
+    EXPECT_EQ(groups.FieldName(*first, LanAddressRow::Mask), "LAN Page") << "a hidden control's label is none";
+    EXPECT_EQ(groups.FieldName(*first, LanAddressRow::Gateway), "LAN Page") << "never the object " + object;
     auto* maskLabel = new ui::Label(form);
     maskLabel->SetCaption("Subnet Mask");
     maskLabel->SetBounds(10, 70, 80, 20);
@@ -401,7 +427,7 @@ TEST_F(PageGroupsTest, AFieldIsNamedByItsLabelWithoutASecretOrAPlaceholder) {
     label->SetVisible(false);
     EXPECT_EQ(groups.FieldName(*first, LanAddressRow::Address), "IP Address") << "its label hidden with it";
     address->SetVisible(true);
-    EXPECT_EQ(groups.FieldName(*first, LanAddressRow::Address), "LAN settings") << "a shown control's hidden label";
+    EXPECT_EQ(groups.FieldName(*first, LanAddressRow::Address), "LAN Page") << "a shown control's hidden label";
     label->SetVisible(true);
     address->SetVisible(true);
     EXPECT_EQ(groups.FieldAndValue(*first, LanAddressRow::Address, "(NULL)"), "IP Address");
@@ -409,24 +435,19 @@ TEST_F(PageGroupsTest, AFieldIsNamedByItsLabelWithoutASecretOrAPlaceholder) {
     groups.MarkSecret(*first, LanAddressRow::Address);
     EXPECT_EQ(groups.FieldAndValue(*first, LanAddressRow::Address, "s3cret"), "IP Address");
     gateway->SetPasswordChar('*');
-    EXPECT_EQ(groups.FieldAndValue(*first, LanAddressRow::Gateway, "s3cret"), "LAN settings") << "a masked edit";
+    EXPECT_EQ(groups.FieldAndValue(*first, LanAddressRow::Gateway, "s3cret"), "LAN Page") << "a masked edit";
     EXPECT_EQ(groups.FieldAndValue(*first, LanAddressRow::Mask, "s3cret"), "Subnet Mask: s3cret");
 }
 
 // Hidden controls: a switch the page does not show is named by its own
 // caption; a control kept hidden to fill from others (made at its parent's
-// corner) is named neither by a label nor by the box around it, but by the
-// group, until the page names the visible control that feeds it.
-TEST_F(PageGroupsTest, AHiddenSwitchIsNamedByItsCaptionAHeldValueByItsGroup) {
+// corner) is named by no label, but by the box it stands in (the part of the
+// page its group serves), until the page names the visible control that
+// feeds it.
+TEST_F(PageGroupsTest, AHiddenSwitchIsNamedByItsCaptionAHeldValueByItsBox) {
     ASSERT_TRUE(Started());
-    auto* box = new ui::GroupBox(form);
-    box->SetCaption("Addresses");
-    box->SetBounds(0, 0, 300, 200);
-    auto* label = new ui::Label(box);
-    label->SetCaption("Subnet Mask:");
-    label->SetBounds(10, 20, 80, 20);
-    auto* picker = new ui::Edit(box);
-    picker->SetBounds(100, 20, 120, 20);
+    ui::GroupBox* box = AddressBox();
+    auto* picker = LabelledEdit(box, "Subnet Mask:", 20);
     auto* held = new ui::Edit(box);
     held->SetBounds(0, 0, 80, 20);
     held->SetVisible(false);
@@ -438,9 +459,206 @@ TEST_F(PageGroupsTest, AHiddenSwitchIsNamedByItsCaptionAHeldValueByItsGroup) {
     first->BindCheckBox(LanAddressRow::Gateway, gatewaySwitch);
 
     EXPECT_EQ(groups.FieldName(*first, LanAddressRow::Gateway), "Use a gateway");
-    EXPECT_EQ(groups.FieldName(*first, LanAddressRow::Mask), "LAN settings") << "never the box around it";
+    EXPECT_EQ(groups.FieldName(*first, LanAddressRow::Mask), "Addresses") << "never a label it does not stand by";
     groups.NameFieldFedBy(*first, LanAddressRow::Mask, *picker);
     EXPECT_EQ(groups.FieldName(*first, LanAddressRow::Mask), "Subnet Mask");
+}
+
+// A group not read is named by what the page shows of it: the labels of the
+// fields it reads (each once, in row order; a row it does not read is left
+// out), else the box or tab it stands in, else the page's caption; a group
+// the page puts in a part of its own is named by that part. A silent load
+// names where it stopped by the first of those names.
+TEST_F(PageGroupsTest, AGroupNotReadIsNamedByWhatThePageShowsOfIt) {
+    ASSERT_TRUE(Started());
+    ui::GroupBox* box = AddressBox();
+    auto* pages = new ui::PageControl(form);
+    pages->SetBounds(0, 210, 300, 80);
+    auto* sheet = new ui::TabSheet(pages);
+    sheet->SetCaption("Radio");
+    auto* mask = LabelledEdit(box, "Subnet Mask:", 20);
+    auto* gateway = LabelledEdit(box, "Subnet Mask:", 50);  // a second row shown under one label
+    auto* address = LabelledEdit(box, "IP Address:", 80);
+    auto* held = new ui::Edit(box);  // kept hidden at the box's corner
+    held->SetVisible(false);
+    auto* onSheet = new ui::Edit(sheet);
+    auto* onPage = new ui::Edit(form);
+    auto* gatewaySwitch = new ui::CheckBox(box);
+    gatewaySwitch->SetCaption("Use a gateway ");
+    gatewaySwitch->SetBounds(10, 110, 120, 20);
+    auto* shownList = new ui::ListView(box);
+    shownList->SetBounds(10, 170, 200, 20);
+    auto* hiddenList = new ui::ListView(form);
+    hiddenList->SetVisible(false);
+    // "Channel: 6 (2.4)": a value and a mark between the label and a field.
+    auto* channel = new ui::Label(sheet);
+    channel->SetCaption("Channel:");
+    channel->SetBounds(10, 10, 60, 20);
+    auto* channelValue = new ui::Label(sheet);
+    channelValue->SetCaption("6");
+    channelValue->SetBounds(80, 10, 20, 20);
+    auto* mark = new ui::Label(sheet);
+    mark->SetCaption("(");
+    mark->SetBounds(110, 10, 10, 20);
+    auto* frequency = new ui::Label(sheet);
+    frequency->SetBounds(120, 10, 40, 20);
+    const struct {
+        const char* name;
+        std::function<void(VkSNMPRequest2Edits&)> make;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"the labels of its fields, each once",
+         [&](VkSNMPRequest2Edits& g) {
+             g.BindEdits(LanAddressRow::Gateway, "%s", gateway);
+             g.BindEdits(LanAddressRow::Mask, "%s", mask);
+             g.BindEdits(LanAddressRow::Address, "%s", address);
+         },
+         {"IP Address", "Subnet Mask"}},
+        {"a row it does not read",
+         [&](VkSNMPRequest2Edits& g) {
+             g.BindEdits(LanAddressRow::Address, "%s", address);
+             g.BindEdits(LanAddressRow::Mask, "%s", mask);
+             SetRowAccess(g, {LanAddressRow::Address}, VkSNMPAccess::invalid);
+         },
+         {"Subnet Mask"}},
+        {"no label: the box it stands in", [&](VkSNMPRequest2Edits& g) { g.BindEdits(0, "%s", held); }, {"Addresses"}},
+        {"no label: the tab it stands on", [&](VkSNMPRequest2Edits& g) { g.BindEdits(0, "%s", onSheet); }, {"Radio"}},
+        {"nothing around it: the page", [&](VkSNMPRequest2Edits& g) { g.BindEdits(0, "%s", onPage); }, {"LAN Page"}},
+        {"no control at all: the page", [](VkSNMPRequest2Edits&) {}, {"LAN Page"}},
+        {"serving a tab: its caption",
+         [&](VkSNMPRequest2Edits& g) {
+             g.BindEdits(LanAddressRow::Address, "%s", address);
+             groups.Serves(g, *sheet);
+         },
+         {"Radio"}},
+        {"serving a switch: its caption",
+         [&](VkSNMPRequest2Edits& g) {
+             g.BindEdits(0, "%s", held);
+             groups.Serves(g, *gatewaySwitch);
+         },
+         {"Use a gateway"}},
+        {"serving a control: its label", [&](VkSNMPRequest2Edits& g) { groups.Serves(g, *mask); }, {"Subnet Mask"}},
+        {"serving a heading: its caption", [&](VkSNMPRequest2Edits& g) { groups.Serves(g, *channel); }, {"Channel"}},
+        {"a list the page shows: its box",
+         [&](VkSNMPRequest2Edits& g) {
+             g.BindListView(shownList, true);
+             g.BindEdits(LanAddressRow::Address, "%s", address);
+         },
+         {"Addresses"}},
+        {"a list the page hides: the labels of its row",
+         [&](VkSNMPRequest2Edits& g) {
+             g.BindListView(hiddenList, true);
+             g.BindEdits(LanAddressRow::Address, "%s", address);
+         },
+         {"IP Address"}},
+        {"neither a value nor a mark names a field",
+         [&](VkSNMPRequest2Edits& g) {
+             g.BindLabel(LanAddressRow::Address, channelValue);
+             g.BindLabel(LanAddressRow::Mask, frequency);
+         },
+         {"Channel"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        VkSNMPRequest2Edits* group = nullptr;
+        groups.Make(group, {"LAN settings", VarsLanAddress, MVT_SV, 0, Seconds(2)});
+        c.make(*group);
+        EXPECT_EQ(groups.ShownNames(*group), c.names);
+        groups.BeginLoad();
+        groups.NoteUnread(*group);
+        EXPECT_EQ(groups.LoadText(), FieldList(NotReadPrefix, c.names));
+        EXPECT_EQ(groups.NotReadText({group, group}), FieldList(NotReadPrefix, c.names)) << "each name once";
+        groups.Remove(group);
+        EXPECT_EQ(groups.LoadText(), FieldList(NotReadPrefix, c.names)) << "a group taken away, as it was named";
+    }
+    Control("down");
+    groups.BeginLoad();
+    groups.Read(*second);
+    groups.Read(*third);
+    EXPECT_EQ(groups.LoadText(), DeviceSilentFrom("Band")) << "where the load stopped, by its label";
+}
+
+// The values not understood are named in two lists: those the user can
+// change on the page (kept unless changed), then those the user cannot
+// (kept as the device holds them); each field once, a field named in both
+// only among those the user cannot change.
+TEST(NotUnderstoodListsTest, ValuesTheUserCannotChangeAreNamedInAListOfTheirOwn) {
+    const std::string changeable = NotUnderstoodPrefix;
+    const std::string held = NotUnderstoodHeldPrefix;
+    const struct {
+        const char* name;
+        std::vector<ValueNotUnderstood> values;
+        std::string text;
+    } cases[] = {
+        {"none", {}, ""},
+        {"only values the user can change", {{"Band: 9", true}, {"Rate: 7", true}}, changeable + "Band: 9, Rate: 7"},
+        {"only values the user cannot change", {{"Telnet: 99", false}}, held + "Telnet: 99"},
+        {"both, each in its list",
+         {{"Telnet: 99", false}, {"Band: 9", true}, {"SSH: 99", false}},
+         changeable + "Band: 9. " + held + "Telnet: 99, SSH: 99"},
+        {"one field twice", {{"Band: 9", true}, {"Band: 9", true}, {"Band: 8", true}}, changeable + "Band: 9 and 8"},
+        {"one field in both", {{"Band: 9", true}, {"Band: 8", false}}, held + "Band: 8 and 9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(NotUnderstoodLists(c.values), c.text);
+    }
+}
+
+// Whether the user can change a field on the page: a control bound to it
+// that is enabled and shown, or hidden for now by a mode (its label on its
+// line); the visible control that feeds a hidden one decides for it. A
+// check box that shows no value, a disabled control or one in a disabled
+// box, a control kept hidden at its parent's corner is none. A value not
+// understood is named so.
+TEST_F(PageGroupsTest, AFieldTheUserCannotChangeIsNamedAsKeptAsTheDeviceHoldsIt) {
+    ASSERT_TRUE(Started());
+    ui::GroupBox* box = AddressBox();
+    auto* edit = LabelledEdit(box, "IP Address:", 20);
+    auto* check = new ui::CheckBox(box);
+    check->SetCaption("Use a gateway");
+    check->SetBounds(10, 80, 120, 20);
+    auto* held = new ui::Edit(box);
+    auto* feeder = LabelledEdit(box, "Subnet Mask:", 110);
+    const struct {
+        const char* name;
+        ui::Control* bound;
+        std::function<void()> arrange;  // what the case does to the controls
+        bool fedByFeeder;
+        bool changeable;
+    } cases[] = {
+        {"a shown, enabled edit", edit, [] {}, false, true},
+        {"a disabled edit", edit, [&] { edit->SetEnabled(false); }, false, false},
+        {"an edit in a disabled box", edit, [&] { box->SetEnabled(false); }, false, false},
+        {"an edit a mode hides for now", edit, [&] { edit->SetVisible(false); }, false, true},
+        {"a check box that shows no value", check, [&] { check->SetNoValue(); }, false, false},
+        {"a check box that shows a value", check, [] {}, false, true},
+        {"a control kept hidden", held, [] {}, false, false},
+        {"a kept control fed by an enabled one", held, [] {}, true, true},
+        {"a kept control fed by a disabled one", held, [&] { feeder->SetEnabled(false); }, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (ui::Control* control : std::initializer_list<ui::Control*>{box, edit, feeder}) {
+            control->SetEnabled(true);
+            control->SetVisible(true);
+        }
+        check->SetChecked(false);
+        held->SetBounds(0, 0, 80, 20);
+        held->SetVisible(false);
+        c.arrange();
+        VkSNMPRequest2Edits* group = nullptr;
+        groups.Make(group, {"LAN settings", VarsLanAddress, MVT_SV, 0, Seconds(2)});
+        if (auto* asEdit = dynamic_cast<ui::Edit*>(c.bound)) group->BindEdits(LanAddressRow::Mask, "%s", asEdit);
+        else group->BindCheckBox(LanAddressRow::Mask, c.bound);
+        if (c.fedByFeeder) groups.NameFieldFedBy(*group, LanAddressRow::Mask, *feeder);
+        EXPECT_EQ(groups.UserCanChange(*group, LanAddressRow::Mask), c.changeable);
+        const ValueNotUnderstood named = groups.NotUnderstoodValue(*group, LanAddressRow::Mask, "9");
+        EXPECT_EQ(named.changeable, c.changeable);
+        EXPECT_EQ(NotUnderstoodLists({named}),
+                  (c.changeable ? NotUnderstoodPrefix : NotUnderstoodHeldPrefix) + named.named);
+        groups.Remove(group);
+    }
 }
 
 }  // namespace

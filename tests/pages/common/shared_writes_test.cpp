@@ -15,6 +15,7 @@
 #include "pages/common/page_groups.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/form.h"
+#include "platform/ui/label.h"
 #include "shell/mib_tables.h"
 #include "tests/pages/page_test_support.h"
 
@@ -28,6 +29,7 @@ constexpr char kGateway[] = "E.2.1.1.1.1.4.1";
 class SharedWritesTest : public pagetest::PageTest {
 protected:
     SharedWritesTest() : form(new ui::Form(nullptr)), groupsHolder(std::make_unique<PageGroups>(form)), groups(*groupsHolder) {
+        form->SetCaption("LAN Page");  // no label names the edits: texts name their group by the page
         for (ui::Edit*& edit : edits) edit = new ui::Edit(form);
         groups.Make(lan, {"LAN settings", VarsLanAddress, MVT_SV, 0, Seconds(2)});
         lan->BindEdits(LanAddressRow::Address, "%s", edits[0]);
@@ -155,14 +157,18 @@ TEST_F(SharedWritesTest, AGroupNotReadIsNotWrittenAndIsNamed) {
     EXPECT_FALSE(writes.Begin());
     EXPECT_FALSE(writes.Write(*lan, {LanAddressRow::Address}));
     EXPECT_TRUE(Logged("SET").empty());
-    EXPECT_NE(writes.EndText("Set OK!", "Set Error!").find("LAN settings"), std::string::npos);
+    EXPECT_NE(writes.EndText("Set OK!", "Set Error!").find(std::string(NotReadPrefix) + "LAN Page"), std::string::npos);
 }
 
 TEST_F(SharedWritesTest, ASaveWithAGroupNotReadWritesNothingAtAll) {
     ReadAndType();
     VkSNMPRequest2Edits* never = nullptr;  // made, never read
     groups.Make(never, {"LAN settings again", VarsLanAddress, MVT_SV, 0, Seconds(2)});
+    auto* neverLabel = new ui::Label(form);
+    neverLabel->SetCaption("Backup Address:");
+    neverLabel->SetBounds(10, 200, 90, 20);
     ui::Edit* neverEdit = new ui::Edit(form);
+    neverEdit->SetBounds(110, 200, 120, 20);
     never->BindEdits(LanAddressRow::Address, "%s", neverEdit);
 
     WriteAction writes(groups, "Save");
@@ -172,8 +178,9 @@ TEST_F(SharedWritesTest, ASaveWithAGroupNotReadWritesNothingAtAll) {
     EXPECT_FALSE(writes.Write(*lan, {LanAddressRow::Address})) << "the group read first is not written either";
     EXPECT_FALSE(writes.Write(*never, {LanAddressRow::Address}));
     EXPECT_TRUE(Logged("SET").empty());
-    EXPECT_NE(writes.EndText("Set OK!", "Set Error!").find(std::string(NotReadPrefix) + "LAN settings again"),
-              std::string::npos);
+    const std::string end = writes.EndText("Set OK!", "Set Error!");
+    EXPECT_NE(end.find(std::string(NotReadPrefix) + "Backup Address"), std::string::npos) << "named by its label: " << end;
+    EXPECT_EQ(end.find("LAN settings again"), std::string::npos) << "never by its group's name: " << end;
 }
 
 TEST_F(SharedWritesTest, AWriteWithNothingLeftToSendIsNotSentAndNeverASuccess) {

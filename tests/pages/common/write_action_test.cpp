@@ -36,6 +36,7 @@ class WriteActionTest : public pagetest::PageTest {
 protected:
     WriteActionTest() : form(new ui::Form(nullptr)), holder(std::make_unique<PageGroups>(form)), groups(*holder) {
         form->SetName("TestPage");
+        form->SetCaption("LAN Page");  // no label names the edits: texts name their group by the page
         for (ui::Edit*& edit : edits) edit = new ui::Edit(form);
         groups.Make(lan, {"LAN settings", VarsLanAddress, MVT_SV, 0, Seconds(2)});
         lan->BindEdits(LanAddressRow::Address, "%s", edits[0]);
@@ -155,7 +156,7 @@ TEST_F(WriteActionTest, ARefusedActionSendsNothing) {
     EXPECT_FALSE(unread.Begin());
     EXPECT_FALSE(unread.Write(*lan, {LanAddressRow::Address}));
     EXPECT_TRUE(Logged("SET").empty());
-    EXPECT_EQ(unread.EndText("Set OK!", "Set Error!"), "Nothing was written. " + std::string(NotReadPrefix) + "LAN settings");
+    EXPECT_EQ(unread.EndText("Set OK!", "Set Error!"), "Nothing was written. " + std::string(NotReadPrefix) + "LAN Page");
 
     // A field check that fails: its box, the focus, nothing sent, no status.
     Read();

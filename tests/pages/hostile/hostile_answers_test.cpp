@@ -10,8 +10,10 @@
 // press, its boxes) names a field by what the page shows, never by the
 // device's name of the object, and never shows a secret's value (every
 // secret then holds a text the page cannot take, beginning with kSecretMark)
-// nor the library's "(NULL)" / "(NOTDONE)". One visit of each page serves
-// both judgements.
+// nor the library's "(NULL)" / "(NOTDONE)"; what it names as not read is a
+// caption it shows, and a switch it shows neither ticked nor clear and
+// disabled is never named among the values kept unless the user changes
+// them. One visit of each page serves every judgement.
 
 #include <gtest/gtest.h>
 
@@ -29,13 +31,17 @@ class HostileAnswers : public hostile::HostileVisitTest {};
 TEST_P(HostileAnswers, SaveWithoutTypingWritesOnlyValuesReadUnchangedAndNamesFieldsByTheirLabels) {
     const std::set<std::string> mibNames = hostile::MibNames(VAP_SIM_OBJECT_FOLDER);
     ASSERT_FALSE(mibNames.empty());
-    VisitEachSavingPage([&](const pagetest::PageStop& stop, const pagetest::Visit& visit) {
+    VisitEachSavingPage([&](const pagetest::PageStop& stop, const pagetest::Visit& visit,
+                            const hostile::LoadedPage& loaded) {
         if (GetParam().numbersOutsideLists && stop.showsListedNumbers) {
-            EXPECT_NE(visit.loadStatus.find(NotUnderstoodPrefix), std::string::npos) << visit.loadStatus;
+            EXPECT_TRUE(visit.loadStatus.find(NotUnderstoodPrefix) != std::string::npos ||
+                        visit.loadStatus.find(NotUnderstoodHeldPrefix) != std::string::npos)
+                << visit.loadStatus;
         }
         for (const std::string& changed : pagetest::ChangedBindings(visit, stop)) ADD_FAILURE() << changed;
         for (const std::string& box : visit.boxes) EXPECT_EQ(box.find("(ZuDUZU++)"), std::string::npos) << box;
         for (const std::string& fault : hostile::VisitTextFaults(visit, mibNames)) ADD_FAILURE() << fault;
+        for (const std::string& fault : hostile::LoadedPageFaults(visit, loaded)) ADD_FAILURE() << fault;
     });
 }
 

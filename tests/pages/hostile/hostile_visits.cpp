@@ -19,9 +19,18 @@ void HostileVisitTest::VisitEachSavingPage(const Judge& judge) {
         SCOPED_TRACE(stop.entry);
         RestartSim({"--fixture", fixture});
         ASSERT_TRUE(Started());
-        const pagetest::Visit visit = pagetest::VisitPage(Sim(), stop);
+        LoadedPage loaded;
+        bool looked = false;
+        pagetest::VisitHooks hooks;
+        hooks.beforePress = [&](size_t press, QWidget& page) {
+            if (press != 0) return;
+            loaded = LookAt(page);
+            looked = true;
+        };
+        const pagetest::Visit visit = pagetest::VisitPage(Sim(), stop, hooks);
         EXPECT_EQ(visit.problems, std::vector<std::string>{});
-        judge(stop, visit);
+        EXPECT_TRUE(looked) << "the page was never looked at";
+        judge(stop, visit, loaded);
     }
 }
 

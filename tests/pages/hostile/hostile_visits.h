@@ -1,7 +1,7 @@
 #pragma once
 // A test over the hostile fixtures: every page with a Save visited against
 // the device started with the test's fixture (pagetest::VisitPage), each
-// visit then judged by the test.
+// visit then judged by the test, with what the page showed once loaded.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tests/pages/hostile/hostile_fixtures.h"
+#include "tests/pages/hostile/hostile_text_faults.h"
 #include "tests/pages/page_test_support.h"
 #include "tests/pages/page_visit.h"
 
@@ -16,7 +17,8 @@ namespace hostile {
 
 class HostileVisitTest : public pagetest::PageTest, public ::testing::WithParamInterface<Fixture> {
 protected:
-    using Judge = std::function<void(const pagetest::PageStop& stop, const pagetest::Visit& visit)>;
+    using Judge =
+        std::function<void(const pagetest::PageStop& stop, const pagetest::Visit& visit, const LoadedPage& loaded)>;
 
     // Visits every saving page against a device newly started with the
     // fixture; a visit's own problems fail the test before judge runs.

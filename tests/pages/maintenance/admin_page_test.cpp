@@ -276,7 +276,7 @@ TEST_F(AdminPageTest, ASilentDeviceStopsTheLoadAndSaveWritesNothingUnread) {
     Control("down");
     OpenedPage<TFM_Admin2> page(FM_Admin2);
     Control("up");
-    EXPECT_EQ(Status(*page), DeviceSilentFrom("administrator limit"));
+    EXPECT_EQ(Status(*page), DeviceSilentFrom("Limit Administrator"));
     page->Ed_SysName->SetText("ap");
     page->Ed_Usr->SetText("admin");
     Save(*page);
@@ -428,7 +428,7 @@ TEST_F(AdminPageTest, AnAddWhoseLimitStatusWasNotReadWritesNothing) {
     EXPECT_TRUE(Logged("SET").empty());
     // Nothing was sent: no error of the device's to name.
     EXPECT_EQ(Status(*page).rfind(NothingSentText, 0), 0u) << Status(*page);
-    EXPECT_NE(Status(*page).find("administrator limit"), std::string::npos) << Status(*page);
+    EXPECT_NE(Status(*page).find(std::string(NotReadPrefix) + "Limit Administrator"), std::string::npos) << Status(*page);
     EXPECT_EQ(page->Ed_FromIP->Text(), "192.168.0.30");
 }
 

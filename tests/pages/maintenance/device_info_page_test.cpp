@@ -175,7 +175,7 @@ TEST_P(SilentDeviceTest, ASilentDeviceStopsTheLoadAndSaysSo) {
     Control("down");
     OpenedPage<TFM_DevInfo> page(FM_DevInfo);
     Control("up");
-    EXPECT_EQ(page->StatusBar->SimpleText(), DeviceSilentFrom("interface"));
+    EXPECT_EQ(page->StatusBar->SimpleText(), DeviceSilentFrom("IP Address"));
     // Nothing was read: every value shows empty, the wireless box names no band.
     for (ui::Edit* edit : {page->Ed_Firmware, page->Ed_Mac, page->Ed_IPaddr, page->Ed_SubMask, page->Ed_Gate,
                            page->Ed_SSID, page->Ed_Channel, page->Ed_DRate, page->Ed_Sec, page->Ed_Array,
@@ -192,12 +192,13 @@ INSTANTIATE_TEST_SUITE_P(Table, SilentDeviceTest, ::testing::Values(Follower::no
 // The AP array's name and role, both not understood, are two fields, each
 // named once by the label the page shows beside it (the role's hidden list
 // is shown in the "Role" edit), never by the group's name. The name, of
-// another type than a text, has no value to show.
+// another type than a text, has no value to show. Neither can be changed on
+// the page: both are kept as the device holds them.
 TEST_F(DeviceInfoPageTest, TheApArrayFieldsNotUnderstoodAreNamedByTheirLabels) {
     ASSERT_TRUE(Started());
     RestartSim({"--fixture", std::string(VAP_MAINTENANCE_FIXTURES) + "/ap_array_not_understood.txt"});
     OpenedPage<TFM_DevInfo> page(FM_DevInfo);
-    EXPECT_EQ(page->StatusBar->SimpleText(), std::string(NotUnderstoodPrefix) + "Ap Array, Role: 7");
+    EXPECT_EQ(page->StatusBar->SimpleText(), std::string(NotUnderstoodHeldPrefix) + "Ap Array, Role: 7");
 }
 
 // A device without the band object (or one the page does not understand):

@@ -110,11 +110,12 @@ TEST_F(NetworkFieldNamesTest, EveryFieldIsNamedAsThePageShowsItNeverByItsObject)
 }
 
 // A device whose AP mode the pages do not know: the opening's status line
-// names it by what it stands for, with the device's value.
+// names it by what it stands for, with the device's value, as kept as the
+// device holds it: neither page lets the user change the mode.
 TEST_F(NetworkFieldNamesTest, AnApModeNotUnderstoodIsNamedWithItsValue) {
     ASSERT_TRUE(Started());
     SetValue("E.2.1.3.3.1.1.1.28.1", "9");
-    const std::string expected = std::string(NotUnderstoodPrefix) + "AP mode: 9";
+    const std::string expected = std::string(NotUnderstoodHeldPrefix) + "AP mode: 9";
     {
         OpenedPage<TFM_ARPSpoofing> page(FM_ARPSpoofing);
         ASSERT_TRUE(Settle(*page));

@@ -118,7 +118,7 @@ TEST_F(TrafficPageTest, ASilentDeviceStopsTheOpeningOnEveryTab) {
     OpenedPage<TFM_TrafficCtrl> page(FM_TrafficCtrl);
     Control("up");
     for (ui::StatusBar* bar : {page->StatusBar1, page->StatusBar2, page->StatusBar3})
-        EXPECT_EQ(bar->SimpleText(), DeviceSilentFrom("SSID states"));
+        EXPECT_EQ(bar->SimpleText(), DeviceSilentFrom("UplinkDownlink Setting"));
     EXPECT_EQ(page->LV_TrafficManRule->ItemCount(), 0);
 }
 
@@ -336,12 +336,13 @@ TEST_F(TrafficPageTest, ASaveWithAGroupNotReadWritesNothing) {
         const char* missing;  // the object the device lacks
         ui::Button* TFM_TrafficCtrl::*save;
         ui::StatusBar* TFM_TrafficCtrl::*bar;
-        const char* group;
+        const char* named;  // the group not read, as the page shows it
     };
     const Case cases[] = {
-        {"dot11UpLinkBandWidth", &TFM_TrafficCtrl::Bt_LinkApply, &TFM_TrafficCtrl::StatusBar1, "bandwidths"},
+        {"dot11UpLinkBandWidth", &TFM_TrafficCtrl::Bt_LinkApply, &TFM_TrafficCtrl::StatusBar1,
+         "Downlink Bandwidth(1~150), Uplink Bandwidth(1~150)"},
         {"dot11QosAdvancedPriority", &TFM_TrafficCtrl::Bt_QosApply, &TFM_TrafficCtrl::StatusBar2,
-         "QoS priorities"},
+         "ACK/DHCP/ICMP/DNS Priority, Web Traffic Priority"},
     };
     ASSERT_TRUE(Started());
     for (const Case& c : cases) {
@@ -353,7 +354,7 @@ TEST_F(TrafficPageTest, ASaveWithAGroupNotReadWritesNothing) {
         EXPECT_EQ(Logged("SET"), Texts{});
         const std::string status = ((*page).*c.bar)->SimpleText();
         EXPECT_EQ(status.rfind("Nothing was written.", 0), 0u) << "no error of the device's: " << status;
-        EXPECT_NE(status.find(c.group), std::string::npos) << status;
+        EXPECT_NE(status.find(c.named), std::string::npos) << status;
     }
 }
 

@@ -132,7 +132,7 @@ TEST_F(VlanPageTest, ASilentDeviceStopsTheOpeningAndNothingIsListed) {
     Control("down");
     OpenedPage<TFM_VlanSetting> page(FM_VlanSetting);
     Control("up");
-    EXPECT_EQ(Status(*page), DeviceSilentFrom("management limit"));
+    EXPECT_EQ(Status(*page), DeviceSilentFrom("VLAN Status"));
     EXPECT_EQ(page->LV_VlanListUser->ItemCount(), 0);
     EXPECT_EQ(page->LV_PortListUser->ItemCount(), 0);
 }
@@ -457,7 +457,7 @@ TEST_F(VlanPageTest, APvidSaveWithThePvidsNotReadWritesNothing) {
     Act(*page, page->Btn_PvidApply);
     EXPECT_EQ(Logged("SET"), Texts{});
     EXPECT_EQ(Status(*page).rfind("Nothing was written.", 0), 0u) << "no error of the device's: " << Status(*page);
-    EXPECT_NE(Status(*page).find("PVIDs"), std::string::npos) << Status(*page);
+    EXPECT_NE(Status(*page).find(std::string(NotReadPrefix) + "PVID"), std::string::npos) << Status(*page);
 }
 
 TEST_F(VlanPageTest, TheFirstChangeWarnsOnceAndTheTopSaveShowsTheArpEntryForAClient) {

@@ -135,7 +135,7 @@ TEST_F(MacAclPageTest, ASilentDeviceStopsTheOpeningAndThePageCanClose) {
     Control("down");
     OpenedPage<TFM_FilterMACACL> page(FM_FilterMACACL);
     Control("up");
-    EXPECT_EQ(Status(*page), DeviceSilentFrom("zone defence"));
+    EXPECT_EQ(Status(*page), DeviceSilentFrom("Access Control"));
     EXPECT_EQ(page->LV_UerMACAddress->ItemCount(), 0);
     EXPECT_EQ(page->LV_ClientUser->ItemCount(), 0);
     EXPECT_TRUE(page->ListReady);
@@ -422,12 +422,12 @@ TEST_F(MacAclPageTest, AModeNeverReadIsNotWrittenBack) {
     ASSERT_TRUE(Settle(*page));
     // The list's walk ends the opening: its success does not cover the mode.
     EXPECT_EQ(Status(*page).rfind(NotReadPrefix, 0), 0u) << Status(*page);
-    EXPECT_NE(Status(*page).find("access control"), std::string::npos) << Status(*page);
+    EXPECT_NE(Status(*page).find("Access Control"), std::string::npos) << Status(*page);
     Control("clearlog");
     page->Bt_Apply->Click();
     EXPECT_TRUE(Logged("SET").empty()) << "a Save that needs a group not read writes nothing";
     EXPECT_EQ(Status(*page).rfind("Nothing was written.", 0), 0u) << "no error of the device's: " << Status(*page);
-    EXPECT_NE(Status(*page).find("access control"), std::string::npos) << Status(*page);
+    EXPECT_NE(Status(*page).find("Access Control"), std::string::npos) << Status(*page);
 }
 
 TEST_F(MacAclPageTest, LeavingRejectWarnsWhileZoneDefenceIsOn) {

@@ -85,7 +85,7 @@ TEST_F(MultiSsidPageTest, AGroupTheOpeningCouldNotReadStaysNamedAfterTheList) {
     pagetest::OpenedPage<TFM_MultiSSIDNewForm> page(FM_MultiSSIDNewForm);
     ASSERT_TRUE(Settle(*page));
     EXPECT_EQ(Listed(*page).size(), 3u) << "the list itself was read";
-    EXPECT_EQ(Status(*page), std::string(NotReadPrefix) + "band");
+    EXPECT_EQ(Status(*page), std::string(NotReadPrefix) + "Band");
 }
 
 // Every column of the SSID list is in view in the list's designed width.

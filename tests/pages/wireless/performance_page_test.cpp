@@ -334,14 +334,15 @@ TEST_F(PerformancePageTest, AModeThatCouldNotBeReadIsNeverWritten) {
     ASSERT_TRUE(Started());
     RestartSimWithout("dot11WifiMode");
     OpenedPage<TFM_Performace> page(FM_Performace);
-    EXPECT_EQ(Status(*page).rfind("Not read from the device: wireless mode", 0), 0u) << Status(*page);
+    EXPECT_EQ(Status(*page).rfind("Not read from the device: Wireless Mode", 0), 0u) << Status(*page);
     Save(*page);
     EXPECT_TRUE(Logged("SET").empty());
-    EXPECT_EQ(Status(*page), "Nothing was written. Not read from the device: wireless mode");
+    EXPECT_EQ(Status(*page), "Nothing was written. Not read from the device: Wireless Mode");
 }
 
 // Without a band it understands the page cannot tell which wireless mode to
-// read: that mode is never written, and the band is named.
+// read: that mode is never written, and the band is named by the box it
+// decides.
 TEST_F(PerformancePageTest, ABandNotUnderstoodLeavesTheModeUnreadAndUnwritten) {
     ASSERT_TRUE(Started());
     SetValue("E.2.1.3.3.1.1.1.34.1", "3");
@@ -349,11 +350,12 @@ TEST_F(PerformancePageTest, ABandNotUnderstoodLeavesTheModeUnreadAndUnwritten) {
     ASSERT_EQ(page->WifiModeRequest, nullptr);
     Save(*page);
     EXPECT_TRUE(Logged("SET").empty());
-    EXPECT_EQ(Status(*page), "Nothing was written. Not read from the device: band");
+    EXPECT_EQ(Status(*page), "Nothing was written. Not read from the device: Advanced Wireless Settings");
 }
 
-// A group not read refuses the Save by its name: the empty edits it left are
-// not the user's entry, so no range check asks for a number.
+// A group not read refuses the Save by the labels of its fields: the empty
+// edits it left are not the user's entry, so no range check asks for a
+// number.
 TEST_F(PerformancePageTest, AnUnreadRadioGroupIsNamedNotCheckedField) {
     ASSERT_TRUE(Started());
     RestartSimWithout("dot11BeaconInterval");
@@ -362,7 +364,10 @@ TEST_F(PerformancePageTest, AnUnreadRadioGroupIsNamedNotCheckedField) {
     Save(*page);
     EXPECT_EQ(Dialogs().Boxes().size(), 0u) << "no range check on a field never read";
     EXPECT_TRUE(Logged("SET").empty());
-    EXPECT_EQ(Status(*page), "Nothing was written. Not read from the device: radio settings");
+    EXPECT_EQ(Status(*page),
+              "Nothing was written. Not read from the device: Beacon Interval (25-500), DTIM interval (1-15), Transmit "
+              "Power, WMM(Wi-Fi Multimedia ), Short GI, IGMP Snooping, Wireless, Data Rate, Connection Limit, User "
+              "Limit(0-64), Ack Time Out (2.4GHz, 64~200), Multicast Rate for 2.4G Band");
 }
 
 // A value the user typed is checked; the same field as read is not.
@@ -387,7 +392,7 @@ TEST_F(PerformancePageTest, ASilentDeviceStopsTheLoadAndSaveWritesNothing) {
     ShortenTimeouts();
     Control("down");
     OpenedPage<TFM_Performace> page(FM_Performace);
-    EXPECT_EQ(Status(*page), DeviceSilentFrom("band"));
+    EXPECT_EQ(Status(*page), DeviceSilentFrom("Advanced Wireless Settings"));
     Control("up");
     page->Ed_BeInta->SetText("100");
     page->Ed_DTIMa->SetText("1");

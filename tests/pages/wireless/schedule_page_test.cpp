@@ -427,10 +427,10 @@ TEST_F(SchedulePageTest, AStatusWhoseWalkReturnsNoRowIsNotReadAndNotWritten) {
     EXPECT_EQ(page->CBox_ScheduleStatus->ItemIndex(), -1);
     EXPECT_FALSE(page->Groups.WasRead(*page->StatusRequest));
     EXPECT_TRUE(page->Groups.WasRead(*page->ListRequest));
-    EXPECT_NE(Status(*page).find(std::string(NotReadPrefix) + "schedule status"), std::string::npos) << Status(*page);
+    EXPECT_NE(Status(*page).find(std::string(NotReadPrefix) + "Wrieless Schedule"), std::string::npos) << Status(*page);
     Act(*page, page->Btn_Apply);
     EXPECT_EQ(Logged("SET"), Texts{});
-    EXPECT_NE(Status(*page).find(std::string(NotReadPrefix) + "schedule status"), std::string::npos) << Status(*page);
+    EXPECT_NE(Status(*page).find(std::string(NotReadPrefix) + "Wrieless Schedule"), std::string::npos) << Status(*page);
 }
 
 // Save writes each listed rule's state into its own row, whatever place the
