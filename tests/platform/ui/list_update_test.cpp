@@ -118,7 +118,15 @@ protected:
         return view;
     }
 
+    // One view, on the form as the user sees it.
+    ui::ListView* ShownView() {
+        ui::ListView* view = NewView(10, events_);
+        ShowActive(form_);
+        return view;
+    }
+
     ui::Form form_;
+    Texts events_;
 };
 
 // The same work on two views, one row by row, the other under a hold: the
@@ -214,9 +222,7 @@ TEST_F(uiListUpdate, AHeldFillEndsWithTheWidthsAndEventsOfARowByRowFill) {
 // A held view does not paint: its updates are off until the hold ends, and
 // then it paints its rows.
 TEST_F(uiListUpdate, AHeldViewPaintsOnceItsHoldEnds) {
-    Texts events;
-    ui::ListView* view = NewView(10, events);
-    ShowActive(form_);
+    ui::ListView* view = ShownView();
     PaintCount painted(view);
     {
         ui::ListUpdate hold(*view);
@@ -229,9 +235,7 @@ TEST_F(uiListUpdate, AHeldViewPaintsOnceItsHoldEnds) {
 
 // Holds nest: the view is held until the last one ends.
 TEST_F(uiListUpdate, NestedHoldsEndWithTheLast) {
-    Texts events;
-    ui::ListView* view = NewView(10, events);
-    ShowActive(form_);
+    ui::ListView* view = ShownView();
     auto outer = std::make_unique<ui::ListUpdate>(*view);
     {
         ui::ListUpdate inner(*view);
@@ -249,9 +253,7 @@ TEST_F(uiListUpdate, NestedHoldsEndWithTheLast) {
 // A hold that lasts (a walk, one row per answer) shows the rows so far in
 // batches: measured and painted while the hold still holds.
 TEST_F(uiListUpdate, ALastingHoldShowsItsRowsInBatches) {
-    Texts events;
-    ui::ListView* view = NewView(10, events);
-    ShowActive(form_);
+    ui::ListView* view = ShownView();
     PaintCount painted(view);
     ui::ListUpdate hold(*view);
     const int captionWidth = ShownWidth(view, 1);
@@ -270,9 +272,7 @@ TEST_F(uiListUpdate, ALastingHoldShowsItsRowsInBatches) {
 // ends the hold (a way out its holder never saw), and the hold, gone later,
 // leaves another hold of the view alone.
 TEST_F(uiListUpdate, AHoldWhoseWorkIsOverEndsAtTheNextBatch) {
-    Texts events;
-    ui::ListView* view = NewView(10, events);
-    ShowActive(form_);
+    ui::ListView* view = ShownView();
     PaintCount painted(view);
     bool running = true;
     auto walk = std::make_unique<ui::ListUpdate>(*view, [&running] { return running; });
@@ -294,8 +294,7 @@ TEST_F(uiListUpdate, AHoldWhoseWorkIsOverEndsAtTheNextBatch) {
 // A view deleted while held leaves its holds holding nothing; they may go
 // later.
 TEST_F(uiListUpdate, AViewDeletedFirstLeavesItsHoldHoldingNothing) {
-    Texts events;
-    ui::ListView* view = NewView(10, events);
+    ui::ListView* view = NewView(10, events_);
     auto hold = std::make_unique<ui::ListUpdate>(*view, [] { return true; });
     AddRows(*view, ManyRows(5, "gone-"));
     delete view;
