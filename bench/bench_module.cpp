@@ -2,15 +2,29 @@
 
 #include <stdlib.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <utility>
 
 #include "library/snmp_binding/global_session.h"
+#include "platform/ui/application.h"
 #include "shell/startup_parameters.h"
 
-std::string MakeBenchFolder(const std::string& benchmark) {
-    std::string pattern = "/tmp/" + benchmark + "-bench-XXXXXX";
-    return ::mkdtemp(&pattern[0]) == nullptr ? std::string() : pattern;
+int RunPageBenchmark(int argc, char** argv, const std::string& benchmark,
+                     const std::function<int(const std::string& folder)>& run) {
+    setenv("VAP_TIME_SCALE", "1", 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    ui::Application application(argc, argv);
+    std::string folder = "/tmp/" + benchmark + "-bench-XXXXXX";
+    if (::mkdtemp(&folder[0]) == nullptr) return 1;
+    const int status = run(folder);
+    std::error_code ignored;
+    if (status == 0)
+        std::filesystem::remove_all(folder, ignored);
+    else
+        std::fprintf(stderr, "%s: the simulator's output is in %s\n", benchmark.c_str(), folder.c_str());
+    return status;
 }
 
 void PointSessionAt(const std::string& folder, int port) {

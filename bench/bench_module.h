@@ -4,13 +4,19 @@
 // it, a dialog service that answers and keeps every message box, and a
 // private folder for the run.
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/ui/dialog_service.h"
 
-// A new folder under /tmp named after the benchmark; "" when none could be made.
-std::string MakeBenchFolder(const std::string& benchmark);
+// Runs a page benchmark's `run` in real time (VAP_TIME_SCALE 1), offscreen
+// unless QT_QPA_PLATFORM names another platform, with the window layer's
+// application object and a new folder under /tmp named after the
+// benchmark, removed after a run that returned 0 and named on stderr
+// otherwise. Returns what `run` returned (1 without a folder).
+int RunPageBenchmark(int argc, char** argv, const std::string& benchmark,
+                     const std::function<int(const std::string& folder)>& run);
 
 // The module's own start-up on the simulator: the per-device settings file
 // gives the port, the command line the address, communities and version

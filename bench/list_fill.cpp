@@ -20,8 +20,6 @@
 //
 //   list_fill [rounds]    rounds per list and size after a warm-up (default 3)
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -324,17 +322,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s [rounds per list and size, at least 1]\n", argv[0]);
         return 2;
     }
-    // Real time, and no window on the screen.
-    setenv("VAP_TIME_SCALE", "1", 1);
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    ui::Application application(argc, argv);
-    const std::string folder = MakeBenchFolder("list-fill");
-    if (folder.empty()) return 1;
-    const int status = Run(rounds, folder);
-    std::error_code ignored;
-    if (status == 0)
-        std::filesystem::remove_all(folder, ignored);
-    else
-        std::fprintf(stderr, "list_fill: the simulator's output is in %s\n", folder.c_str());
-    return status;
+    return RunPageBenchmark(argc, argv, "list_fill", [rounds](const std::string& folder) {
+        return Run(rounds, folder);
+    });
 }

@@ -11,14 +11,10 @@
 //
 //   page_open [openings]     openings per page after one warm-up (default 10)
 
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <exception>
 #include <functional>
 #include <string>
@@ -224,17 +220,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s [openings per page, at least 1]\n", argv[0]);
         return 2;
     }
-    // Real time, and no window on the screen.
-    setenv("VAP_TIME_SCALE", "1", 1);
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    ui::Application application(argc, argv);
-    std::string folder = MakeBenchFolder("page-open");
-    if (folder.empty()) return 1;
-    int status = Run(openings, folder);
-    std::error_code ignored;
-    if (status == 0)
-        std::filesystem::remove_all(folder, ignored);
-    else
-        std::fprintf(stderr, "page_open: the simulator's output is in %s\n", folder.c_str());
-    return status;
+    return RunPageBenchmark(argc, argv, "page_open", [openings](const std::string& folder) {
+        return Run(openings, folder);
+    });
 }
