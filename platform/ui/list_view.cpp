@@ -277,8 +277,14 @@ void ListView::FitColumns() {
     if (MeasuresNow()) FitDue();
 }
 
+// Rows waiting to be measured are remembered until there are more of them
+// than rows (a list nobody sees, changed again and again): then every row is.
 void ListView::FitRow(const ListItem* item) {
     if (!remeasureAll_ && (unmeasured_.empty() || unmeasured_.back() != item)) unmeasured_.push_back(item);
+    if (unmeasured_.size() > items_.size()) {
+        unmeasured_.clear();
+        remeasureAll_ = true;
+    }
     if (MeasuresNow()) FitDue();
 }
 
