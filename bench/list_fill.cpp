@@ -14,7 +14,9 @@
 // settled, is the longest stall (a window that never stalls shows about
 // 10 ms). The time to loaded runs until the SNMP engine went idle for good
 // (the page's last answer handled, a list copied after it included). Real
-// time, offscreen, SNMPv2c, the page alone (no main window beside it). A load
+// time, SNMPv2c, the page alone (no main window beside it), offscreen unless
+// QT_QPA_PLATFORM names another platform (xcb, with DISPLAY set, paints as
+// on a screen, which costs a list that paints while it grows more). A load
 // whose list shown does not end with every row, an answer missing or a
 // message box is marked NOT LOADED, and the program exits non-zero.
 //
