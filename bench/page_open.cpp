@@ -11,22 +11,19 @@
 //
 //   page_open [openings]     openings per page after one warm-up (default 10)
 
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <exception>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "bench/bench_module.h"
 #include "bench/bench_simulator.h"
+#include "bench/engine_settle.h"
 #include "library/snmp_binding/global_session.h"
 #include "library/snmp/netsnmp_engine.h"
 #include "pages/all_pages.h"
@@ -35,19 +32,16 @@
 #include "pages/network/dhcp_page.h"
 #include "pages/wireless/multissid_page.h"
 #include "platform/ui/application.h"
-#include "platform/ui/dialog_service.h"
 #include "platform/ui/form.h"
 #include "platform/ui/timer.h"
 #include "shell/page_openers.h"
-#include "shell/startup_parameters.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
-// The engine must stay idle this long before the page counts as loaded: a
-// page that starts a read from a timer after it shows is waited for.
+// The engine must stay idle this long before the page counts as loaded.
 constexpr auto kQuiet = std::chrono::milliseconds(500);
 // An opening whose reads have not ended by then has failed.
 constexpr auto kBound = std::chrono::seconds(60);
@@ -70,33 +64,6 @@ const std::vector<BenchPage>& Pages() {
     return pages;
 }
 
-// Message boxes are answered as their close box would and kept: a page that
-// shows one while it loads has not loaded as it should.
-class RecordedBoxes : public ui::DialogService {
-public:
-    RecordedBoxes() : previous_(ui::SetDialogService(this)) {}
-    ~RecordedBoxes() override { ui::SetDialogService(previous_); }
-    RecordedBoxes(const RecordedBoxes&) = delete;
-    RecordedBoxes& operator=(const RecordedBoxes&) = delete;
-
-    ui::Answer ShowMessageBox(const std::string& caption, const std::string& text, ui::Buttons buttons,
-                              ui::Icon) override {
-        texts_.push_back(caption + ": " + text);
-        if (buttons == ui::Buttons::OkCancel) return ui::Answer::Cancel;
-        return buttons == ui::Buttons::YesNo ? ui::Answer::No : ui::Answer::Ok;
-    }
-    bool ChooseOpenFile(const ui::FileDialogRequest&, std::string&) override { return false; }
-    bool ChooseSaveFile(const ui::FileDialogRequest&, std::string&) override { return false; }
-    void Beep() override {}
-
-    // The boxes shown since the last call.
-    std::vector<std::string> Take() { return std::exchange(texts_, {}); }
-
-private:
-    ui::DialogService* previous_;
-    std::vector<std::string> texts_;
-};
-
 // Watches one opening from inside the page's modal loop, every millisecond:
 // notes when the engine last went idle and closes the page once it has
 // stayed idle for the quiet while (or the bound has passed).
@@ -110,7 +77,8 @@ public:
 
     // Runs the menu entry's opener; adds to failures what went wrong.
     void Open(const std::string& entry, std::vector<std::string>& failures) {
-        start_ = lastIdle_ = Clock::now();
+        start_ = Clock::now();
+        settle_.Start(start_);
         timer_.SetEnabled(true);
         try {
             if (!OpenRegisteredPage(entry)) failures.push_back("no opener is registered for " + entry);
@@ -123,7 +91,7 @@ public:
         if (refused_) failures.push_back("it refused to close, so the run ends here");
     }
 
-    double Elapsed() const { return Milliseconds(lastIdle_ - start_).count(); }
+    double Elapsed() const { return Milliseconds(settle_.LastIdle() - start_).count(); }
 
 private:
     void Tick() {
@@ -131,15 +99,8 @@ private:
         if (page == nullptr || !page->Modal() || !page->Visible()) return;  // not in its modal loop yet
         shown_ = true;
         Clock::time_point now = Clock::now();
-        if (snmpengine::HasPendingWork()) {
-            busy_ = true;
-        } else if (busy_) {
-            busy_ = false;
-            lastIdle_ = now;
-        }
         timedOut_ = timedOut_ || now - start_ > kBound;
-        const bool settled = !busy_ && now - lastIdle_ >= kQuiet;
-        if (!settled && !timedOut_) return;
+        if (!settle_.Settled(now) && !timedOut_) return;
         if (++closeTries_ <= kCloseTries) return page->Close();
         // Ending the application is the one way out of a modal loop whose
         // page keeps refusing.
@@ -150,8 +111,7 @@ private:
     std::function<ui::Form*()> form_;
     ui::Timer timer_;
     Clock::time_point start_;
-    Clock::time_point lastIdle_;
-    bool busy_ = true;  // until the first look: the opening itself is the work
+    EngineSettle settle_{kQuiet};
     bool shown_ = false;
     bool timedOut_ = false;
     bool refused_ = false;
@@ -221,21 +181,6 @@ void PrintRow(const BenchPage& page, const std::vector<Opening>& openings) {
                 *std::max_element(times.begin(), times.end()), loaded ? "" : "   NOT LOADED");
 }
 
-std::string MakeFolder() {
-    char pattern[] = "/tmp/page-open-bench-XXXXXX";
-    return ::mkdtemp(pattern) == nullptr ? std::string() : std::string(pattern);
-}
-
-// The module's own start-up on the simulator: the per-device settings file
-// gives the port, the command line the address, communities and version.
-void PointSessionAt(const std::string& folder, int port) {
-    CreateGlobalSNMPSession(folder);
-    std::ofstream(folder + "/127.0.0.1.cfg") << "[Program Information]\nAgentPort=" << port
-                                             << "\nVersion=1\nSecurityModel=2\nSecurityLevel=0\n"
-                                                "AuthProtocol=0\nPrivProtocol=0\n";
-    ApplyStartupParametersToGlobals({"/I127.0.0.1", "/Rpublic", "/Wprivate", "/v1"}, folder + "/");
-}
-
 int Run(int openings, const std::string& folder) {
     BenchSimulator sim(folder);
     if (!sim.Started()) {
@@ -275,17 +220,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s [openings per page, at least 1]\n", argv[0]);
         return 2;
     }
-    // Real time, and no window on the screen.
-    setenv("VAP_TIME_SCALE", "1", 1);
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    ui::Application application(argc, argv);
-    std::string folder = MakeFolder();
-    if (folder.empty()) return 1;
-    int status = Run(openings, folder);
-    std::error_code ignored;
-    if (status == 0)
-        std::filesystem::remove_all(folder, ignored);
-    else
-        std::fprintf(stderr, "page_open: the simulator's output is in %s\n", folder.c_str());
-    return status;
+    return RunPageBenchmark(argc, argv, "page_open", [openings](const std::string& folder) {
+        return Run(openings, folder);
+    });
 }

@@ -19,8 +19,9 @@
 // texts). A SkipColumn outside the variable list marks no row vacant: every
 // row is listed. A vacant row adds no list item, leaves RowNumber as it is
 // and lets no window messages run; after every listed row RowNumber goes up
-// by one and pending window messages are processed, so the view paints while
-// the walk runs. The numbering goes on across reads until the owner sets
+// by one and pending window messages are processed, so the view shows the
+// rows while the walk runs (in batches: the read holds the list view, see
+// request_to_edits.h). The numbering goes on across reads until the owner sets
 // RowNumber back. The base's row count still counts every answer row.
 //
 // Without a bound list view every answer row is shown in the bound controls,

@@ -64,6 +64,7 @@ VkSNMPRequest2Edits::~VkSNMPRequest2Edits() {
 
 void VkSNMPRequest2Edits::BeforeGet() {
     if (listView != nullptr) {
+        HoldListForRead();
         PrepareColumns();
         listView->ClearItems();
         rowMarks_.clear();
@@ -92,6 +93,7 @@ void VkSNMPRequest2Edits::CollectValues() {
 }
 
 void VkSNMPRequest2Edits::AfterGet() {
+    readHold_.reset();
     modified = false;
     if (listView != nullptr && enableOnSelect && request.vars.kind == MVT_FMV) EnableControls(false);
     if (OnAfterGet) OnAfterGet();

@@ -24,6 +24,11 @@
 // The list view's columns are the hidden-column variables (zero width), then
 // the shown ones; rows and the selected row use that same order, and the
 // columns are rebuilt when the set of hidden and shown variables changes.
+// A read holds the list view's measuring and painting (ui::ListUpdate) from
+// its start until AfterGet; a read that ends another way (a failure, a send
+// not made, the request stopped) lets it go at the view's next batch, and
+// the request's destruction at once. The list shows its rows in batches
+// meanwhile.
 //
 // After a read every constrained edit takes the shown value as its last
 // accepted text, so a rejected entry brings back the device's value.
@@ -73,6 +78,7 @@ class Component;
 class Control;
 class Edit;
 class ListItem;
+class ListUpdate;
 class ListView;
 }  // namespace ui
 
@@ -121,6 +127,8 @@ public:
     void EnableControls(bool enabled);
 
     void PrepareColumns();
+    // Holds the bound list view for the read that starts (see above).
+    void HoldListForRead();
     void AddListRow();
     void SelectedRowToValues();
     // The cell of variable `item` in a row of the bound list view; "" when
@@ -205,6 +213,7 @@ private:
     // the selected row follow it.
     std::vector<int> columnItems_;
     bool columnsKnown_ = false;
+    std::unique_ptr<ui::ListUpdate> readHold_;
     // The marks of every list row, and those of the values shown now (the
     // last read's, or the selected row's).
     std::map<const ui::ListItem*, RowMarks> rowMarks_;

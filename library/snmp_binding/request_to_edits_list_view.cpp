@@ -21,6 +21,7 @@ std::vector<int> ColumnOrder(const VkSNMPVarList& vars) {
 }  // namespace
 
 void VkSNMPRequest2Edits::BindListView(ui::ListView* view, bool enableOnSelect) {
+    readHold_.reset();
     listView = view;
     view->SetHideSelection(false);
     view->SetGridLines(true);
@@ -47,6 +48,12 @@ void VkSNMPRequest2Edits::PrepareColumns() {
         const VkSNMPVarItem& variable = *request.vars.Item(item);
         listView->AddColumn(variable.name, request.vars.IsHiddenColumn(item) ? 0 : ui::kColumnFitCaption);
     }
+}
+
+// A new read's hold is made before the one it replaces goes, so that the
+// list is not shown half-way between two reads.
+void VkSNMPRequest2Edits::HoldListForRead() {
+    readHold_ = std::make_unique<ui::ListUpdate>(*listView, [this] { return busy; });
 }
 
 void VkSNMPRequest2Edits::AddListRow() {

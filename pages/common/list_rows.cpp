@@ -3,6 +3,7 @@
 #include "platform/ui/list_view.h"
 
 void ShowRows(ui::ListView& view, const std::vector<std::vector<std::string>>& rows) {
+    ui::ListUpdate hold(view);
     view.ClearItems();
     for (const std::vector<std::string>& row : rows) {
         ui::ListItem* item = view.AddItem();

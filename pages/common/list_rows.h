@@ -1,7 +1,8 @@
 #pragma once
 // A list view filled from rows of texts that a page's rules made: the first
 // text of a row is the item's caption, the others its sub-items in column
-// order.
+// order. The view is measured and painted once, after the last row
+// (ui::ListUpdate), however long the list.
 
 #include <string>
 #include <vector>

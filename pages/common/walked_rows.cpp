@@ -17,6 +17,7 @@ bool WalkedRows::IsFreeRow(const ui::ListItem& row) const {
 }
 
 void WalkedRows::Show(ui::ListView& visible, const Fill& fill, const IsListed& listed) {
+    ui::ListUpdate hold(visible);
     visible.ClearItems();
     indexes_.clear();
     if (walked_ == nullptr) return;

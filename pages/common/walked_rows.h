@@ -52,7 +52,8 @@ public:
 
     // Replaces the visible list's items: one per listed row (and, with a
     // filter, let through by it), in walk order, made by fill; remembers the
-    // index of each.
+    // index of each. The visible list is measured and painted once, after
+    // the last row (ui::ListUpdate).
     void Show(ui::ListView& visible, const Fill& fill, const IsListed& listed = nullptr);
 
     // The index of a walked row.

@@ -1,10 +1,12 @@
 // The AP Array page's actions: the scan and the two lists it fills, "Clear
 // all" and Save.
 
+#include <string>
 #include <vector>
 
 #include "library/common/messages.h"
 #include "pages/common/control_helpers.h"
+#include "pages/common/list_rows.h"
 #include "pages/common/write_action.h"
 #include "pages/wireless/ap_array_page.h"
 #include "pages/wireless/ap_array_page_rules.h"
@@ -56,16 +58,18 @@ void TFM_APArray::StartListReads() {
     if (!Groups.StartRead(*ScanListRequest)) StatusBar1->ShowMessage(Groups.LoadText());
 }
 
+// The walked list is copied whole into the list shown, measured and painted
+// once (ShowRows), however many arrays the scan found.
 void TFM_APArray::OnArrayScanListDone(VkSNMPError* result) {
     if (result->code == VK_OK) {
-        LV_ApArrayListUser->ClearItems();
+        std::vector<std::vector<std::string>> rows;
         for (int i = 0; i < LV_ApArrayList->ItemCount(); ++i) {
             const ui::ListItem& walked = *LV_ApArrayList->Item(i);
-            ui::ListItem* row = LV_ApArrayListUser->AddItem();
-            row->SetCaption(CellText(walked, ApArrayScanListRow::Name));
+            std::vector<std::string>& row = rows.emplace_back(1, CellText(walked, ApArrayScanListRow::Name));
             for (int cell = ApArrayScanListRow::MasterIp; cell <= ApArrayScanListRow::Total; ++cell)
-                row->AddSubItem(CellText(walked, cell));
+                row.push_back(CellText(walked, cell));
         }
+        ShowRows(*LV_ApArrayListUser, rows);
     }
     ShowReadEnd(*result);
 }

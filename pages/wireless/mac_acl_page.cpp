@@ -2,6 +2,7 @@
 
 #include "pages/common/completion_status.h"
 #include "pages/common/control_helpers.h"
+#include "pages/common/list_rows.h"
 #include "pages/common/page_controls.h"
 #include "pages/common/write_action.h"
 #include "pages/wireless/mac_acl_page_rules.h"
@@ -404,17 +405,16 @@ void TFM_FilterMACACL::OnAclClientTableDone(VkSNMPError* result) {
 }
 
 void TFM_FilterMACACL::FillAclClientList() {
-    LV_ClientUser->ClearItems();
+    std::vector<std::vector<std::string>> rows;
     for (int row = 0; row < LV_ClientTable->ItemCount(); ++row) {
         const ui::ListItem* station = LV_ClientTable->Item(row);
         if (station->SubItemCount() <= kClientSsidCell || station->SubItem(kClientMacCell) == kNoMac) continue;
-        ui::ListItem* item = LV_ClientUser->AddItem();
-        item->SetCaption(station->SubItem(kClientMacCell));
-        item->AddSubItem(station->SubItem(kClientSsidCell));
-        item->AddSubItem(station->SubItem(kClientBandCell));
-        item->AddSubItem(ClientAuthenticationText(station->SubItem(kClientAuthenticationCell)));
-        item->AddSubItem(station->SubItem(kClientSignalCell));
+        rows.push_back({station->SubItem(kClientMacCell), station->SubItem(kClientSsidCell),
+                        station->SubItem(kClientBandCell),
+                        ClientAuthenticationText(station->SubItem(kClientAuthenticationCell)),
+                        station->SubItem(kClientSignalCell)});
     }
+    ShowRows(*LV_ClientUser, rows);
     LV_ClientUserClick(this);
 }
 

@@ -3,6 +3,8 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QTableWidget>
+#include <QTimer>
+#include <algorithm>
 
 #include "platform/ui/handler_call.h"
 #include "platform/ui/list_index_error.h"
@@ -16,17 +18,20 @@ QTableWidget* Table(const Control* control) { return static_cast<QTableWidget*>(
 
 }  // namespace
 
-// Reports mouse moves over the rows area.
+// Reports mouse moves over the rows area, and measures what is due when
+// the view is shown.
 class ListViewWatcher : public QObject {
 public:
     explicit ListViewWatcher(ListView* view) : QObject(view->Widget()), view_(view) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::MouseMove && view_->Alive()) {
+        if (!view_->Alive()) return QObject::eventFilter(watched, event);
+        if (event->type() == QEvent::MouseMove && watched != view_->Widget()) {
             QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
             view_->MouseMoved(at.x(), at.y());
         }
+        if (event->type() == QEvent::Show && watched == view_->Widget()) view_->FitDue();
         return QObject::eventFilter(watched, event);
     }
 
@@ -34,17 +39,11 @@ private:
     ListView* view_;
 };
 
-int ListItem::Index() const {
-    const auto& items = view_->items_;
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (items[i].get() == this) return static_cast<int>(i);
-    }
-    return -1;
-}
+int ListItem::Index() const { return index_; }
 
 void ListItem::SetCaption(const std::string& caption) {
     cells_[0] = caption;
-    CellsChanged();
+    CellsChanged(0);
 }
 
 const std::string& ListItem::SubItem(int index) const {
@@ -54,18 +53,18 @@ const std::string& ListItem::SubItem(int index) const {
 
 void ListItem::AddSubItem(const std::string& text) {
     cells_.push_back(text);
-    CellsChanged();
+    CellsChanged(SubItemCount());
 }
 
 void ListItem::SetSubItem(int index, const std::string& text) {
     if (index < 0 || index >= SubItemCount()) ThrowListIndexError(index);
     cells_[static_cast<size_t>(index) + 1] = text;
-    CellsChanged();
+    CellsChanged(index + 1);
 }
 
 void ListItem::ClearSubItems() {
     cells_.resize(1);
-    CellsChanged();
+    CellsChanged(-1);
 }
 
 bool ListItem::Selected() const { return view_->selected_ == this; }
@@ -81,15 +80,18 @@ void ListItem::SetSelected(bool selected) {
 void ListItem::SetChecked(bool checked) {
     if (checked_ == checked) return;
     checked_ = checked;
-    CellsChanged();
+    CellsChanged(0);
 }
 
-void ListItem::CellsChanged() {
-    view_->ShowItem(this);
+void ListItem::CellsChanged(int cell) {
+    if (cell < 0)
+        view_->ShowItem(this);
+    else
+        view_->ShowCell(this, cell);
     view_->Changed(this);
 }
 
-ListView::ListView(Control* parent) : Control(parent, parent, new QTableWidget) {
+ListView::ListView(Control* parent) : Control(parent, parent, new QTableWidget), batch_(new QTimer) {
     QTableWidget* table = Table(this);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -103,14 +105,22 @@ ListView::ListView(Control* parent) : Control(parent, parent, new QTableWidget) 
     table->setWordWrap(false);
     table->setShowGrid(false);
     table->setMouseTracking(true);
-    table->viewport()->installEventFilter(new ListViewWatcher(this));
+    auto* watcher = new ListViewWatcher(this);
+    table->viewport()->installEventFilter(watcher);
+    table->installEventFilter(watcher);
     QObject::connect(table, &QTableWidget::itemSelectionChanged, [this] { SelectionChanged(); });
     QObject::connect(table, &QTableWidget::cellClicked, [this] { Notify(OnClick, this); });
     QObject::connect(table, &QTableWidget::cellDoubleClicked, [this] { Notify(OnDblClick, this); });
     QObject::connect(table, &QTableWidget::cellChanged, [this](int row, int column) { CheckToggled(row, column); });
+    batch_->setInterval(kListBatchMs);
+    // The conditions of lasting holds are the program's code.
+    QObject::connect(batch_.get(), &QTimer::timeout, [this] { CallHandler([this] { ShowBatch(); }); });
 }
 
-ListView::~ListView() { removing_ = true; }
+ListView::~ListView() {
+    removing_ = true;
+    for (ListUpdate* hold : holds_) hold->view_ = nullptr;
+}
 
 int ListView::ColumnCount() const { return Table(this)->columnCount(); }
 
@@ -121,7 +131,7 @@ void ListView::AddColumn(const std::string& caption, int width) {
     table->setHorizontalHeaderItem(column, new QTableWidgetItem(ToQt(caption)));
     fitted_.push_back(width == kColumnFitCaption);
     if (!fitted_.back()) table->setColumnWidth(column, width);
-    for (const auto& item : items_) ShowItem(item.get());
+    for (const auto& item : items_) PutCell(item.get(), column);
     FitColumns();
 }
 
@@ -137,6 +147,7 @@ std::string ListView::ColumnCaption(int index) const {
 
 int ListView::ColumnWidth(int index) const {
     if (index < 0 || index >= ColumnCount()) ThrowListIndexError(index);
+    FitDue();
     return Table(this)->columnWidth(index);
 }
 
@@ -152,7 +163,7 @@ ListItem* ListView::Item(int index) const {
 }
 
 ListItem* ListView::AddItem() {
-    items_.push_back(std::unique_ptr<ListItem>(new ListItem(this)));
+    items_.push_back(std::unique_ptr<ListItem>(new ListItem(this, ItemCount())));
     ListItem* item = items_.back().get();
     Table(this)->setRowCount(ItemCount());
     ShowItem(item);
@@ -167,6 +178,7 @@ void ListView::DeleteItem(int index) {
     Table(this)->removeRow(index);
     removing_ = false;
     items_.erase(items_.begin() + index);
+    for (size_t i = static_cast<size_t>(index); i < items_.size(); ++i) items_[i]->index_ = static_cast<int>(i);
     FitColumns();
     Changed(nullptr);
 }
@@ -229,37 +241,75 @@ void ListView::SetHideSelection(bool hide) {
 }
 
 void ListView::ShowItem(const ListItem* item) {
+    for (int column = 0; column < ColumnCount(); ++column) PutCell(item, column);
+    FitRow(item);
+}
+
+void ListView::ShowCell(const ListItem* item, int column) {
+    if (column >= ColumnCount()) return;
+    PutCell(item, column);
+    FitRow(item);
+}
+
+void ListView::PutCell(const ListItem* item, int column) {
     QTableWidget* table = Table(this);
-    int row = item->Index();
-    int columns = table->columnCount();
+    const int row = item->Index();
+    const size_t cell = static_cast<size_t>(column);
+    QTableWidgetItem* shown = table->item(row, column);
+    const QString text = cell < item->cells_.size() ? ToQt(item->cells_[cell]) : QString();
     showing_ = true;
-    for (int column = 0; column < columns; ++column) {
-        size_t cell = static_cast<size_t>(column);
-        QString text = cell < item->cells_.size() ? ToQt(item->cells_[cell]) : QString();
-        QTableWidgetItem* shown = table->item(row, column);
-        if (shown == nullptr) {
-            shown = new QTableWidgetItem;
-            table->setItem(row, column, shown);
-        }
+    if (shown == nullptr) {
+        shown = new QTableWidgetItem(text);
+        table->setItem(row, column, shown);
+    } else {
         shown->setText(text);
-        if (column == 0 && checkBoxes_) {
-            shown->setFlags(shown->flags() | Qt::ItemIsUserCheckable);
-            shown->setCheckState(item->checked_ ? Qt::Checked : Qt::Unchecked);
-        }
+    }
+    if (column == 0 && checkBoxes_) {
+        shown->setFlags(shown->flags() | Qt::ItemIsUserCheckable);
+        shown->setCheckState(item->checked_ ? Qt::Checked : Qt::Unchecked);
     }
     showing_ = false;
-    FitRow(row);
+}
+
+void ListView::FitColumns() {
+    unmeasured_.clear();
+    remeasureAll_ = true;
+    if (MeasuresNow()) FitDue();
+}
+
+// Rows waiting to be measured are remembered until there are more of them
+// than rows (a list nobody sees, changed again and again): then every row is.
+void ListView::FitRow(const ListItem* item) {
+    if (!remeasureAll_ && (unmeasured_.empty() || unmeasured_.back() != item)) unmeasured_.push_back(item);
+    if (unmeasured_.size() > items_.size()) {
+        unmeasured_.clear();
+        remeasureAll_ = true;
+    }
+    if (MeasuresNow()) FitDue();
+}
+
+// A view nobody sees is measured once it is shown or a width is asked.
+bool ListView::MeasuresNow() const { return !Held() && Widget()->isVisible(); }
+
+void ListView::FitDue() const {
+    if (remeasureAll_) {
+        MeasureColumns();
+    } else {
+        for (const ListItem* item : unmeasured_) MeasureRow(item->Index());
+    }
+    unmeasured_.clear();
+    remeasureAll_ = false;
 }
 
 // Qt measures the caption and every row (the headers' precision is -1).
-void ListView::FitColumns() {
+void ListView::MeasureColumns() const {
     QTableWidget* table = Table(this);
     for (size_t column = 0; column < fitted_.size(); ++column)
         if (fitted_[column]) table->resizeColumnToContents(static_cast<int>(column));
 }
 
 // Widens the fitted columns for one row's cells, as Qt's own fit would.
-void ListView::FitRow(int row) {
+void ListView::MeasureRow(int row) const {
     QTableWidget* table = Table(this);
     for (size_t index = 0; index < fitted_.size(); ++index) {
         if (!fitted_[index]) continue;
@@ -267,6 +317,32 @@ void ListView::FitRow(int row) {
         int needed = table->sizeHintForIndex(table->model()->index(row, column)).width() + (table->showGrid() ? 1 : 0);
         if (needed > table->columnWidth(column)) table->setColumnWidth(column, needed);
     }
+}
+
+void ListView::Hold(ListUpdate* hold) {
+    holds_.push_back(hold);
+    if (holds_.size() > 1) return;
+    Widget()->setUpdatesEnabled(false);
+    batch_->start();
+}
+
+void ListView::Release(ListUpdate* hold) {
+    holds_.erase(std::remove(holds_.begin(), holds_.end(), hold), holds_.end());
+    hold->view_ = nullptr;
+    if (Held()) return;
+    batch_->stop();
+    if (MeasuresNow()) FitDue();
+    Widget()->setUpdatesEnabled(true);
+}
+
+void ListView::ShowBatch() {
+    for (ListUpdate* hold : std::vector<ListUpdate*>(holds_))
+        if (hold->lasts_ && !hold->lasts_()) Release(hold);
+    if (!Held() || !Widget()->isVisible()) return;
+    FitDue();
+    Widget()->setUpdatesEnabled(true);
+    Widget()->repaint();
+    Widget()->setUpdatesEnabled(false);
 }
 
 void ListView::SelectionChanged() {
@@ -300,6 +376,14 @@ void ListView::MouseMoved(int x, int y) {
     if (!OnMouseMove) return;
     auto handler = OnMouseMove;
     CallHandler([&] { handler(this, x, y); });
+}
+
+ListUpdate::ListUpdate(ListView& view, std::function<bool()> lasts) : view_(&view), lasts_(std::move(lasts)) {
+    view.Hold(this);
+}
+
+ListUpdate::~ListUpdate() {
+    if (view_ != nullptr) view_->Release(this);
 }
 
 }  // namespace ui

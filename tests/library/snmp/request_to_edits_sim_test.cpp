@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -416,6 +417,68 @@ TEST_P(BoundPageTest, ASecondReadRestartsAWalkUnderWay) {
     EXPECT_EQ(view_->ItemCount(), 3);
     EXPECT_EQ(std::count(log_.begin(), log_.end(), "getDone 0"), 1);
     EXPECT_EQ(view_->Item(2)->SubItem(0), "third");
+}
+
+// A read holds its list view's measuring and painting from its start until
+// it ends, on every way out: its last row handled (AfterGet, before the page
+// hears of the end), a walk the agent never answers or a read that raises
+// (the view's next batch sees the request no longer busy), the request
+// deleted half-way (at once); a read that restarts the walk keeps one hold.
+TEST_P(BoundPageTest, AReadHoldsItsListUntilTheReadEndsWhicheverWay) {
+    struct Case {
+        const char* name;
+        bool async;
+        const char* control;  // the agent's state for the read, undone after
+        // After Get: the way the read ends.
+        std::function<void(std::unique_ptr<ProbedRequest>&)> end;
+        bool endsAtAfterGet;
+    };
+    const auto waitForEnd = [](std::unique_ptr<ProbedRequest>& page) {
+        ASSERT_TRUE(snmptest::RunUntil([&] { return !page->busy; }));
+    };
+    const Case cases[] = {
+        {"a synchronous walk", false, nullptr, [](std::unique_ptr<ProbedRequest>&) {}, true},
+        {"an asynchronous walk", true, nullptr, waitForEnd, true},
+        {"a walk restarted half-way", true, nullptr,
+         [&](std::unique_ptr<ProbedRequest>& page) {
+             page->Get();
+             waitForEnd(page);
+         },
+         true},
+        {"the request deleted half-way", true, "delay 100",
+         [](std::unique_ptr<ProbedRequest>& page) { page.reset(); }, false},
+        {"a walk the agent never answers", true, "down", waitForEnd, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto page = TablePage();
+        page->async = c.async;
+        bool heldAtDone = true;
+        page->OnGetDone = [this, &heldAtDone](VkSNMPRequest2Controls*, VkSNMPError*) {
+            heldAtDone = view_->Held();
+        };
+        if (c.control != nullptr) sim_.Control(c.control);
+        log_.clear();
+        page->Get();
+        EXPECT_EQ(view_->Held(), c.async) << "held while the walk runs";
+        c.end(page);
+        const bool afterGet = std::count(log_.begin(), log_.end(), "AfterGet") == 1;
+        EXPECT_EQ(afterGet, c.endsAtAfterGet);
+        if (c.endsAtAfterGet || page == nullptr) {
+            EXPECT_FALSE(view_->Held()) << "at once";
+        } else {
+            EXPECT_TRUE(snmptest::RunUntil([this] { return !view_->Held(); })) << "at the next batch";
+        }
+        if (c.async && c.endsAtAfterGet) EXPECT_FALSE(heldAtDone) << "the page hears of the end with its list shown";
+        sim_.Control(c.control != nullptr && std::string(c.control) == "down" ? "up" : "delay 0");
+    }
+
+    // A read that raises is over too.
+    auto page = TablePage();
+    page->request.address = "no-such-host.invalid";
+    EXPECT_THROW(page->Get(), os::Exception);
+    EXPECT_TRUE(view_->Held()) << "its holder never saw the end";
+    EXPECT_TRUE(snmptest::RunUntil([this] { return !view_->Held(); }));
 }
 
 // A walk that runs into the end of the agent's view: SNMPv1 ends it with

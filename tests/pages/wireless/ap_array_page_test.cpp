@@ -316,6 +316,28 @@ TEST_F(ApArrayPageTest, ScanWalksBothListsAgainAndAFailedScanIsShown) {
     EXPECT_TRUE(Logged("GETNEXT").empty()) << "no walk after a refused scan";
 }
 
+// The scan list shown is copied from the walked one under one hold of the
+// list, and once the page has settled no list is held any more.
+TEST_F(ApArrayPageTest, TheScanListIsCopiedUnderOneHoldAndNoListStaysHeld) {
+    ASSERT_TRUE(Started());
+    SetValue(kArrayStatus, "1");
+    OpenedPage<TFM_APArray> page(FM_APArray);
+    ASSERT_TRUE(Settle(*page));
+    int copied = 0;
+    int copiedHeld = 0;
+    page->LV_ApArrayListUser->OnChange = [&](ui::Component*, ui::ListItem*) {
+        ++copied;
+        if (page->LV_ApArrayListUser->Held()) ++copiedHeld;
+    };
+    page->Bt_Scan->Click();
+    ASSERT_TRUE(RunUntil([&] { return copied > 0; }));
+    ASSERT_TRUE(Settle(*page));
+    EXPECT_EQ(copiedHeld, copied);
+    EXPECT_EQ(Rows(*page->LV_ApArrayListUser).size(), 2u);
+    for (ui::ListView* list : {page->LV_ApArrayList, page->LV_ApArrayListUser, page->LV_CurrentMem})
+        EXPECT_FALSE(list->Held()) << list->Name();
+}
+
 // The connection is said only from what was read: a device that did not
 // give the array's settings says nothing of it, not "Disconnect".
 TEST_F(ApArrayPageTest, TheConnectionIsShownOnlyOnceTheArrayWasRead) {

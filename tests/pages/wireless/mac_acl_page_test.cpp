@@ -126,6 +126,26 @@ TEST_F(MacAclPageTest, OpensWithTheListedEntriesNumberedAndTheStations) {
     EXPECT_FALSE(page->Bt_Add->Enabled()) << "no station chosen yet";
 }
 
+// The list's walk holds the list shown until the walk ends: every row comes
+// in held, and once the page has settled no list is held any more.
+TEST_F(MacAclPageTest, TheListIsWalkedUnderAHoldThatEndsWithTheWalk) {
+    ASSERT_TRUE(Started());
+    SetValue(Row(7), "00A0C5778899");
+    OpenedPage<TFM_FilterMACACL> page(FM_FilterMACACL);
+    int listed = 0;
+    int listedHeld = 0;
+    page->LV_UerMACAddress->OnChange = [&](ui::Component*, ui::ListItem*) {
+        ++listed;
+        if (page->LV_UerMACAddress->Held()) ++listedHeld;
+    };
+    ASSERT_TRUE(Settle(*page));
+    EXPECT_GT(listed, 0);
+    EXPECT_EQ(listedHeld, listed);
+    EXPECT_EQ(Listed(*page).size(), 3u);
+    for (ui::ListView* list : {page->LV_UerMACAddress, page->LV_GetMAC, page->LV_ClientUser, page->LV_ClientTable})
+        EXPECT_FALSE(list->Held()) << list->Name();
+}
+
 // A device that does not answer stops the opening at its first read: no
 // station refresh and no list walk go out, the status says why, and the page
 // can be closed.
