@@ -52,9 +52,13 @@ std::string DeviceOid(const std::string& oid) {
     return oid;
 }
 
-PageTest::PageTest() : folder_(MakeFolder()) {
+PageTest::PageTest() : PageTest(std::vector<std::string>{}) {}
+
+PageTest::PageTest(const std::vector<std::string>& simArguments) : folder_(MakeFolder()) {
     EXPECT_TRUE(kTimeScaled);
-    sim_.Settings().arguments = {"--user", std::string(kUser) + ":MD5:" + kAuthPassword + ":DES:" + kPrivPassword};
+    std::vector<std::string>& options = sim_.Settings().arguments;
+    options = {"--user", std::string(kUser) + ":MD5:" + kAuthPassword + ":DES:" + kPrivPassword};
+    options.insert(options.end(), simArguments.begin(), simArguments.end());
     CreateGlobalSNMPSession(folder_);
     StartSim();
     UseAccess(kV2c);

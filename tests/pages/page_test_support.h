@@ -47,6 +47,10 @@ bool Idle(const Page& page) {
 class PageTest : public uitest::UiTest {
 protected:
     PageTest();
+    // The simulator started with these options added to its standard ones,
+    // e.g. "--fixture" and a file: a fixture whose every test needs them
+    // starts one simulator, not one to restart.
+    explicit PageTest(const std::vector<std::string>& simArguments);
     ~PageTest() override;
     // Fails the test when a page changed a value it writes on its own,
     // without a rule or mirror its action declares (write_action.h).
