@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "tests/pages/hostile/hostile_fixtures.h"
 #include "tests/pages/page_test_support.h"
 #include "tests/pages/page_visit.h"
+#include "tests/support/case_name.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -80,37 +82,44 @@ const pagetest::PageStop* StopOf(const std::string& entry) {
     return nullptr;
 }
 
-class HiddenFieldNames : public pagetest::PageTest {};
+void PrintTo(const NamingCase& c, std::ostream* out) { *out << c.entry << " against " << c.fixture; }
 
-TEST_F(HiddenFieldNames, ValuesNotUnderstoodAreNamedByTheLabelsTheUserSees) {
+// Each case is a test of its own: each opens its page against a simulator
+// started for its fixture, and the cases as one test took most of its limit
+// on a busy machine.
+class HiddenFieldNames : public pagetest::PageTest, public ::testing::WithParamInterface<NamingCase> {};
+
+TEST_P(HiddenFieldNames, ValuesNotUnderstoodAreNamedByTheLabelsTheUserSees) {
     ASSERT_TRUE(Started());
     RegisterAllPages();
+    const NamingCase& c = GetParam();
     const std::vector<hostile::Fixture> fixtures = hostile::MakeFixtures(VAP_SIM_OBJECT_FOLDER);
+    const auto fixture = std::find_if(fixtures.begin(), fixtures.end(),
+                                      [&c](const hostile::Fixture& f) { return f.name == c.fixture; });
+    ASSERT_NE(fixture, fixtures.end());
+    const pagetest::PageStop* stop = StopOf(c.entry);
+    ASSERT_NE(stop, nullptr);
     support::TempFolder folder;
-    for (const NamingCase& c : Cases()) {
-        SCOPED_TRACE(std::string(c.entry) + " against " + c.fixture);
-        const auto fixture = std::find_if(fixtures.begin(), fixtures.end(),
-                                          [&c](const hostile::Fixture& f) { return f.name == c.fixture; });
-        ASSERT_NE(fixture, fixtures.end());
-        const pagetest::PageStop* stop = StopOf(c.entry);
-        ASSERT_NE(stop, nullptr);
-        const std::string file = folder.Path() + "/fixture.txt";
-        std::ofstream(file) << fixture->lines;
-        RestartSim({"--fixture", file});
-        ASSERT_TRUE(Started());
-        // Only the load is judged: no press.
-        pagetest::PageStop loadOnly = *stop;
-        loadOnly.presses.clear();
-        const pagetest::Visit visit = pagetest::VisitPage(Sim(), loadOnly);
-        EXPECT_EQ(visit.problems, std::vector<std::string>{});
-        const std::vector<std::string> named = FieldsNotUnderstood(visit.loadStatus);
-        ASSERT_FALSE(named.empty()) << visit.loadStatus;
-        const auto names = [&named](const std::string& field) {
-            return std::find(named.begin(), named.end(), field) != named.end();
-        };
-        for (const std::string& label : c.labels) EXPECT_TRUE(names(label)) << label << " missing: " << visit.loadStatus;
-        for (const std::string& group : c.groups) EXPECT_FALSE(names(group)) << group << " named: " << visit.loadStatus;
-    }
+    const std::string file = folder.Path() + "/fixture.txt";
+    std::ofstream(file) << fixture->lines;
+    RestartSim({"--fixture", file});
+    ASSERT_TRUE(Started());
+    // Only the load is judged: no press.
+    pagetest::PageStop loadOnly = *stop;
+    loadOnly.presses.clear();
+    const pagetest::Visit visit = pagetest::VisitPage(Sim(), loadOnly);
+    EXPECT_EQ(visit.problems, std::vector<std::string>{});
+    const std::vector<std::string> named = FieldsNotUnderstood(visit.loadStatus);
+    ASSERT_FALSE(named.empty()) << visit.loadStatus;
+    const auto names = [&named](const std::string& field) {
+        return std::find(named.begin(), named.end(), field) != named.end();
+    };
+    for (const std::string& label : c.labels) EXPECT_TRUE(names(label)) << label << " missing: " << visit.loadStatus;
+    for (const std::string& group : c.groups) EXPECT_FALSE(names(group)) << group << " named: " << visit.loadStatus;
 }
+
+INSTANTIATE_TEST_SUITE_P(Pages, HiddenFieldNames, ::testing::ValuesIn(Cases()), [](const auto& info) {
+    return support::CaseName(std::string(info.param.entry) + " against " + info.param.fixture);
+});
 
 }  // namespace
