@@ -30,7 +30,7 @@ TEST_P(HostileAnswers, SaveWithoutTypingWritesOnlyValuesReadUnchangedAndNamesFie
     const std::set<std::string> mibNames = hostile::MibNames(VAP_SIM_OBJECT_FOLDER);
     ASSERT_FALSE(mibNames.empty());
     VisitEachSavingPage([&](const pagetest::PageStop& stop, const pagetest::Visit& visit) {
-        if (GetParam().numbersOutsideLists && stop.showsListedNumbers) {
+        if (TheFixture().numbersOutsideLists && stop.showsListedNumbers) {
             EXPECT_NE(visit.loadStatus.find(NotUnderstoodPrefix), std::string::npos) << visit.loadStatus;
         }
         for (const std::string& changed : pagetest::ChangedBindings(visit, stop)) ADD_FAILURE() << changed;
@@ -39,8 +39,8 @@ TEST_P(HostileAnswers, SaveWithoutTypingWritesOnlyValuesReadUnchangedAndNamesFie
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, HostileAnswers,
-                         ::testing::ValuesIn(hostile::MakeFixtures(VAP_SIM_OBJECT_FOLDER)), hostile::TestNameOf);
+INSTANTIATE_TEST_SUITE_P(Fixtures, HostileAnswers, ::testing::ValuesIn(hostile::FixtureShards(VAP_SIM_OBJECT_FOLDER)),
+                         hostile::TestNameOf);
 
 }  // namespace
 
