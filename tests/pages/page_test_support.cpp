@@ -160,12 +160,22 @@ void PageTest::RestartSimWithout(const std::vector<std::string>& objectNames,
 
 std::vector<std::string> PageTest::Logged(const std::string& type) {
     std::vector<std::string> pdus;
+    for (const LoggedPdu& pdu : LoggedPdus(type)) pdus.push_back(pdu.varbinds);
+    return pdus;
+}
+
+std::vector<PageTest::LoggedPdu> PageTest::LoggedPdus(const std::string& type) {
+    std::vector<LoggedPdu> pdus;
     for (const std::string& line : sim_.Control("log").lines) {
         if (line.rfind(type + " ", 0) != 0) continue;
         // "<type> <version> <request id> <varbinds>"
-        size_t at = line.find(' ');
-        for (int field = 0; field < 2 && at != std::string::npos; ++field) at = line.find(' ', at + 1);
-        pdus.push_back(at == std::string::npos ? std::string() : line.substr(at + 1));
+        const size_t version = line.find(' ');
+        const size_t id = line.find(' ', version + 1);
+        const size_t varbinds = id == std::string::npos ? id : line.find(' ', id + 1);
+        LoggedPdu pdu;
+        if (id != std::string::npos) pdu.requestId = line.substr(id + 1, varbinds - id - 1);
+        if (varbinds != std::string::npos) pdu.varbinds = line.substr(varbinds + 1);
+        pdus.push_back(pdu);
     }
     return pdus;
 }
