@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kTickMilliseconds = 20;
 // Longest single wait for messages while Stop waits (not scaled: it only
 // bounds one pass of the loop).
 constexpr int kStopPassMilliseconds = 10;
@@ -74,7 +73,7 @@ void VkTFTPServer::Start(const std::string& root, int port) {
                                 std::strerror(error) + ")",
                             TFTP_ERR_SOCKET);
     }
-    timer->Start(kTickMilliseconds);
+    timer->Start(kTickMs);
 }
 
 int VkTFTPServer::OpenListener(int port) {
@@ -207,6 +206,11 @@ void VkTFTPServer::TimerTick() {
             return;
         }
         if (!session.DeadlinePassed(now)) continue;
+        // The same holds for a resend: an answer that waits unread (a busy
+        // loop reads one datagram a pass, and may come to the timer first)
+        // is taken first, and the packet goes again only when the session
+        // still waits for it (an old ACK may have moved its resend time).
+        if (session.TakeWaitingPackets() || !session.DeadlinePassed(now)) return;
         session.Resend();
         return;
     }

@@ -36,6 +36,8 @@ public:
     static constexpr size_t kMostSessions = 8;
     // The one wait of Stop for sessions still moving a file.
     static constexpr int kStopWaitMs = 10000;
+    // The timer's interval (passed through os::Scaled).
+    static constexpr int kTickMs = 20;
 
     // Not listening until Start.
     VkTFTPServer();

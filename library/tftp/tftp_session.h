@@ -33,8 +33,9 @@
 //   no new block, but never sooner than kLeastPatienceMs, whatever the
 //   device sends meanwhile (an old ACK, a repeated request or block keeps no
 //   stalled session alive); an answer
-//   that came before it gives up but was not read yet (a busy machine puts
-//   the read off) is taken first, as a device that answered in time;
+//   that came before it gives up or resends but was not read yet (a busy
+//   machine puts the read off) is taken first, as a device that answered in
+//   time: no packet goes again once its answer has come;
 // - ends a write with ERROR 4 when a DATA block is longer than 512 bytes;
 // - serves only plain files inside the root folder;
 // - replaces a received file only when the whole file has arrived;
@@ -106,7 +107,8 @@ public:
     bool Stalled(uint64_t now) const;
     // Takes the datagrams that came to the session's socket and were not
     // read yet, until one of them changes the session. True when one did
-    // (a status was reported).
+    // (a status was reported). The server calls it before it judges the
+    // session stalled or resends its packet.
     bool TakeWaitingPackets();
     // The device sent its request again because our first answer was lost:
     // an active session sends its last packet again at once (unless the

@@ -52,9 +52,13 @@ std::string DeviceOid(const std::string& oid) {
     return oid;
 }
 
-PageTest::PageTest() : folder_(MakeFolder()) {
+PageTest::PageTest() : PageTest(std::vector<std::string>{}) {}
+
+PageTest::PageTest(const std::vector<std::string>& simArguments) : folder_(MakeFolder()) {
     EXPECT_TRUE(kTimeScaled);
-    sim_.Settings().arguments = {"--user", std::string(kUser) + ":MD5:" + kAuthPassword + ":DES:" + kPrivPassword};
+    std::vector<std::string>& options = sim_.Settings().arguments;
+    options = {"--user", std::string(kUser) + ":MD5:" + kAuthPassword + ":DES:" + kPrivPassword};
+    options.insert(options.end(), simArguments.begin(), simArguments.end());
     CreateGlobalSNMPSession(folder_);
     StartSim();
     UseAccess(kV2c);
@@ -162,12 +166,22 @@ void PageTest::RestartSimWithFixture(const std::string& lines) {
 
 std::vector<std::string> PageTest::Logged(const std::string& type) {
     std::vector<std::string> pdus;
+    for (const LoggedPdu& pdu : LoggedPdus(type)) pdus.push_back(pdu.varbinds);
+    return pdus;
+}
+
+std::vector<PageTest::LoggedPdu> PageTest::LoggedPdus(const std::string& type) {
+    std::vector<LoggedPdu> pdus;
     for (const std::string& line : sim_.Control("log").lines) {
         if (line.rfind(type + " ", 0) != 0) continue;
         // "<type> <version> <request id> <varbinds>"
-        size_t at = line.find(' ');
-        for (int field = 0; field < 2 && at != std::string::npos; ++field) at = line.find(' ', at + 1);
-        pdus.push_back(at == std::string::npos ? std::string() : line.substr(at + 1));
+        const size_t version = line.find(' ');
+        const size_t id = line.find(' ', version + 1);
+        const size_t varbinds = id == std::string::npos ? id : line.find(' ', id + 1);
+        LoggedPdu pdu;
+        if (id != std::string::npos) pdu.requestId = line.substr(id + 1, varbinds - id - 1);
+        if (varbinds != std::string::npos) pdu.varbinds = line.substr(varbinds + 1);
+        pdus.push_back(pdu);
     }
     return pdus;
 }

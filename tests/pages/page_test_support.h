@@ -47,6 +47,10 @@ bool Idle(const Page& page) {
 class PageTest : public uitest::UiTest {
 protected:
     PageTest();
+    // The simulator started with these options added to its standard ones,
+    // e.g. "--fixture" and a file: a fixture whose every test needs them
+    // starts one simulator, not one to restart.
+    explicit PageTest(const std::vector<std::string>& simArguments);
     ~PageTest() override;
     // Fails the test when a page changed a value it writes on its own,
     // without a rule or mirror its action declares (write_action.h).
@@ -103,6 +107,13 @@ protected:
     // The varbinds of every logged PDU of that type ("SET", "GET"), one
     // string per PDU: "<oid>=<syntax>:<value> ..." as the simulator logs them.
     std::vector<std::string> Logged(const std::string& type);
+    // The same with each PDU's request id: the copies a request's retries
+    // sent carry the request's id.
+    struct LoggedPdu {
+        std::string requestId;
+        std::string varbinds;
+    };
+    std::vector<LoggedPdu> LoggedPdus(const std::string& type);
     // Shows the form and saves its picture as <name>.png into the folder
     // VAP_PAGE_PICTURE_DIR names (nothing without it): how a page is looked
     // at beside its designed places.

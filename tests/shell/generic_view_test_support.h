@@ -5,11 +5,14 @@
 // the views hosted by a configuration window.
 
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "library/snmp/netsnmp_engine.h"
 #include "library/snmp_binding/request_to_edits.h"
+#include "platform/os/clock.h"
 #include "platform/ui/bitmap_button.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
@@ -67,8 +70,52 @@ inline std::string StaticColumn(int column, int index) {
     return "E.3.1.3.2.1." + std::to_string(column) + "." + std::to_string(index);
 }
 
+// When the device's answers came (their arrival, os::TickCount()), for as
+// long as it lives: it is the engine's one follower of answers meanwhile
+// (the views' tests have no main window that follows the device).
+class AnswerArrivals {
+public:
+    AnswerArrivals() {
+        snmpengine::SetAnsweredHandler([this](uint64_t answeredAt) { ticks_.push_back(answeredAt); });
+    }
+    ~AnswerArrivals() { snmpengine::SetAnsweredHandler(nullptr); }
+    AnswerArrivals(const AnswerArrivals&) = delete;
+    AnswerArrivals& operator=(const AnswerArrivals&) = delete;
+    // The first answer that came at or after `tick`, if any.
+    std::optional<uint64_t> FirstFrom(uint64_t tick) const {
+        for (uint64_t answered : ticks_)
+            if (answered >= tick) return answered;
+        return std::nullopt;
+    }
+
+private:
+    std::vector<uint64_t> ticks_;
+};
+
 class GenericViewsTest : public pagetest::PageTest {
 protected:
+    // The SETs the device got since its log was cleared are the one write of
+    // a press made at `pressed` (os::TickCount()), the one exchange in flight
+    // since: each writes `varbinds`, and a copy is the request's own retry
+    // (its request id), which the engine sends only while the request's
+    // sends allow, and only once its share of the time-out passed with no
+    // answer: a device that answered within it got the write once. A busy
+    // simulator answers late, and its copy is no fault.
+    void ExpectOneWrite(const std::string& varbinds, const VkSNMPRequest& request, uint64_t pressed,
+                        const AnswerArrivals& answers) {
+        const std::vector<LoggedPdu> sets = LoggedPdus("SET");
+        ASSERT_FALSE(sets.empty()) << "nothing written";
+        for (const LoggedPdu& set : sets) {
+            EXPECT_EQ(set.varbinds, varbinds);
+            EXPECT_EQ(set.requestId, sets.front().requestId) << "a second write, not a retry of the first";
+        }
+        const int sends = request.retries + 1;
+        EXPECT_LE(sets.size(), static_cast<size_t>(sends));
+        const uint64_t shareMs = static_cast<uint64_t>(os::DeviceTimeout(request.timeout * 10) / sends);
+        const std::optional<uint64_t> answered = answers.FirstFrom(pressed);
+        if (answered && *answered < pressed + shareMs) EXPECT_EQ(sets.size(), 1u) << "sent again though its answer had come";
+    }
+
     GenericViewsTest() : window_(std::make_unique<TConfigForm>(nullptr)) {}
 
     TConfigForm& Window() { return *window_; }

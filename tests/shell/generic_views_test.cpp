@@ -236,6 +236,9 @@ TEST_F(GenericViewsTest, AddRefusesAnEmptyIndexThenWritesTheAddStatusAtTheTypedI
     Control("clearlog");
     TEditsPanel& rows = *view->EditsPanel;
     bool stayedOpen = false;
+    bool refusedWroteNothing = false;
+    uint64_t pressed = 0;
+    const generictest::AnswerArrivals answers;
     WhileDialogOpen(view, [&](ui::Form& dialog) {
         EXPECT_EQ(dialog.Caption(), Window().Caption() + " (Add)");
         EXPECT_EQ(RowCombo(rows, DhcpStaticRow::Status)->Text(), "Enable");
@@ -244,12 +247,15 @@ TEST_F(GenericViewsTest, AddRefusesAnEmptyIndexThenWritesTheAddStatusAtTheTypedI
         Dialogs().ExpectBox("Warning", "Some items are empty!", ui::Answer::Ok);
         set->Click();
         stayedOpen = view->ActiveDialog != nullptr && dialog.ModalResult() == ui::kModalNone;
+        refusedWroteNothing = Logged("SET").empty();
         RowEdit(rows, DhcpStaticRow::Index)->SetText("5");
+        pressed = os::TickCount();
         set->Click();
     });
     view->Buttons->AddButton->Click();
     EXPECT_TRUE(stayedOpen);
-    EXPECT_EQ(Logged("SET"), std::vector<std::string>{pagetest::DeviceOid(StaticColumn(2, 5)) + "=integer:1"});
+    EXPECT_TRUE(refusedWroteNothing);
+    ExpectOneWrite(pagetest::DeviceOid(StaticColumn(2, 5)) + "=integer:1", view->Request->request, pressed, answers);
 }
 
 TEST_F(GenericViewsTest, ADoubleClickEditsEvenWhenNoRowIsEditable) {

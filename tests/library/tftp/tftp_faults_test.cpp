@@ -10,6 +10,7 @@
 #include <ostream>
 
 #include "library/tftp/tftp_packet.h"
+#include "tests/library/tftp/resend_rules.h"
 #include "tests/library/tftp/tftp_test_support.h"
 
 namespace {
@@ -341,11 +342,20 @@ TEST_P(TftpDeviceErrorTest, ErrorFromTheDeviceEndsTheTransfer) {
         device.Send(Data(1, PatternBytes(512, 9)), first.port);
         Expect(device, kAck, 1);
     }
+    const size_t error = device.Sends().size();
     device.Send(tftp::ErrorPacket(3, "Disk full"), first.port);
     EXPECT_TRUE(Finished());
     EXPECT_EQ(recorder.Statuses()[recorder.Statuses().size() - 2], TFTP_ERR_DISK_FULL);
     EXPECT_EQ(recorder.Count(TFTP_ERR_TIMEOUT), 0);
-    EXPECT_TRUE(device.NothingArrives(50));  // an ERROR is never answered
+    // An ERROR is never answered, and the session sends nothing after it
+    // (what it sent before, a resend to a device slower than its resend
+    // time, is no fault). Its socket is closed: all it sent has come.
+    while (device.Receive(0)) {
+    }
+    for (const Arrival& late : ArrivalsAfter(device, error)) {
+        ADD_FAILURE() << "sent after the device's ERROR: opcode " << OpcodeOf(late.datagram) << " number "
+                      << NumberOf(late.datagram);
+    }
     EXPECT_EQ(ReadFile(root.File("fw.bin")), PatternBytes(3000));
     EXPECT_EQ(root.Entries(), std::vector<std::string>{"fw.bin"});
 }

@@ -1,8 +1,10 @@
 // A scripted device that loses, doubles, reorders or repeats given packets:
 // every session makes progress, finishes, or times out once its patience is
-// spent, whatever the device sends; a lost packet is sent again sooner than a
-// whole wait; Stop ends a stalled session after its one wait; an answer a
-// busy loop did not read in time still counts.
+// spent, whatever the device sends; a lost packet is sent again on the
+// session's resend times, the first well before a whole wait; no packet goes
+// again once its answer has come; Stop ends a stalled session after its one
+// wait; an answer a busy loop did not read in time still counts. Times are
+// judged from what the device saw and the loop's passes (resend_rules.h).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,7 +18,10 @@
 #include "library/tftp/tftp_packet.h"
 #include "library/tftp/tftp_session.h"
 #include "platform/os/clock.h"
+#include "tests/library/tftp/loop_passes.h"
+#include "tests/library/tftp/resend_rules.h"
 #include "tests/library/tftp/tftp_test_support.h"
+#include "tests/support/arrival_stamps.h"
 
 namespace {
 
@@ -29,13 +34,20 @@ using tftp::kData;
 constexpr int kTimeout = 1000;
 constexpr int kSends = 3;
 
-int WaitMs() { return os::DeviceTimeout(kTimeout * 10); }
-
 // How long a session waits for a new block before it gives up: its sends
 // times the wait, at least its least patience.
-uint64_t PatienceMs() {
-    const int least = os::DeviceTimeout(_TFTPSession::kLeastPatienceMs);
-    return static_cast<uint64_t>(std::max(kSends * WaitMs(), least));
+uint64_t PatienceMs() { return TimesOf(kTimeout, kSends).patience; }
+
+// A bound against a session that never ends: far past its patience.
+constexpr int kHungMs = 60000;
+
+// When the recorder first saw status.
+uint64_t ReportedAt(const StatusRecorder& recorder, int status) {
+    for (const StatusRecorder::Report& report : recorder.Reports()) {
+        if (report.status == status) return report.at;
+    }
+    ADD_FAILURE() << "status " << status << " never reported";
+    return 0;
 }
 
 // What the device sends every second while the packet it waits for is lost.
@@ -110,7 +122,7 @@ protected:
         if (!c.write) WriteFile(root.File("file.bin"), content);
         device.Send(c.write ? WriteRequest("file.bin") : ReadRequest("file.bin"), Port());
         int askMs = os::DeviceTimeout(1000);
-        uint64_t bound = os::TickCount() + 3 * PatienceMs();
+        uint64_t bound = os::TickCount() + kHungMs;
         uint64_t nextAsk = 0;
         int lost = 0;
         while (!Ended() && os::TickCount() < bound) {
@@ -119,7 +131,7 @@ protected:
                 bool losable = OpcodeOf(*got) == (c.write ? kAck : kData) &&
                                NumberOf(*got) == c.lostBlock;
                 if (losable && lost < c.lost) {
-                    if (lost++ == 0) lostAt = os::TickCount();
+                    if (lost++ == 0) progressSend = device.Sends().back().at;
                     continue;
                 }
                 Answer(*got);
@@ -130,36 +142,48 @@ protected:
                 nextAsk = os::TickCount() + static_cast<uint64_t>(askMs);
             }
         }
-        endedAt = os::TickCount();
         RunUntil([&] { return recorder.Count(TFTP_DISCONNECTED) > 0; });
     }
 
+    const support::ArrivalStampsOn stamps;
+    LoopPasses passes;
     RawClient device;
     uint16_t session = 0;
     std::string content;
     std::string received;
-    uint64_t lostAt = 0;   // the first packet lost: the last progress
-    uint64_t endedAt = 0;
+    // The device's send that moved the last block before the first loss.
+    uint64_t progressSend = 0;
 };
 
 TEST_P(TftpScriptedPeerTest, EndsWithinItsRetries) {
     const PeerCase& c = GetParam();
+    ASSERT_TRUE(stamps.On());
     Play();
     ASSERT_TRUE(Ended()) << "statuses: " << ::testing::PrintToString(recorder.Statuses());
-    ASSERT_GT(lostAt, 0u);
-    uint64_t stalled = endedAt - lostAt;
+    const std::optional<Arrival> stalled = FirstOf(device, c.write ? kAck : kData, c.lostBlock);
+    ASSERT_TRUE(stalled.has_value());
+    ExpectNoCopyAfterItsAnswer(device, c.write);
+    const SessionTimes times = TimesOf(kTimeout, kSends);
+    // While the device asks nothing the session answers, every copy of the
+    // lost packet is a resend on the session's own time. Its first resend
+    // time is twice the device's answer time, which the session measured
+    // before the packet was read.
+    const bool onlyResends = c.ask == Ask::Nothing || c.ask == Ask::OldAck;
+    const std::vector<Arrival> copies = CopiesOf(device, stalled->datagram.data);
+    const uint64_t mostFirst = FirstResendFor(times, stalled->readAt - device.Sends().front().at);
     if (!c.succeeds) {
         // Never acknowledged: the patience is spent, and no later.
         EXPECT_EQ(recorder.Count(TFTP_ERR_TIMEOUT), 1);
-        EXPECT_GE(stalled, PatienceMs() * 9 / 10);
-        EXPECT_LT(stalled, PatienceMs() + 2 * static_cast<uint64_t>(WaitMs()));
+        ExpectGaveUpInTime(ReportedAt(recorder, TFTP_ERR_TIMEOUT), progressSend, stalled->readAt, times.patience,
+                           passes);
+        if (onlyResends) ExpectResendsInTime(copies, mostFirst, times.patience, passes, progressSend + times.patience);
         return;
     }
-    // The lost packet is sent again sooner than a wait (or a write lost only
-    // its final ACK), and the file arrives.
+    // The lost packet is sent again in time (or a write lost only its final
+    // ACK), and the file arrives.
     EXPECT_EQ(recorder.Count(TFTP_SUCCESS), 1)
         << "statuses: " << ::testing::PrintToString(recorder.Statuses());
-    EXPECT_LT(stalled, static_cast<uint64_t>(WaitMs()));
+    if (onlyResends) ExpectResendsInTime(copies, mostFirst, times.patience, passes);
     if (c.write) {
         EXPECT_EQ(ReadFile(root.File("file.bin")), content);
     } else {
@@ -192,9 +216,13 @@ INSTANTIATE_TEST_SUITE_P(Peers, TftpScriptedPeerTest, ::testing::ValuesIn(kPeers
 
 // A device that takes 1.5 s to answer each block (longer than the first
 // resend time) and answers every copy: once it has answered both sends of
-// the first block, the server waits twice its time before it sends again,
-// and every further block goes once.
+// the first block, the server waits twice its time before it sends again, so
+// a block after the first goes again only when the device took longer than
+// twice the time it took to answer the block before (as a busy machine may
+// make it), and never once its answer has come.
 TEST_F(ServerTest, SlowDeviceGetsEveryBlockAfterTheFirstOnce) {
+    const support::ArrivalStampsOn stamps;
+    ASSERT_TRUE(stamps.On());
     server->SetTimeout(kTimeout, kSends);
     const int blocks = 6;
     std::string content = PatternBytes(blocks * 512 - 100);
@@ -202,12 +230,10 @@ TEST_F(ServerTest, SlowDeviceGetsEveryBlockAfterTheFirstOnce) {
     RawClient device;
     device.Send(ReadRequest("fw.bin"), Port());
     std::string received;
-    int arrived = 0;
     uint16_t expected = 1;
     while (expected <= blocks) {
         std::optional<os::Datagram> got = device.Receive();
         ASSERT_TRUE(got.has_value()) << "statuses: " << ::testing::PrintToString(recorder.Statuses());
-        ++arrived;
         if (OpcodeOf(*got) != kData || NumberOf(*got) != expected) {
             device.Send(AckPacket(NumberOf(*got)), got->port);  // a resend, answered too
             continue;
@@ -218,8 +244,25 @@ TEST_F(ServerTest, SlowDeviceGetsEveryBlockAfterTheFirstOnce) {
     }
     ASSERT_TRUE(RunUntil([&] { return recorder.Count(TFTP_SUCCESS) == 1; }));
     EXPECT_EQ(received, content);
-    // The first block may go twice: the device's time is not known yet.
-    EXPECT_LE(arrived, blocks + 1);
+    ExpectNoCopyAfterItsAnswer(device, false);
+    const SessionTimes times = TimesOf(kTimeout, kSends);
+    for (uint16_t block = 1; block < blocks; ++block) {
+        // The device's time to answer the block: from reading its first
+        // copy to sending its ACK (the server measured at least that).
+        const std::optional<Arrival> sent = FirstOf(device, kData, block);
+        const std::optional<Arrival> next = FirstOf(device, kData, static_cast<uint16_t>(block + 1));
+        ASSERT_TRUE(sent && next);
+        const auto& sends = device.Sends();
+        const auto ack = std::find_if(sends.begin() + static_cast<std::ptrdiff_t>(sent->sendsBefore), sends.end(),
+                                      [&](const RawClient::Sent& s) { return s.packet == AckPacket(block); });
+        ASSERT_NE(ack, sends.end());
+        // The next block went after that ACK, and again no sooner than the
+        // resend time the session set from it.
+        const std::vector<Arrival> copies = CopiesOf(device, next->datagram.data);
+        if (copies.size() < 2) continue;
+        EXPECT_GE(copies[1].readAt, ack->at + FirstResendFor(times, ack->at - sent->readAt))
+            << "block " << block + 1 << " sent again sooner than twice the device's time";
+    }
 }
 
 // A device that keeps asking while the server's wait outlasts Stop's: Stop

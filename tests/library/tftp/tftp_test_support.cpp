@@ -13,6 +13,7 @@
 #include "library/tftp/tftp_packet.h"
 #include "platform/os/clock.h"
 #include "platform/ui/application.h"
+#include "tests/library/tftp/loop_passes.h"
 
 namespace tftptest {
 
@@ -40,8 +41,10 @@ const auto* const environment = ::testing::AddGlobalTestEnvironment(new Applicat
 bool RunUntil(const std::function<bool()>& done, int milliseconds) {
     uint64_t end = os::TickCount() + static_cast<uint64_t>(milliseconds);
     while (!done()) {
-        if (os::TickCount() >= end) return false;
+        const uint64_t began = os::TickCount();
+        if (began >= end) return false;
         ui::Application::Instance()->WaitForMessages(2);
+        LoopPasses::Note(began, os::TickCount());
     }
     return true;
 }
@@ -83,16 +86,38 @@ RawClient::RawClient(const std::string& address) {
     if (socket_.Open() != 0 || socket_.Bind(address, 0) != 0) {
         throw std::runtime_error("cannot open the client socket");
     }
+    watch_ = os::CurrentEventLoop()->WatchReadable(socket_.Descriptor(), [this] { TakeWaiting(); });
 }
 
 void RawClient::Send(const std::string& packet, uint16_t port) {
+    TakeWaiting();
+    sends_.push_back({packet, os::TickCount()});
     ASSERT_EQ(socket_.SendTo(packet, "127.0.0.1", port), 0);
 }
 
-std::optional<os::Datagram> RawClient::Receive(int milliseconds) {
+bool RawClient::TakeOne() {
     os::Datagram datagram;
-    bool got = RunUntil([&] { return socket_.ReceiveFrom(datagram) == 0; }, milliseconds);
+    if (socket_.ReceiveFrom(datagram) != 0) return false;
+    arrivals_.push_back({datagram, os::TickCount(), sends_.size()});
+    inbox_.push_back(std::move(datagram));
+    return true;
+}
+
+void RawClient::TakeWaiting() {
+    while (TakeOne()) {
+    }
+}
+
+std::optional<os::Datagram> RawClient::Receive(int milliseconds) {
+    bool got = RunUntil(
+        [&] {
+            TakeWaiting();
+            return !inbox_.empty();
+        },
+        milliseconds);
     if (!got) return std::nullopt;
+    os::Datagram datagram = std::move(inbox_.front());
+    inbox_.pop_front();
     if (datagram.data == last_.data && datagram.port == last_.port) ++copies_;
     last_ = datagram;
     return datagram;
@@ -134,6 +159,7 @@ os::Datagram Expect(RawClient& client, uint16_t opcode, uint16_t number) {
 VkTFTPStatusEvent StatusRecorder::Callback() {
     return [this](VkTFTPMsg* msg, bool* cancel) {
         statuses_.push_back(msg->status);
+        reports_.push_back({msg->status, msg->sendCount, os::TickCount()});
         last_ = *msg;
         if (cancelWhen && cancelWhen(*msg)) *cancel = true;
     };

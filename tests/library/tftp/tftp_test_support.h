@@ -5,13 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "library/tftp/tftp_msg.h"
 #include "library/tftp/tftp_server.h"
+#include "platform/os/event_loop.h"
 #include "platform/os/udp_socket.h"
 #include "tests/library/tftp/tftp_test_files.h"
 #include "tests/support/temp_folder.h"
@@ -33,9 +36,24 @@ std::string WriteRequest(const std::string& name, const std::string& mode = "oct
 std::string Data(uint16_t block, const std::string& bytes);
 
 // The device's side, one datagram at a time, on 127.0.0.1 (or another
-// loopback address, which the server sees as another host).
+// loopback address, which the server sees as another host). It takes in what
+// comes whenever the message loop runs, as a device reads its socket, and
+// keeps a log of what it sent and what came, in the order the two happened:
+// a send first takes in what waits on its socket (the server runs on this
+// thread, so nothing it sends can come between that and the send), so a
+// datagram logged after a send was sent after it.
 class RawClient {
 public:
+    struct Sent {
+        std::string packet;
+        uint64_t at;  // TickCount() just before the send
+    };
+    struct Arrival {
+        os::Datagram datagram;  // with its arrival stamp
+        uint64_t readAt;        // TickCount() when it was taken from the socket
+        size_t sendsBefore;     // how many of the client's sends were made before it came
+    };
+
     explicit RawClient(const std::string& address = "127.0.0.1");
     uint16_t Port() const { return socket_.LocalPort(); }
     void Send(const std::string& packet, uint16_t port);
@@ -51,9 +69,19 @@ public:
     const os::Datagram& Last() const { return last_; }
     // How many datagrams equal to the one received before them arrived.
     int Copies() const { return copies_; }
+    const std::vector<Sent>& Sends() const { return sends_; }
+    const std::vector<Arrival>& Arrivals() const { return arrivals_; }
 
 private:
+    // Takes what waits on the socket into the inbox, without running the loop.
+    void TakeWaiting();
+    bool TakeOne();
+
     os::UdpSocket socket_;
+    std::unique_ptr<os::EventLoop::Watch> watch_;
+    std::deque<os::Datagram> inbox_;  // taken from the socket, not received yet
+    std::vector<Sent> sends_;
+    std::vector<Arrival> arrivals_;
     os::Datagram last_;
     int copies_ = 0;
 };
@@ -69,18 +97,26 @@ std::string PayloadOf(const os::Datagram& datagram);
 // the session resends its last packet on its own time.
 os::Datagram Expect(RawClient& client, uint16_t opcode, uint16_t number);
 
-// Records every status a session reports; an optional hook may set the
-// cancel flag.
+// Records every status a session reports, with the session's sends of its
+// last packet then and the tick it was reported at; an optional hook may set
+// the cancel flag.
 class StatusRecorder {
 public:
+    struct Report {
+        int status;
+        int sendCount;
+        uint64_t at;  // TickCount()
+    };
     VkTFTPStatusEvent Callback();
     const std::vector<int>& Statuses() const { return statuses_; }
+    const std::vector<Report>& Reports() const { return reports_; }
     const VkTFTPMsg& Last() const { return last_; }
     int Count(int status) const;
     std::function<bool(const VkTFTPMsg&)> cancelWhen;
 
 private:
     std::vector<int> statuses_;
+    std::vector<Report> reports_;
     VkTFTPMsg last_;
 };
 

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "tests/pages/hostile/hostile_text_faults.h"
 #include "tests/pages/page_test_support.h"
 #include "tests/pages/page_visit.h"
+#include "tests/support/case_name.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -86,42 +88,49 @@ const pagetest::PageStop* StopOf(const std::string& entry) {
     return nullptr;
 }
 
-class HiddenFieldNames : public pagetest::PageTest {};
+void PrintTo(const NamingCase& c, std::ostream* out) { *out << c.entry << " against " << c.fixture; }
 
-TEST_F(HiddenFieldNames, ValuesNotUnderstoodAreNamedByTheirLabelsInTheListOfWhetherTheUserCanChangeThem) {
+// Each case is a test of its own: each opens its page against a simulator
+// started for its fixture, and the cases as one test took most of its limit
+// on a busy machine.
+class HiddenFieldNames : public pagetest::PageTest, public ::testing::WithParamInterface<NamingCase> {};
+
+TEST_P(HiddenFieldNames, ValuesNotUnderstoodAreNamedByTheirLabelsInTheListOfWhetherTheUserCanChangeThem) {
     ASSERT_TRUE(Started());
     RegisterAllPages();
+    const NamingCase& c = GetParam();
     const std::vector<hostile::Fixture> fixtures = hostile::MakeFixtures(VAP_SIM_OBJECT_FOLDER);
+    const auto fixture = std::find_if(fixtures.begin(), fixtures.end(),
+                                      [&c](const hostile::Fixture& f) { return f.name == c.fixture; });
+    ASSERT_NE(fixture, fixtures.end());
+    const pagetest::PageStop* stop = StopOf(c.entry);
+    ASSERT_NE(stop, nullptr);
     support::TempFolder folder;
-    for (const NamingCase& c : Cases()) {
-        SCOPED_TRACE(std::string(c.entry) + " against " + c.fixture);
-        const auto fixture = std::find_if(fixtures.begin(), fixtures.end(),
-                                          [&c](const hostile::Fixture& f) { return f.name == c.fixture; });
-        ASSERT_NE(fixture, fixtures.end());
-        const pagetest::PageStop* stop = StopOf(c.entry);
-        ASSERT_NE(stop, nullptr);
-        const std::string file = folder.Path() + "/fixture.txt";
-        std::ofstream(file) << fixture->lines;
-        RestartSim({"--fixture", file});
-        ASSERT_TRUE(Started());
-        // Only the load is judged: no press.
-        pagetest::PageStop loadOnly = *stop;
-        loadOnly.presses.clear();
-        const pagetest::Visit visit = pagetest::VisitPage(Sim(), loadOnly);
-        EXPECT_EQ(visit.problems, std::vector<std::string>{});
-        const std::string& status = visit.loadStatus;
-        for (const std::string& label : c.changeable) {
-            EXPECT_TRUE(hostile::NamedAsChangeable(status, label)) << label << " not as one to change: " << status;
-            EXPECT_FALSE(hostile::NamedAsHeld(status, label)) << label << " as held: " << status;
-        }
-        for (const std::string& label : c.held) {
-            EXPECT_TRUE(hostile::NamedAsHeld(status, label)) << label << " not as held: " << status;
-            EXPECT_FALSE(hostile::NamedAsChangeable(status, label)) << label << " as one to change: " << status;
-        }
-        for (const std::string& group : c.groups)
-            EXPECT_FALSE(hostile::NamedAsChangeable(status, group) || hostile::NamedAsHeld(status, group))
-                << group << " named: " << status;
+    const std::string file = folder.Path() + "/fixture.txt";
+    std::ofstream(file) << fixture->lines;
+    RestartSim({"--fixture", file});
+    ASSERT_TRUE(Started());
+    // Only the load is judged: no press.
+    pagetest::PageStop loadOnly = *stop;
+    loadOnly.presses.clear();
+    const pagetest::Visit visit = pagetest::VisitPage(Sim(), loadOnly);
+    EXPECT_EQ(visit.problems, std::vector<std::string>{});
+    const std::string& status = visit.loadStatus;
+    for (const std::string& label : c.changeable) {
+        EXPECT_TRUE(hostile::NamedAsChangeable(status, label)) << label << " not as one to change: " << status;
+        EXPECT_FALSE(hostile::NamedAsHeld(status, label)) << label << " as held: " << status;
     }
+    for (const std::string& label : c.held) {
+        EXPECT_TRUE(hostile::NamedAsHeld(status, label)) << label << " not as held: " << status;
+        EXPECT_FALSE(hostile::NamedAsChangeable(status, label)) << label << " as one to change: " << status;
+    }
+    for (const std::string& group : c.groups)
+        EXPECT_FALSE(hostile::NamedAsChangeable(status, group) || hostile::NamedAsHeld(status, group))
+            << group << " named: " << status;
 }
+
+INSTANTIATE_TEST_SUITE_P(Pages, HiddenFieldNames, ::testing::ValuesIn(Cases()), [](const auto& info) {
+    return support::CaseName(std::string(info.param.entry) + " against " + info.param.fixture);
+});
 
 }  // namespace

@@ -33,7 +33,7 @@ TEST_P(HostileAnswers, SaveWithoutTypingWritesOnlyValuesReadUnchangedAndNamesFie
     ASSERT_FALSE(mibNames.empty());
     VisitEachSavingPage([&](const pagetest::PageStop& stop, const pagetest::Visit& visit,
                             const hostile::LoadedPage& loaded) {
-        if (GetParam().numbersOutsideLists && stop.showsListedNumbers) {
+        if (TheFixture().numbersOutsideLists && stop.showsListedNumbers) {
             EXPECT_TRUE(visit.loadStatus.find(NotUnderstoodPrefix) != std::string::npos ||
                         visit.loadStatus.find(NotUnderstoodHeldPrefix) != std::string::npos)
                 << visit.loadStatus;
@@ -45,8 +45,8 @@ TEST_P(HostileAnswers, SaveWithoutTypingWritesOnlyValuesReadUnchangedAndNamesFie
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, HostileAnswers,
-                         ::testing::ValuesIn(hostile::MakeFixtures(VAP_SIM_OBJECT_FOLDER)), hostile::TestNameOf);
+INSTANTIATE_TEST_SUITE_P(Fixtures, HostileAnswers, ::testing::ValuesIn(hostile::FixtureShards(VAP_SIM_OBJECT_FOLDER)),
+                         hostile::TestNameOf);
 
 }  // namespace
 

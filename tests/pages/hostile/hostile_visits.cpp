@@ -14,8 +14,11 @@ void HostileVisitTest::VisitEachSavingPage(const Judge& judge) {
     RegisterAllPages();
     support::TempFolder folder;
     const std::string fixture = folder.Path() + "/hostile-fixture.txt";
-    std::ofstream(fixture) << GetParam().lines;
-    for (const pagetest::PageStop& stop : pagetest::SavingPages()) {
+    std::ofstream(fixture) << TheFixture().lines;
+    const std::vector<pagetest::PageStop> stops = pagetest::SavingPages();
+    ASSERT_GE(stops.size(), static_cast<size_t>(kVisitShards));
+    for (size_t place = static_cast<size_t>(std::get<1>(GetParam())); place < stops.size(); place += kVisitShards) {
+        const pagetest::PageStop& stop = stops[place];
         SCOPED_TRACE(stop.entry);
         RestartSim({"--fixture", fixture});
         ASSERT_TRUE(Started());
@@ -34,8 +37,16 @@ void HostileVisitTest::VisitEachSavingPage(const Judge& judge) {
     }
 }
 
-std::string TestNameOf(const ::testing::TestParamInfo<Fixture>& info) {
-    return support::CaseName(info.param.name);
+std::vector<FixtureShard> FixtureShards(const std::string& objectFolder) {
+    std::vector<FixtureShard> shards;
+    for (const Fixture& fixture : MakeFixtures(objectFolder)) {
+        for (int shard = 0; shard < kVisitShards; ++shard) shards.emplace_back(fixture, shard);
+    }
+    return shards;
+}
+
+std::string TestNameOf(const ::testing::TestParamInfo<FixtureShard>& info) {
+    return support::CaseName(std::get<0>(info.param).name) + "_" + std::to_string(std::get<1>(info.param));
 }
 
 }  // namespace hostile

@@ -332,34 +332,40 @@ TEST_F(MacAclPageTest, DeletingAfterConfirmationAndTheLastEntryAfterDisable) {
 }
 
 // Rows by their index: entries in rows 2, 5 and 7 with free rows before and
-// between them; Delete deletes the chosen address and no other.
-TEST_F(MacAclPageTest, DeleteDeletesTheChosenAddressBetweenFreeRows) {
+// between them; Delete deletes the chosen address and no other. Each chosen
+// row is a test case of its own, against a device of its own.
+const std::string kSpacedMacs[] = {"0200000000A2", "0200000000A5", "0200000000A7"};
+
+class MacAclDeleteTest : public MacAclPageTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(MacAclDeleteTest, DeleteDeletesTheChosenAddressBetweenFreeRows) {
     ASSERT_TRUE(Started());
-    const std::string macs[] = {"0200000000A2", "0200000000A5", "0200000000A7"};
-    for (const std::string& chosen : macs) {
-        SCOPED_TRACE(chosen);
-        for (int row : {1, 3}) SetValue(Row(row), "000000000000");
-        SetValue(Row(2), macs[0]);
-        SetValue(Row(5), macs[1]);
-        SetValue(Row(7), macs[2]);
-        OpenedPage<TFM_FilterMACACL> page(FM_FilterMACACL);
-        ASSERT_TRUE(Settle(*page));
-        ASSERT_EQ(Macs(*page), (Pdus{macs[0], macs[1], macs[2]}));
-        SelectListed(*page, chosen);
-        Control("clearlog");
-        Dialogs().ExpectBox("Warning", "Are you sure that you want to delete this mac address?", Answer::Ok);
-        page->Bt_Del->Click();
-        ASSERT_TRUE(Settle(*page));
-        EXPECT_EQ(Sets(), Pdus{DeleteSet(chosen)});
-        Pdus left;
-        for (const std::string& mac : macs)
-            if (mac != chosen) left.push_back(mac);
-        EXPECT_EQ(Macs(*page), left);
-        const int rows[] = {2, 5, 7};
-        for (int k = 0; k < 3; ++k)
-            EXPECT_EQ(Value(Row(rows[k])), macs[k] == chosen ? "000000000000" : macs[k]) << rows[k];
-    }
+    const std::string& chosen = GetParam();
+    const auto& macs = kSpacedMacs;
+    for (int row : {1, 3}) SetValue(Row(row), "000000000000");
+    SetValue(Row(2), macs[0]);
+    SetValue(Row(5), macs[1]);
+    SetValue(Row(7), macs[2]);
+    OpenedPage<TFM_FilterMACACL> page(FM_FilterMACACL);
+    ASSERT_TRUE(Settle(*page));
+    ASSERT_EQ(Macs(*page), (Pdus{macs[0], macs[1], macs[2]}));
+    SelectListed(*page, chosen);
+    Control("clearlog");
+    Dialogs().ExpectBox("Warning", "Are you sure that you want to delete this mac address?", Answer::Ok);
+    page->Bt_Del->Click();
+    ASSERT_TRUE(Settle(*page));
+    EXPECT_EQ(Sets(), Pdus{DeleteSet(chosen)});
+    Pdus left;
+    for (const std::string& mac : macs)
+        if (mac != chosen) left.push_back(mac);
+    EXPECT_EQ(Macs(*page), left);
+    const int rows[] = {2, 5, 7};
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(Value(Row(rows[k])), macs[k] == chosen ? "000000000000" : macs[k]) << rows[k];
 }
+
+INSTANTIATE_TEST_SUITE_P(Chosen, MacAclDeleteTest, ::testing::ValuesIn(kSpacedMacs),
+                         [](const auto& info) { return "Mac" + info.param; });
 
 TEST_F(MacAclPageTest, TheLastEntryStaysWhenDisableIsRefused) {
     ASSERT_TRUE(Started());

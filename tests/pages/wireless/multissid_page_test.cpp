@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "platform/ui/status_bar.h"
 #include "tests/pages/page_test_support.h"
 #include "tests/pages/wireless/wireless_test_pdus.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -39,11 +41,16 @@ constexpr char kMultiSsid[] = "E.3.3.1.1.1.1";
 std::string Fixture(const std::string& name) { return std::string(VAP_ADVANCED_FIXTURES) + "/" + name + ".txt"; }
 std::string Row(const char* column, int ssid) { return std::string("E.3.3.3.1.") + column + ".1." + std::to_string(ssid + 1); }
 
+// Each test starts one simulator with the page's fixture (secrets shown
+// masked); a table's rows are test cases of their own, each with its own
+// simulator: a row's page opened against the same device would find what the
+// row before wrote, and the rows of one case took minutes on a busy machine.
 class MultiSsidPageTest : public pagetest::PageTest {
 protected:
+    MultiSsidPageTest() : MultiSsidPageTest({"--mask-secrets", "--fixture", Fixture("multissid")}) {}
+    explicit MultiSsidPageTest(const std::vector<std::string>& simArguments) : pagetest::PageTest(simArguments) {}
     void SetUp() override {
         ASSERT_TRUE(Started());
-        RestartSim({"--mask-secrets", "--fixture", Fixture("multissid")});
         WarnApModeOnEnable = false;
     }
     static Texts Listed(TFM_MultiSSIDNewForm& page) {
@@ -542,57 +549,73 @@ TEST_F(MultiSsidPageTest, SaveInWdsSwitchesToAccessPointAndAFailedWalkFreesSave)
 // A cipher or a key-change start time the lists cannot show is shown as no
 // choice, named in the status line and kept by Add: renaming the SSID writes
 // neither. Picking an hour writes the start time with the minute shown.
-TEST_F(MultiSsidPageTest, ACipherOrStartTimeTheListsLackIsKeptByAdd) {
+struct UnlistedCipherCase {
+    const char* name;
+    const char* apMode;
+    const char* cipher;     // SSID 1's stored cipher
+    const char* rekey;      // its key change: 0 manual, 1 periodic
+    const char* startTime;  // its stored start time, as the simulator spells it
+    const char* hourShown;  // the hour list's text ("" no choice)
+    std::string unshown;    // named in the status line once chosen
+};
+
+void PrintTo(const UnlistedCipherCase& c, std::ostream* out) { *out << c.name; }
+
+// Named by the labels of the lists the user picks them in, with the values
+// the device holds.
+const std::string kCipherNamed = "Cipher Type: ";
+const std::string kStartTimeNamed = "Activated From";
+
+std::vector<UnlistedCipherCase> UnlistedCipherCases() {
+    return {
+        {"TKIP under WDS With Ap", "2", "3", "0", "00:00", "00", kCipherNamed + "tkip"},
+        {"WEP under Access Point", "1", "4", "0", "00:00", "00", kCipherNamed + "wep"},
+        {"a one-digit hour", "1", "2", "1", "9:30", "09", ""},
+        {"an hour and minute the lists lack", "1", "2", "1", "24:61", "", kStartTimeNamed + ": 24:61"},
+        {"an empty start time", "1", "2", "1", "\"\"", "", kStartTimeNamed},
+        {"a colon alone", "1", "2", "1", ":", "", kStartTimeNamed + ": :"},
+    };
+}
+
+class MultiSsidUnlistedCipherTest : public MultiSsidPageTest,
+                                    public ::testing::WithParamInterface<UnlistedCipherCase> {};
+
+TEST_P(MultiSsidUnlistedCipherTest, ACipherOrStartTimeTheListsLackIsKeptByAdd) {
     const std::string cipher = "dot11MssidCipherType";
     const std::string startTime = "dot11MssidAutoRekeyStartTime";
-    // Named by the labels of the lists the user picks them in, with the
-    // values the device holds.
-    const std::string cipherNamed = "Cipher Type: ";
-    const std::string startTimeNamed = "Activated From";
-    struct Case {
-        const char* name;
-        const char* apMode;
-        const char* cipher;     // SSID 1's stored cipher
-        const char* rekey;      // its key change: 0 manual, 1 periodic
-        const char* startTime;  // its stored start time, as the simulator spells it
-        const char* hourShown;  // the hour list's text ("" no choice)
-        std::string unshown;    // named in the status line once chosen
-    } const cases[] = {
-        {"TKIP under WDS With Ap", "2", "3", "0", "00:00", "00", cipherNamed + "tkip"},
-        {"WEP under Access Point", "1", "4", "0", "00:00", "00", cipherNamed + "wep"},
-        {"a one-digit hour", "1", "2", "1", "9:30", "09", ""},
-        {"an hour and minute the lists lack", "1", "2", "1", "24:61", "", startTimeNamed + ": 24:61"},
-        {"an empty start time", "1", "2", "1", "\"\"", "", startTimeNamed},
-        {"a colon alone", "1", "2", "1", ":", "", startTimeNamed + ": :"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SetValue(kApMode, c.apMode);
-        SetValue(Row("10", 1), c.cipher);
-        SetValue(Row("17", 1), c.rekey);
-        SetValue(Row("19", 1), c.startTime);
-        pagetest::OpenedPage<TFM_MultiSSIDNewForm> page(FM_MultiSSIDNewForm);
-        ASSERT_TRUE(Settle(*page));
-        Choose(*page, 1);
-        EXPECT_EQ(page->CB_TimeHour->Text(), c.hourShown);
-        if (c.unshown.empty())
-            EXPECT_EQ(Status(*page).find(NotUnderstoodPrefix), std::string::npos) << Status(*page);
-        else
-            EXPECT_EQ(Status(*page), NotUnderstoodPrefix + c.unshown);
-        page->Ed_SSID->SetText("renamed");
-        if (std::string(c.rekey) == "1") Dialogs().ExpectBox("Warning", kNewKeyText, ui::Answer::Ok);
-        Add(*page);
-        const Pdus sets = Sets();
-        ASSERT_EQ(sets.size(), 1u);
-        EXPECT_NE(sets[0].find("dot11MssidSsid=renamed"), std::string::npos) << sets[0];
-        if (c.unshown.rfind(cipherNamed, 0) == 0) {
-            EXPECT_EQ(sets[0].find(cipher + "="), std::string::npos) << sets[0];
-        }
-        EXPECT_EQ(sets[0].find(startTime + "="), std::string::npos) << sets[0];
-        EXPECT_EQ(Value(Row("10", 1)), c.cipher);
-        EXPECT_EQ(Value(Row("19", 1)), c.startTime);
+    const UnlistedCipherCase& c = GetParam();
+    SetValue(kApMode, c.apMode);
+    SetValue(Row("10", 1), c.cipher);
+    SetValue(Row("17", 1), c.rekey);
+    SetValue(Row("19", 1), c.startTime);
+    pagetest::OpenedPage<TFM_MultiSSIDNewForm> page(FM_MultiSSIDNewForm);
+    ASSERT_TRUE(Settle(*page));
+    Choose(*page, 1);
+    EXPECT_EQ(page->CB_TimeHour->Text(), c.hourShown);
+    if (c.unshown.empty())
+        EXPECT_EQ(Status(*page).find(NotUnderstoodPrefix), std::string::npos) << Status(*page);
+    else
+        EXPECT_EQ(Status(*page), NotUnderstoodPrefix + c.unshown);
+    page->Ed_SSID->SetText("renamed");
+    if (std::string(c.rekey) == "1") Dialogs().ExpectBox("Warning", kNewKeyText, ui::Answer::Ok);
+    Add(*page);
+    const Pdus sets = Sets();
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_NE(sets[0].find("dot11MssidSsid=renamed"), std::string::npos) << sets[0];
+    if (c.unshown.rfind(kCipherNamed, 0) == 0) {
+        EXPECT_EQ(sets[0].find(cipher + "="), std::string::npos) << sets[0];
     }
-    // Picked: the hour goes with the minute the list shows.
+    EXPECT_EQ(sets[0].find(startTime + "="), std::string::npos) << sets[0];
+    EXPECT_EQ(Value(Row("10", 1)), c.cipher);
+    EXPECT_EQ(Value(Row("19", 1)), c.startTime);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, MultiSsidUnlistedCipherTest, ::testing::ValuesIn(UnlistedCipherCases()),
+                         [](const auto& info) { return support::CaseName(info.param.name); });
+
+// Picked: the hour goes with the minute the list shows.
+TEST_F(MultiSsidPageTest, APickedHourIsWrittenWithTheMinuteShown) {
+    SetValue(Row("17", 1), "1");
     SetValue(Row("19", 1), "9:30");
     pagetest::OpenedPage<TFM_MultiSSIDNewForm> page(FM_MultiSSIDNewForm);
     ASSERT_TRUE(Settle(*page));
@@ -601,7 +624,7 @@ TEST_F(MultiSsidPageTest, ACipherOrStartTimeTheListsLackIsKeptByAdd) {
     Dialogs().ExpectBox("Warning", kNewKeyText, ui::Answer::Ok);
     Add(*page);
     ASSERT_EQ(Sets().size(), 1u);
-    EXPECT_NE(Sets()[0].find(startTime + "=10:30"), std::string::npos) << Sets()[0];
+    EXPECT_NE(Sets()[0].find("dot11MssidAutoRekeyStartTime=10:30"), std::string::npos) << Sets()[0];
 }
 
 // A WPA security chosen anew needs a cipher of the list: the stored one the
@@ -626,51 +649,72 @@ TEST_F(MultiSsidPageTest, ANewWpaSecurityWithoutACipherIsRefused) {
 
 // Without masking, every secret reads back as it is: one left as read is
 // never written back, one retyped is.
-TEST_F(MultiSsidPageTest, SecretsReadUnmaskedAreWrittenOnlyWhenRetyped) {
-    RestartSim({"--fixture", Fixture("multissid")});
+struct UnmaskedSecretCase {
+    std::string name;
+    int ssid;
+    const char* security;  // picked first ("" as stored)
+    ui::Edit* TFM_MultiSSIDNewForm::*edit;
+    ui::Edit* TFM_MultiSSIDNewForm::*confirm;
+    const char* held;
+    const char* retyped;
+    const char* object;
+    bool retype;
+};
+
+void PrintTo(const UnmaskedSecretCase& c, std::ostream* out) { *out << c.name; }
+
+std::vector<UnmaskedSecretCase> UnmaskedSecretCases() {
+    const UnmaskedSecretCase secrets[] = {
+        {"WEP key", 2, "", &TFM_MultiSSIDNewForm::Ed_Key, &TFM_MultiSSIDNewForm::Ed_ConfirmKey, "abcde", "fghij",
+         "dot11MssidWepKey=", false},
+        {"pass phrase", 1, "", &TFM_MultiSSIDNewForm::Ed_Passphrase, &TFM_MultiSSIDNewForm::Ed_ConfirmPass,
+         "guestpass1", "newphrase9", "dot11MssidPassPhrase=", false},
+        {"RADIUS secret", 1, "WPA-Enterprise", &TFM_MultiSSIDNewForm::Edt_RadiusSecret, nullptr, "radsecret",
+         "newsecret", "dot11MssidRADIUSSecret=", false},
+    };
+    std::vector<UnmaskedSecretCase> cases;
+    for (const UnmaskedSecretCase& secret : secrets) {
+        for (const bool retype : {false, true}) {
+            cases.push_back(secret);
+            cases.back().name += retype ? " retyped" : " left as read";
+            cases.back().retype = retype;
+        }
+    }
+    return cases;
+}
+
+class MultiSsidUnmaskedSecretTest : public MultiSsidPageTest,
+                                    public ::testing::WithParamInterface<UnmaskedSecretCase> {
+protected:
+    MultiSsidUnmaskedSecretTest() : MultiSsidPageTest({"--fixture", Fixture("multissid")}) {}
+};
+
+TEST_P(MultiSsidUnmaskedSecretTest, SecretsReadUnmaskedAreWrittenOnlyWhenRetyped) {
+    const UnmaskedSecretCase& c = GetParam();
     SetValue(Row("3", 2), "third");  // SSID 2: open system with a WEP key
     SetValue(Row("6", 2), "1");
     SetValue(Row("8", 2), "\"abcde\"");
-    struct Case {
-        const char* secret;
-        int ssid;
-        const char* security;  // picked first ("" as stored)
-        ui::Edit* TFM_MultiSSIDNewForm::*edit;
-        ui::Edit* TFM_MultiSSIDNewForm::*confirm;
-        const char* held;
-        const char* retyped;
-        const char* object;
-    } const cases[] = {
-        {"WEP key", 2, "", &TFM_MultiSSIDNewForm::Ed_Key, &TFM_MultiSSIDNewForm::Ed_ConfirmKey, "abcde", "fghij",
-         "dot11MssidWepKey="},
-        {"pass phrase", 1, "", &TFM_MultiSSIDNewForm::Ed_Passphrase, &TFM_MultiSSIDNewForm::Ed_ConfirmPass,
-         "guestpass1", "newphrase9", "dot11MssidPassPhrase="},
-        {"RADIUS secret", 1, "WPA-Enterprise", &TFM_MultiSSIDNewForm::Edt_RadiusSecret, nullptr, "radsecret",
-         "newsecret", "dot11MssidRADIUSSecret="},
-    };
-    for (const Case& c : cases) {
-        for (const bool retype : {false, true}) {
-            SCOPED_TRACE(std::string(c.secret) + (retype ? " retyped" : " left as read"));
-            pagetest::OpenedPage<TFM_MultiSSIDNewForm> page(FM_MultiSSIDNewForm);
-            ASSERT_TRUE(Settle(*page));
-            Choose(*page, c.ssid);
-            if (*c.security) pagetest::Pick(page->CB_SSIDSecurityMode, c.security);
-            ui::Edit* edit = (*page).*c.edit;
-            EXPECT_EQ(edit->Text(), c.held) << "not masked";
-            if (retype) {
-                edit->SetText(c.retyped);
-                if (c.confirm != nullptr) ((*page).*c.confirm)->SetText(c.retyped);
-            }
-            Add(*page);
-            const Pdus sets = Sets();
-            ASSERT_FALSE(sets.empty());
-            std::string all;
-            for (const std::string& set : sets) all += set + "\n";
-            EXPECT_EQ(all.find(c.object + std::string(c.held)), std::string::npos) << all;
-            EXPECT_EQ(all.find(c.object + std::string(c.retyped)) != std::string::npos, retype) << all;
-        }
+    pagetest::OpenedPage<TFM_MultiSSIDNewForm> page(FM_MultiSSIDNewForm);
+    ASSERT_TRUE(Settle(*page));
+    Choose(*page, c.ssid);
+    if (*c.security) pagetest::Pick(page->CB_SSIDSecurityMode, c.security);
+    ui::Edit* edit = (*page).*c.edit;
+    EXPECT_EQ(edit->Text(), c.held) << "not masked";
+    if (c.retype) {
+        edit->SetText(c.retyped);
+        if (c.confirm != nullptr) ((*page).*c.confirm)->SetText(c.retyped);
     }
+    Add(*page);
+    const Pdus sets = Sets();
+    ASSERT_FALSE(sets.empty());
+    std::string all;
+    for (const std::string& set : sets) all += set + "\n";
+    EXPECT_EQ(all.find(c.object + std::string(c.held)), std::string::npos) << all;
+    EXPECT_EQ(all.find(c.object + std::string(c.retyped)) != std::string::npos, c.retype) << all;
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, MultiSsidUnmaskedSecretTest, ::testing::ValuesIn(UnmaskedSecretCases()),
+                         [](const auto& info) { return support::CaseName(info.param.name); });
 
 // An SSID write reads the RADIUS servers again: what the device holds now
 // is what the page shows.
@@ -714,28 +758,33 @@ TEST_F(MultiSsidPageTest, ARefusedSaveKeepsItsFailureTheInputsAndTheList) {
 
 // Rows by their index: the SSIDs in use are rows 1, 2 and 4 (row 3 free
 // between them); Delete writes the chosen SSID's own row, nothing else.
-TEST_F(MultiSsidPageTest, DeleteWritesTheChosenSsidsOwnRow) {
-    const struct {
-        int listed;  // place in the visible list
-        int ssid;
-    } cases[] = {{2, 3}, {1, 1}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.ssid);
-        RestartSim({"--mask-secrets", "--fixture", Fixture("multissid")});
-        pagetest::OpenedPage<TFM_MultiSSIDNewForm> page(FM_MultiSSIDNewForm);
-        ASSERT_TRUE(Settle(*page));
-        page->LV_MultiSSID_User->Item(c.listed)->SetSelected(true);
-        Control("clearlog");
-        Dialogs().ExpectBox("Warning", kDeleteQuestionText, ui::Answer::Ok);
-        page->DelButton->Click();
-        ASSERT_TRUE(Settle(*page));
-        EXPECT_EQ(Logged("SET"), Pdus{pagetest::DeviceOid(Row("2", c.ssid)) + "=integer:0"});
-        for (int other : {0, 1, 3})
-            if (other != c.ssid) {
-                EXPECT_EQ(Value(Row("2", other)), "1") << other;
-            }
-    }
+struct ChosenSsid {
+    int listed;  // place in the visible list
+    int ssid;
+};
+
+void PrintTo(const ChosenSsid& c, std::ostream* out) { *out << "SSID " << c.ssid; }
+
+class MultiSsidDeleteTest : public MultiSsidPageTest, public ::testing::WithParamInterface<ChosenSsid> {};
+
+TEST_P(MultiSsidDeleteTest, DeleteWritesTheChosenSsidsOwnRow) {
+    const ChosenSsid& c = GetParam();
+    pagetest::OpenedPage<TFM_MultiSSIDNewForm> page(FM_MultiSSIDNewForm);
+    ASSERT_TRUE(Settle(*page));
+    page->LV_MultiSSID_User->Item(c.listed)->SetSelected(true);
+    Control("clearlog");
+    Dialogs().ExpectBox("Warning", kDeleteQuestionText, ui::Answer::Ok);
+    page->DelButton->Click();
+    ASSERT_TRUE(Settle(*page));
+    EXPECT_EQ(Logged("SET"), Pdus{pagetest::DeviceOid(Row("2", c.ssid)) + "=integer:0"});
+    for (int other : {0, 1, 3})
+        if (other != c.ssid) {
+            EXPECT_EQ(Value(Row("2", other)), "1") << other;
+        }
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, MultiSsidDeleteTest, ::testing::Values(ChosenSsid{2, 3}, ChosenSsid{1, 1}),
+                         [](const auto& info) { return "Ssid" + std::to_string(info.param.ssid); });
 
 }  // namespace
 
@@ -775,13 +824,18 @@ namespace {
 // Add writes the SSID table twice for every security but WPA-Personal:
 // either write refused fails the press, names the write that was not taken,
 // and stays in the status line after the walk that follows.
-TEST_F(MultiSsidPageTest, EitherRefusedTableWriteOfAnAddStaysAFailure) {
-    struct Security {
-        const char* name;
-        int ssid;
-        std::function<void(TFM_MultiSSIDNewForm&)> choose;
-    } const securities[] = {
-        {"Open System", 2, [](TFM_MultiSSIDNewForm& page) { page.Ed_SSID->SetText("open2"); }},
+struct RefusedAddCase {
+    std::string name;
+    int ssid;
+    std::function<void(TFM_MultiSSIDNewForm&)> choose;
+    int refused;  // the table write refused: 1 or 2
+};
+
+void PrintTo(const RefusedAddCase& c, std::ostream* out) { *out << c.name; }
+
+std::vector<RefusedAddCase> RefusedAddCases() {
+    const RefusedAddCase securities[] = {
+        {"Open System", 2, [](TFM_MultiSSIDNewForm& page) { page.Ed_SSID->SetText("open2"); }, 0},
         {"WEP", 2,
          [](TFM_MultiSSIDNewForm& page) {
              page.Ed_SSID->SetText("wep2");
@@ -789,71 +843,89 @@ TEST_F(MultiSsidPageTest, EitherRefusedTableWriteOfAnAddStaysAFailure) {
              pagetest::Pick(page.CB_DefaultKey, "Second");
              page.Ed_Key->SetText("abcde");
              page.Ed_ConfirmKey->SetText("abcde");
-         }},
+         },
+         0},
         {"WPA-Enterprise", 1,
-         [](TFM_MultiSSIDNewForm& page) { pagetest::Pick(page.CB_SSIDSecurityMode, "WPA-Enterprise"); }},
-        {"802.1x", 1, [](TFM_MultiSSIDNewForm& page) { pagetest::Pick(page.CB_SSIDSecurityMode, "802.1x"); }},
+         [](TFM_MultiSSIDNewForm& page) { pagetest::Pick(page.CB_SSIDSecurityMode, "WPA-Enterprise"); }, 0},
+        {"802.1x", 1, [](TFM_MultiSSIDNewForm& page) { pagetest::Pick(page.CB_SSIDSecurityMode, "802.1x"); }, 0},
     };
-    for (const Security& security : securities) {
+    std::vector<RefusedAddCase> cases;
+    for (const RefusedAddCase& security : securities) {
         for (const int refused : {1, 2}) {
-            const std::string write = "SSID " + std::to_string(security.ssid) + " (write " + std::to_string(refused) +
-                                      " of 2)";
-            SCOPED_TRACE(std::string(security.name) + ": " + write + " refused");
-            RestartSim({"--mask-secrets", "--fixture", Fixture("multissid")});
-            pagetest::OpenedPage<TFM_MultiSSIDNewForm> page(FM_MultiSSIDNewForm);
-            ASSERT_TRUE(Settle(*page));
-            Choose(*page, security.ssid);
-            security.choose(*page);
-            Control("error " + pagetest::DeviceOid(Row("3", security.ssid)) + " genErr" +
-                    (refused == 2 ? " after 1" : ""));
-            Add(*page);
-            int tableWrites = 0;
-            for (const std::string& set : Sets()) tableWrites += set.find("dot11MssidSsid=") != std::string::npos;
-            EXPECT_EQ(tableWrites, 2) << "the other write still goes out";
-            const std::string status = Status(*page);
-            EXPECT_EQ(status.rfind(kSaveFailText, 0), 0u) << status;
-            EXPECT_NE(status.find("Not written: " + write), std::string::npos) << status;
-            EXPECT_EQ(status.find("OK"), std::string::npos) << status;
+            cases.push_back(security);
+            cases.back().name += ", write " + std::to_string(refused) + " refused";
+            cases.back().refused = refused;
         }
     }
+    return cases;
 }
+
+class MultiSsidRefusedAddTest : public MultiSsidPageTest, public ::testing::WithParamInterface<RefusedAddCase> {};
+
+TEST_P(MultiSsidRefusedAddTest, EitherRefusedTableWriteOfAnAddStaysAFailure) {
+    const RefusedAddCase& c = GetParam();
+    const std::string write = "SSID " + std::to_string(c.ssid) + " (write " + std::to_string(c.refused) + " of 2)";
+    pagetest::OpenedPage<TFM_MultiSSIDNewForm> page(FM_MultiSSIDNewForm);
+    ASSERT_TRUE(Settle(*page));
+    Choose(*page, c.ssid);
+    c.choose(*page);
+    Control("error " + pagetest::DeviceOid(Row("3", c.ssid)) + " genErr" + (c.refused == 2 ? " after 1" : ""));
+    Add(*page);
+    int tableWrites = 0;
+    for (const std::string& set : Sets()) tableWrites += set.find("dot11MssidSsid=") != std::string::npos;
+    EXPECT_EQ(tableWrites, 2) << "the other write still goes out";
+    const std::string status = Status(*page);
+    EXPECT_EQ(status.rfind(kSaveFailText, 0), 0u) << status;
+    EXPECT_NE(status.find("Not written: " + write), std::string::npos) << status;
+    EXPECT_EQ(status.find("OK"), std::string::npos) << status;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, MultiSsidRefusedAddTest, ::testing::ValuesIn(RefusedAddCases()),
+                         [](const auto& info) { return support::CaseName(info.param.name); });
 
 // A visibility, WMM, priority or key-change start week the lists cannot show
 // is shown as no choice, named by its field with the device's value, and
 // kept by Add unless the user picks one.
-TEST_F(MultiSsidPageTest, AChoiceTheListsLackIsNamedAndKept) {
-    struct Case {
-        const char* field;
-        const char* column;
-        const char* named;  // in the status line
-        ui::ComboBox* TFM_MultiSSIDNewForm::*combo;
-    } const cases[] = {
-        {"visibility", "4", "SSID Visibility: 7", &TFM_MultiSSIDNewForm::CB_SsidBroadcast},
-        {"WMM", "14", "WMM(Wi-Fi Multimedia): 7", &TFM_MultiSSIDNewForm::CB_WMM},
-        {"priority", "16", "Priority: 9", &TFM_MultiSSIDNewForm::Cbox_Priority},
-        {"start week", "18", "Activated From: 9", &TFM_MultiSSIDNewForm::CB_TimeWeek},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.field);
-        RestartSim({"--mask-secrets", "--fixture", Fixture("multissid")});
-        SetValue("E.3.3.1.1.2.1", "1");  // priority on: the priority list is shown and written
-        SetValue(Row("17", 1), "1");     // periodic key change: the start week is shown
-        const std::string held = std::string(c.named).substr(std::string(c.named).rfind(' ') + 1);
-        SetValue(Row(c.column, 1), held);
-        pagetest::OpenedPage<TFM_MultiSSIDNewForm> page(FM_MultiSSIDNewForm);
-        ASSERT_TRUE(Settle(*page));
-        Choose(*page, 1);
-        EXPECT_EQ(((*page).*c.combo)->ItemIndex(), -1);
-        EXPECT_NE(Status(*page).find(NotUnderstoodPrefix), std::string::npos) << Status(*page);
-        EXPECT_NE(Status(*page).find(c.named), std::string::npos) << Status(*page);
-        page->Ed_SSID->SetText("renamed");
-        Dialogs().ExpectBox("Warning", kNewKeyText, ui::Answer::Ok);
-        Add(*page);
-        ASSERT_EQ(Sets().size(), 1u);
-        EXPECT_NE(Sets()[0].find("dot11MssidSsid=renamed"), std::string::npos) << Sets()[0];
-        EXPECT_EQ(Value(Row(c.column, 1)), held);
-    }
+struct UnlistedChoiceCase {
+    const char* field;
+    const char* column;
+    const char* named;  // in the status line
+    ui::ComboBox* TFM_MultiSSIDNewForm::*combo;
+};
+
+void PrintTo(const UnlistedChoiceCase& c, std::ostream* out) { *out << c.field; }
+
+class MultiSsidUnlistedChoiceTest : public MultiSsidPageTest,
+                                    public ::testing::WithParamInterface<UnlistedChoiceCase> {};
+
+TEST_P(MultiSsidUnlistedChoiceTest, AChoiceTheListsLackIsNamedAndKept) {
+    const UnlistedChoiceCase& c = GetParam();
+    SetValue("E.3.3.1.1.2.1", "1");  // priority on: the priority list is shown and written
+    SetValue(Row("17", 1), "1");     // periodic key change: the start week is shown
+    const std::string held = std::string(c.named).substr(std::string(c.named).rfind(' ') + 1);
+    SetValue(Row(c.column, 1), held);
+    pagetest::OpenedPage<TFM_MultiSSIDNewForm> page(FM_MultiSSIDNewForm);
+    ASSERT_TRUE(Settle(*page));
+    Choose(*page, 1);
+    EXPECT_EQ(((*page).*c.combo)->ItemIndex(), -1);
+    EXPECT_NE(Status(*page).find(NotUnderstoodPrefix), std::string::npos) << Status(*page);
+    EXPECT_NE(Status(*page).find(c.named), std::string::npos) << Status(*page);
+    page->Ed_SSID->SetText("renamed");
+    Dialogs().ExpectBox("Warning", kNewKeyText, ui::Answer::Ok);
+    Add(*page);
+    ASSERT_EQ(Sets().size(), 1u);
+    EXPECT_NE(Sets()[0].find("dot11MssidSsid=renamed"), std::string::npos) << Sets()[0];
+    EXPECT_EQ(Value(Row(c.column, 1)), held);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, MultiSsidUnlistedChoiceTest,
+    ::testing::Values(
+        UnlistedChoiceCase{"visibility", "4", "SSID Visibility: 7", &TFM_MultiSSIDNewForm::CB_SsidBroadcast},
+        UnlistedChoiceCase{"WMM", "14", "WMM(Wi-Fi Multimedia): 7", &TFM_MultiSSIDNewForm::CB_WMM},
+        UnlistedChoiceCase{"priority", "16", "Priority: 9", &TFM_MultiSSIDNewForm::Cbox_Priority},
+        UnlistedChoiceCase{"start week", "18", "Activated From: 9", &TFM_MultiSSIDNewForm::CB_TimeWeek}),
+    [](const auto& info) { return support::CaseName(info.param.field); });
 
 }  // namespace
 
@@ -865,41 +937,43 @@ namespace {
 // written and no status line names it. A Save the device refused changes
 // nothing the page knows: the device still holds 9, and unticking the box
 // back to what it showed for it keeps it.
-TEST_F(MultiSsidPageTest, AStateNotUnderstoodIsUnderstoodOnceASaveWroteIt) {
-    for (const bool taken : {true, false}) {
-        SCOPED_TRACE(taken ? "the first Save taken" : "the first Save refused");
-        RestartSim({"--mask-secrets", "--fixture", Fixture("multissid")});
-        SetValue(kMultiSsid, "9");
-        SetValue("E.3.3.1.1.2.1", "1");
-        pagetest::OpenedPage<TFM_MultiSSIDNewForm> page(FM_MultiSSIDNewForm);
-        ASSERT_TRUE(Settle(*page));
-        ASSERT_FALSE(page->IfEnabMuSSID->Checked());
-        ASSERT_NE(Status(*page).find("Enable Multi-SSID: 9"), std::string::npos) << Status(*page);
-        page->IfEnabMuSSID->SetChecked(true);
-        page->Chk_MultiPri->SetChecked(true);
-        if (!taken) Control("sets genErr");
-        Control("clearlog");
-        page->ApplyBtn->Click();
-        ASSERT_TRUE(Settle(*page));
-        Control("sets answer");
-        ASSERT_EQ(Sets(), Pdus{"dot11MssidState=1 dot11MssidPriorityState=1"});
-        ASSERT_EQ(Value(kMultiSsid), taken ? "1" : "9");
+class MultiSsidUnderstoodStateTest : public MultiSsidPageTest, public ::testing::WithParamInterface<bool> {};
 
-        page->IfEnabMuSSID->SetChecked(false);
-        Control("clearlog");
-        page->ApplyBtn->Click();
-        ASSERT_TRUE(Settle(*page));
-        const std::string status = Status(*page);
-        if (taken) {
-            EXPECT_EQ(Sets(), Pdus{"dot11MssidState=0 dot11MssidPriorityState=0"});
-            EXPECT_EQ(Value(kMultiSsid), "0");
-            EXPECT_EQ(status, "Get OK!") << "the walk after the Save ended with everything understood";
-        } else {
-            for (const std::string& set : Sets()) EXPECT_EQ(set.find("dot11MssidState="), std::string::npos) << set;
-            EXPECT_EQ(Value(kMultiSsid), "9");
-            EXPECT_NE(status.find("Enable Multi-SSID: 9"), std::string::npos) << status;
-        }
+TEST_P(MultiSsidUnderstoodStateTest, AStateNotUnderstoodIsUnderstoodOnceASaveWroteIt) {
+    const bool taken = GetParam();
+    SetValue(kMultiSsid, "9");
+    SetValue("E.3.3.1.1.2.1", "1");
+    pagetest::OpenedPage<TFM_MultiSSIDNewForm> page(FM_MultiSSIDNewForm);
+    ASSERT_TRUE(Settle(*page));
+    ASSERT_FALSE(page->IfEnabMuSSID->Checked());
+    ASSERT_NE(Status(*page).find("Enable Multi-SSID: 9"), std::string::npos) << Status(*page);
+    page->IfEnabMuSSID->SetChecked(true);
+    page->Chk_MultiPri->SetChecked(true);
+    if (!taken) Control("sets genErr");
+    Control("clearlog");
+    page->ApplyBtn->Click();
+    ASSERT_TRUE(Settle(*page));
+    Control("sets answer");
+    ASSERT_EQ(Sets(), Pdus{"dot11MssidState=1 dot11MssidPriorityState=1"});
+    ASSERT_EQ(Value(kMultiSsid), taken ? "1" : "9");
+
+    page->IfEnabMuSSID->SetChecked(false);
+    Control("clearlog");
+    page->ApplyBtn->Click();
+    ASSERT_TRUE(Settle(*page));
+    const std::string status = Status(*page);
+    if (taken) {
+        EXPECT_EQ(Sets(), Pdus{"dot11MssidState=0 dot11MssidPriorityState=0"});
+        EXPECT_EQ(Value(kMultiSsid), "0");
+        EXPECT_EQ(status, "Get OK!") << "the walk after the Save ended with everything understood";
+    } else {
+        for (const std::string& set : Sets()) EXPECT_EQ(set.find("dot11MssidState="), std::string::npos) << set;
+        EXPECT_EQ(Value(kMultiSsid), "9");
+        EXPECT_NE(status.find("Enable Multi-SSID: 9"), std::string::npos) << status;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(FirstSave, MultiSsidUnderstoodStateTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Taken" : "Refused"); });
 
 }  // namespace
