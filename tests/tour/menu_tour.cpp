@@ -12,6 +12,7 @@
 #include "library/tftp/armed_transfer.h"
 #include "library/snmp_binding/request.h"
 #include "library/snmp_binding/request_to_edits.h"
+#include "platform/ui/application.h"
 #include "platform/ui/main_menu.h"
 #include "platform/ui/post.h"
 #include "platform/ui/status_bar.h"
@@ -181,7 +182,8 @@ void Tour::Click(const Stop& stop) {
 }
 
 void Tour::Next() {
-    if (next_ == stops_.size()) return window_.Close();  // ends the program
+    if (next_ == stops_.size() || ui::Application::Instance()->Terminated())
+        return window_.Close();  // ends the program
     const Stop& stop = stops_[next_++];
     visits.emplace_back();
     visits.back().entry = stop.entry;
@@ -221,14 +223,20 @@ void Tour::WhenIdle(std::function<void()> then, std::string what) {
 void Tour::WhenLoaded(size_t visit, QPointer<QWidget> page) {
     WhenIdle([this, visit, page] {
         if (!PageIdle(window_)) {  // it never settled
-            visits[visit].forced = true;
-            if (page != nullptr) page->hide();  // ends its modal loop so that the tour goes on
-            return;
+            return GiveUp(visit);
         }
         visits[visit].loaded = true;
         if (checkpoint) checkpoint({visit, -1, page.data()});
         PressNext(visit, page);
     }, visits[visit].entry + " kept reading");
+}
+
+// Ends the run: a page that never settles or never closes keeps its modal
+// loop (hiding it would not end it), so the program is told to end, which
+// ends every modal loop and wait; the problem recorded fails the test.
+void Tour::GiveUp(size_t visit) {
+    visits[visit].forced = true;
+    ui::Application::Instance()->Terminate();
 }
 
 // A press's click runs its handler, and any modal wait it begins, before it
@@ -257,11 +265,7 @@ void Tour::PressNext(size_t visit, QPointer<QWidget> page) {
 // would. A page that refuses kCloseTries times while idle is hidden.
 void Tour::CloseWhenAllowed(size_t visit, QPointer<QWidget> page, int triesLeft) {
     if (page == nullptr || !page->isVisible()) return;
-    if (triesLeft == 0) {
-        visits[visit].forced = true;
-        page->hide();  // ends its modal loop so that the tour goes on
-        return;
-    }
+    if (triesLeft == 0) return GiveUp(visit);
     const bool idle = PageIdle(window_);
     if (idle) {
         visits[visit].asked = true;

@@ -57,7 +57,7 @@ struct Visit {
     std::string page;     // the modal page's object name; "" when none showed
     bool loaded = false;  // its reads were over before it was closed
     bool asked = false;   // the tour asked it to close
-    bool forced = false;  // it refused while idle, or never settled, and was hidden
+    bool forced = false;  // it refused while idle, or never settled, and the run was ended
     bool closed = false;  // it closed when asked
     size_t pressed = 0;   // presses made
 };
@@ -107,6 +107,7 @@ private:
     void Next();
     void WatchForPage(size_t visit);
     void WhenLoaded(size_t visit, QPointer<QWidget> page);
+    void GiveUp(size_t visit);
     void PressNext(size_t visit, QPointer<QWidget> page);
     void CloseWhenAllowed(size_t visit, QPointer<QWidget> page, int triesLeft);
     void WhenCommandOver(size_t visit);

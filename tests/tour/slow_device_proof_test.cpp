@@ -17,7 +17,8 @@
 // device answering at once. The device's two lists of 256 fixed rows (the
 // MAC access-control list and the web-redirection accounts) are cut to
 // their first eight: every step of a walk waits as its first does, and 256
-// steps at three seconds each would keep one page reading for 13 minutes.
+// steps at three seconds each would keep one page reading for 13 minutes;
+// the 64 QoS rules are cut to eight as well.
 
 #include <gtest/gtest.h>
 
@@ -53,12 +54,20 @@ namespace {
 // How late the device answers, in milliseconds of real time.
 constexpr int kDelays[] = {1500, 3000};
 
-// The object lines that cut the device's long fixed lists to eight rows.
-constexpr char kShortLists[] =
-    "remove E.2.1.3.3.2.3.3.1.2.[9-256]\n"
-    "remove E.3.14.2.5.1.2.[9-256]\n"
-    "remove E.3.14.2.5.1.3.[9-256]\n"
-    "remove E.3.14.2.5.1.4.[9-256]\n";
+// The object lines that cut the device's long fixed lists to eight rows:
+// the MAC access-control list, the web-redirection accounts and the QoS
+// rules (whose 64 steps at three seconds each outlast the tour's guard
+// against a page that never settles).
+std::string ShortLists() {
+    std::string lines =
+        "remove E.2.1.3.3.2.3.3.1.2.[9-256]\n"
+        "remove E.3.14.2.5.1.2.[9-256]\n"
+        "remove E.3.14.2.5.1.3.[9-256]\n"
+        "remove E.3.14.2.5.1.4.[9-256]\n";
+    for (int column = 2; column <= 18; ++column)
+        lines += "remove E.3.7.2.5.1." + std::to_string(column) + ".[9-64]\n";
+    return lines;
+}
 
 // One part of what a user does, after the start-up: the stops made, the
 // files the user has (name and content) and the file a file dialog chooses.
@@ -152,7 +161,7 @@ public:
 
     Trace Go() {
         const std::string lists = run_.Folder() / "short-lists.txt";
-        support::WriteFile(lists, kShortLists);
+        support::WriteFile(lists, ShortLists());
         if (!run_.StartSim(tour::kV1, {"--fixture", lists})) return trace_;
         for (const auto& [name, content] : part_.files) support::WriteFile(run_.Folder() / name, content);
         // The simulator's delay runs on its own (the tests') time scale.
