@@ -295,8 +295,8 @@ TEST_P(StopWaitingTest, TheWaitEndsAtOnceNothingMoreIsSentAndTheEndNamesIt) {
 INSTANTIATE_TEST_SUITE_P(
     Actions, StopWaitingTest,
     ::testing::Values(
-        Case{"opening Performance", Action::opening, Way::stopPressed, "not read, from band on"},
-        Case{"opening Performance", Action::opening, Way::probeSilent, "not read, from band on"},
+        Case{"opening Performance", Action::opening, Way::stopPressed, "not read, from Advanced Wireless Settings on"},
+        Case{"opening Performance", Action::opening, Way::probeSilent, "not read, from Advanced Wireless Settings on"},
         Case{"Performance's Save", Action::pageSave, Way::stopPressed, "may or may not have taken"},
         Case{"Performance's Save", Action::pageSave, Way::probeSilent, "may or may not have taken"},
         Case{"Configuration File's save", Action::fileFirstStep, Way::stopPressed, "no file was moved"},

@@ -224,12 +224,12 @@ TEST_F(LogSettingsPageTest, AGroupThatWasNotReadRefusesTheSaveBeforeAnyWrite) {
     ASSERT_TRUE(Started());
     RestartSimWithout("emailNtfOnSchedule");
     OpenedPage<TLogSetForm> page(LogSetForm);
-    EXPECT_NE(Status(*page).find("e-mail schedule"), std::string::npos) << Status(*page);
+    EXPECT_NE(Status(*page).find("Not read from the device: Schedule"), std::string::npos) << Status(*page);
     page->Ed_LogServerIp->SetText("192.168.0.9");
     Save(*page);
     EXPECT_TRUE(Logged("SET").empty()) << "refused before the first write";
     EXPECT_EQ(Status(*page).rfind("Nothing was written.", 0), 0u) << "no error of the device's: " << Status(*page);
-    EXPECT_NE(Status(*page).find("e-mail schedule"), std::string::npos);
+    EXPECT_NE(Status(*page).find("Not read from the device: Schedule"), std::string::npos) << Status(*page);
 }
 
 // A device that answers its mail password masked (an asterisk a character)

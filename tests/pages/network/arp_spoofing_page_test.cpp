@@ -163,7 +163,7 @@ TEST_F(ArpPageTest, AnUnreadStatusIsNotWrittenBack) {
     RestartSimWithout("dot11ARPSpoofingPreventionStatus");
     OpenedPage<TFM_ARPSpoofing> page(FM_ARPSpoofing);
     Open(page);
-    EXPECT_NE(Status(*page).find("ARP spoofing prevention"), std::string::npos) << Status(*page);
+    EXPECT_NE(Status(*page).find("Not read from the device: ARP Spoofing Prevention"), std::string::npos) << Status(*page);
     page->CB_APPstatus->SetItemIndex(1);
     Act(*page, page->Btn_Save);
     EXPECT_TRUE(Logged("SET").empty());

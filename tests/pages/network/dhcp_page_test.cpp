@@ -245,7 +245,7 @@ TEST_F(DhcpPageTest, AnUnreadServerControlIsNotWrittenBack) {
     RestartSimWithout("dhcpServerControl");
     OpenedPage<TFM_DHCP> page(FM_DHCP);
     Open(page);
-    EXPECT_NE(Status(*page).find("DHCP server control"), std::string::npos) << Status(*page);
+    EXPECT_NE(Status(*page).find("Not read from the device: Function Enable/Disable"), std::string::npos) << Status(*page);
     Act(*page, page->Bt_Apply);
     EXPECT_TRUE(Logged("SET").empty());
 }
@@ -321,7 +321,8 @@ TEST_F(DhcpPageTest, ASaveWithThePoolNotReadWritesNothing) {
     Act(*page, page->Bt_Apply);
     EXPECT_TRUE(Logged("SET").empty());
     EXPECT_EQ(Value(kServer), "0");
-    EXPECT_NE(Status(*page).find("dynamic pool"), std::string::npos) << Status(*page);
+    EXPECT_NE(Status(*page).find("Not read from the device: IP Assigned From, The Range of Pool (1-254)"), std::string::npos)
+        << Status(*page);
 }
 
 TEST_F(DhcpPageTest, TheStaticListShowsUsedRowsAndANewEntryGoesToTheFreeRowBetweenThem) {

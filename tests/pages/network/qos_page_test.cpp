@@ -562,7 +562,7 @@ TEST_F(QosPageTest, ASaveWithAGroupNotReadWritesNothing) {
     ASSERT_GT(page->LV_QosRulesUser->ItemCount(), 0);
     Act(*page, page->Btn_Apply);
     EXPECT_TRUE(Logged("SET").empty());
-    EXPECT_NE(Status(*page).find("priority classifiers"), std::string::npos) << Status(*page);
+    EXPECT_NE(Status(*page).find("Not read from the device: HTTP, Automatic"), std::string::npos) << Status(*page);
     EXPECT_TRUE(page->Enabled());
 }
 

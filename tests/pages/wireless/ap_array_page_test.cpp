@@ -223,7 +223,11 @@ TEST_F(ApArrayPageTest, ASaveAfterAFailedSwitchReadWritesNothingAndSaysSo) {
     ASSERT_TRUE(Settle(*page));
     Save(*page);
     EXPECT_TRUE(Logged("SET").empty()) << "not the settings either";
-    EXPECT_EQ(Status(*page), "Nothing was written. Not read from the device: synchronized parameters");
+    // Named by the captions of the synchronized switches, the group's fields.
+    EXPECT_EQ(Status(*page).rfind("Nothing was written. Not read from the device: Network Name (SSID), SSID Visibility, ",
+                                  0),
+              0u)
+        << Status(*page);
 }
 
 // A name the edit cannot show exactly (a zero byte, bytes that are no

@@ -113,11 +113,11 @@ TEST_F(GroupingPageTest, AfterAFailedReadApplyWritesNothing) {
     ASSERT_TRUE(Started());
     RestartSimWithout("dot11UserLimitStatus");
     OpenedPage<TFM_Group> page(FM_Group);
-    EXPECT_EQ(Status(*page), "Not read from the device: user limit");
+    EXPECT_EQ(Status(*page), "Not read from the device: Load Balance, User Limit (0-64)");
     page->Ed_UsrL->SetText("10");
     Apply(*page);
     EXPECT_TRUE(Logged("SET").empty());
-    EXPECT_EQ(Status(*page), "Nothing was written. Not read from the device: user limit");
+    EXPECT_EQ(Status(*page), "Nothing was written. Not read from the device: Load Balance, User Limit (0-64)");
 }
 
 }  // namespace

@@ -127,10 +127,14 @@ TEST_F(WlanPartitionPageTest, AfterAFailedReadSaveWritesNothing) {
     ASSERT_TRUE(Started());
     RestartSimWithout("dot11InternalStationConnectionMultiSSID3");
     OpenedPage<TFM_WLANPart> page(FM_WLANPart);
-    EXPECT_EQ(Status(*page), "Not read from the device: partition settings");
+    // The group is named by the labels of its fields.
+    const std::string notRead = std::string("Not read from the device: ") +
+                                "Ethernet to WLAN Access, Primary SSID, Multi-SSID 1, Multi-SSID 2, Multi-SSID 3, "
+                                "Multi-SSID 4, Multi-SSID 5, Multi-SSID 6, Multi-SSID 7, Link Integrity";
+    EXPECT_EQ(Status(*page), notRead);
     Save(*page);
     EXPECT_TRUE(Logged("SET").empty());
-    EXPECT_EQ(Status(*page), "Nothing was written. Not read from the device: partition settings");
+    EXPECT_EQ(Status(*page), "Nothing was written. " + notRead);
 }
 
 TEST_F(WlanPartitionPageTest, AFailedWriteIsReported) {
