@@ -60,10 +60,12 @@ protected:
     // does); a request the command leaves unanswered waits what
     // ShortenAnswerWaits gave it.
     void Arrange(const std::string& command) { LeaveUnanswered(command, {}); }
-    // A second on the device's clock (in hundredths), shared by a send and
-    // its retry: as long as the pages' device time-outs at the least, which a
-    // device that answers (and moves a file of a few blocks) never reaches.
-    static constexpr int kLostAnswerWait = 100;
+    // Five seconds on the device's clock (in hundredths; the time scale
+    // leaves it alone), shared by a send and its retry, less than the probe's
+    // wait: the retry goes at half of it, and a device whose answer to a
+    // transfer command is lost moves its file of a few blocks long before it
+    // ends, however busy the machine (one second was not always enough).
+    static constexpr int kLostAnswerWait = 500;
 
     // Binds holder to a port the page's server is then told to take: a port
     // held elsewhere. Returns the port (0 when it could not bind).
