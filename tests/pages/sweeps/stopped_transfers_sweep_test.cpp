@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -91,6 +92,15 @@ bool DeviceGaveUp(support::SimProcess& sim) {
     return !reply.lines.empty() && reply.lines[0].rfind("state=failed", 0) == 0;
 }
 
+// The notice as the user sees it, for the documentation (with
+// VAP_PAGE_PICTURE_DIR set).
+void SaveNoticePicture(QWidget& notice, const Moment& moment) {
+    const char* folder = std::getenv("VAP_PAGE_PICTURE_DIR");
+    if (folder == nullptr || moment.started) return;
+    notice.repaint();
+    EXPECT_TRUE(notice.grab().save(QString(folder) + "/transfer-wait-notice.png"));
+}
+
 // Presses Stop waiting on the transfer's notice once it shows and the
 // device gave up its side: the page's transfer then waits for nothing but
 // its own bound, in the moment's phase (a device that stalled had its first
@@ -100,6 +110,7 @@ void StopWhenShown(const Moment& moment, AtTheStop& stop, support::SimProcess& s
     if (stop.pressed || notice == nullptr || !DeviceGaveUp(sim)) return;
     stop.waiting = LabelText(*notice, "La_Waiting");
     stop.bound = LabelText(*notice, "La_Bound");
+    SaveNoticePicture(*notice, moment);
     stop.setRequests = pagetest::SetRequestCount(sim);
     auto* button = notice->findChild<QAbstractButton*>("Btn_Stop");
     if (button == nullptr) return;
