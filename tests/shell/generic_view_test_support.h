@@ -113,7 +113,9 @@ protected:
         EXPECT_LE(sets.size(), static_cast<size_t>(sends));
         const uint64_t shareMs = static_cast<uint64_t>(os::DeviceTimeout(request.timeout * 10) / sends);
         const std::optional<uint64_t> answered = answers.FirstFrom(pressed);
-        if (answered && *answered < pressed + shareMs) EXPECT_EQ(sets.size(), 1u) << "sent again though its answer had come";
+        if (answered && *answered < pressed + shareMs) {
+            EXPECT_EQ(sets.size(), 1u) << "sent again though its answer had come";
+        }
     }
 
     GenericViewsTest() : window_(std::make_unique<TConfigForm>(nullptr)) {}

@@ -469,7 +469,9 @@ TEST_P(BoundPageTest, AReadHoldsItsListUntilTheReadEndsWhicheverWay) {
         } else {
             EXPECT_TRUE(snmptest::RunUntil([this] { return !view_->Held(); })) << "at the next batch";
         }
-        if (c.async && c.endsAtAfterGet) EXPECT_FALSE(heldAtDone) << "the page hears of the end with its list shown";
+        if (c.async && c.endsAtAfterGet) {
+            EXPECT_FALSE(heldAtDone) << "the page hears of the end with its list shown";
+        }
         sim_.Control(c.control != nullptr && std::string(c.control) == "down" ? "up" : "delay 0");
     }
 
