@@ -241,7 +241,11 @@ TEST_P(StopWaitingTest, TheWaitEndsAtOnceNothingMoreIsSentAndTheEndNamesIt) {
 
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (c.way == Way::stopPressed && seen.silenced && seen.triggeredAt == 0 && window.DeviceWaitNotice->Showing()) {
+        // Pressed once a wait for the silent device is under way: the notice
+        // may still show after the page's load (it goes only after a quiet
+        // second), and a press between two waits only takes it away.
+        if (c.way == Way::stopPressed && seen.silenced && seen.waitBegan != 0 && seen.triggeredAt == 0 &&
+            window.DeviceWaitNotice->Showing()) {
             seen.requestedAtTrigger = snmpengine::Tally().requested;
             seen.triggeredAt = os::TickCount();
             // As the window system delivers it, so that a modal page would block it.
