@@ -222,9 +222,7 @@ void Tour::WhenIdle(std::function<void()> then, std::string what) {
 
 void Tour::WhenLoaded(size_t visit, QPointer<QWidget> page) {
     WhenIdle([this, visit, page] {
-        if (!PageIdle(window_)) {  // it never settled
-            return GiveUp(visit);
-        }
+        if (!PageIdle(window_)) return GiveUp(visit);  // it never settled
         visits[visit].loaded = true;
         if (checkpoint) checkpoint({visit, -1, page.data()});
         PressNext(visit, page);
@@ -262,7 +260,8 @@ void Tour::PressNext(size_t visit, QPointer<QWidget> page) {
 
 // Asks the page to close as its close box does; a page that refuses while
 // an exchange of its own ends is asked again once it is idle, as a user
-// would. A page that refuses kCloseTries times while idle is hidden.
+// would. A page that refuses kCloseTries times while idle ends the run
+// (GiveUp).
 void Tour::CloseWhenAllowed(size_t visit, QPointer<QWidget> page, int triesLeft) {
     if (page == nullptr || !page->isVisible()) return;
     if (triesLeft == 0) return GiveUp(visit);
